@@ -1,0 +1,34 @@
+#include "stage/base/AutoreleasePool.h"
+
+#include "stage/base/Ref.h"
+
+#include <algorithm>
+
+namespace stage {
+
+AutoreleasePool& AutoreleasePool::current()
+{
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object)
+{
+    mObjects.push_back(object);
+}
+
+void AutoreleasePool::drain()
+{
+    std::vector<Ref*> objects;
+    objects.swap(mObjects);
+    for (Ref* object : objects) {
+        object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const
+{
+    return std::find(mObjects.begin(), mObjects.end(), object) != mObjects.end();
+}
+
+} // namespace stage

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "stage/base/Color.h"
+#include "stage/base/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace stage {
+
+/// One corner of a triangle: position in window pixels (origin bottom left, y up), texture
+/// coordinates from 0 to 1 (v = 0 at the top row of the picture), and a colour that multiplies
+/// the texel (tint and opacity, not premultiplied).
+struct Vertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    Color4B color;
+};
+
+/// A texture as a backend holds it; made and destroyed only through the backend.
+class BackendTexture {
+public:
+    virtual ~BackendTexture() = default;
+    int getPixelWidth() const { return mWidth; }
+    int getPixelHeight() const { return mHeight; }
+
+protected:
+    BackendTexture(int width, int height) : mWidth(width), mHeight(height) {}
+
+private:
+    int mWidth;
+    int mHeight;
+};
+
+/// What a backend must fill in to draw the game: textures, textured triangles with blending
+/// (premultiplied source over), a clip rectangle, and reading the last frame back. Adding a
+/// backend means implementing this interface and nothing else.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual Size getWindowSizeInPixels() const = 0;
+    /// `rgba` holds width × height pixels, rows top to bottom, colour premultiplied by alpha.
+    virtual BackendTexture* createTexture(int width, int height, const uint8_t* rgba) = 0;
+    virtual void destroyTexture(BackendTexture* texture) = 0;
+
+    virtual void beginFrame(const Color4B& clearColor) = 0;
+    /// Triangles given as index triples into `vertices`; a null texture draws plain colour.
+    virtual void drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
+                               const uint16_t* indices, int indexCount) = 0;
+    /// Limits drawing to `rect` in window pixels; null removes the limit.
+    virtual void setClipRect(const Rect* rect) = 0;
+    virtual void endFrame() = 0;
+
+    /// The last finished frame as straight (not premultiplied) RGBA, rows top to bottom.
+    virtual bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+};
+
+} // namespace stage
