@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class AudioDevice;
+
+/// Background music and sound effects over SDL2_mixer. When no audio device can be opened
+/// every call still works and plays nothing (tag "AudioEngine" says so once).
+/// File names are looked up in the resource folder.
+class AudioEngine {
+public:
+    static AudioEngine* getInstance();
+    /// Stops everything, frees all sounds and closes the device.
+    static void end();
+
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop);
+    /// Stops the music; with `releaseData` its data are freed as well.
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+    void setBackgroundMusicVolume(float volume);
+    float getBackgroundMusicVolume() const { return mMusicVolume; }
+
+    void preloadEffect(const std::string& file);
+    /// Plays an effect once (or looped); returns an id for stopEffect, 0 when nothing plays.
+    unsigned playEffect(const std::string& file, bool loop = false);
+    void stopEffect(unsigned id);
+    void unloadEffect(const std::string& file);
+    /// From 0 to 1.
+    void setEffectsVolume(float volume);
+    float getEffectsVolume() const { return mEffectsVolume; }
+
+    /// True when a real device is open (false with the silent fallback).
+    bool hasDevice() const;
+
+    /// What was asked of the engine, one line per call ("playEffect tp.mp3", "pauseBackgroundMusic",
+    /// ...), recorded while the journal is on; for tests.
+    void setJournalEnabled(bool enabled);
+    const std::vector<std::string>& getJournal() const { return mJournal; }
+    void clearJournal() { mJournal.clear(); }
+
+private:
+    AudioEngine();
+    ~AudioEngine();
+    void note(const std::string& line);
+
+    std::unique_ptr<AudioDevice> mDevice;
+    float mMusicVolume = 1;
+    float mEffectsVolume = 1;
+    bool mJournalEnabled = false;
+    std::vector<std::string> mJournal;
+};
+
+} // namespace stage

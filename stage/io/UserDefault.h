@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace stage {
+
+/// The key/value store of user settings: integers, booleans, floats and strings, kept in an
+/// SQLite database "UserDefault.sqlite" in the writable directory.
+/// Setters change the values in memory; flush() writes every change in one transaction, so the
+/// file always holds a complete earlier or later state. A file that cannot be read as a database
+/// is kept aside under another name and the store starts empty (tag "UserDefault").
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    /// Closes the store without flushing; the next getInstance() opens the file again.
+    static void destroyInstance();
+
+    int getIntegerForKey(const char* key, int defaultValue = 0) const;
+    bool getBoolForKey(const char* key, bool defaultValue = false) const;
+    float getFloatForKey(const char* key, float defaultValue = 0) const;
+    std::string getStringForKey(const char* key, const std::string& defaultValue = "") const;
+    bool hasKey(const char* key) const;
+
+    void setIntegerForKey(const char* key, int value);
+    void setBoolForKey(const char* key, bool value);
+    void setFloatForKey(const char* key, float value);
+    void setStringForKey(const char* key, const std::string& value);
+
+    /// Writes the changes since the last flush in one transaction; false if it failed
+    /// (the changes stay pending and the file keeps its previous state).
+    bool flush();
+    /// False when no database could be opened (values then live in memory only).
+    bool isAvailable() const { return mDatabase != nullptr; }
+    /// The database file's path.
+    const std::string& getPath() const { return mPath; }
+
+private:
+    using Entry = std::variant<long long, double, std::string>;
+
+    UserDefault();
+    ~UserDefault();
+    void open();
+    bool load();
+    void set(const char* key, Entry value);
+
+    sqlite3* mDatabase = nullptr;
+    std::string mPath;
+    std::map<std::string, Entry> mValues;
+    std::map<std::string, Entry> mPending;
+};
+
+} // namespace stage
