@@ -51,7 +51,11 @@ private:
     ~AudioEngine();
     void note(const std::string& line);
 
+    // What the game asked for; the answer of isBackgroundMusicPlaying() without a device.
+    enum class MusicState { kStopped, kPlaying, kPaused };
+
     std::unique_ptr<AudioDevice> mDevice;
+    MusicState mMusicState = MusicState::kStopped;
     float mMusicVolume = 1;
     float mEffectsVolume = 1;
     bool mJournalEnabled = false;

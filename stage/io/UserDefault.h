@@ -33,6 +33,9 @@ public:
     /// Writes the changes since the last flush in one transaction; false if it failed
     /// (the changes stay pending and the file keeps its previous state).
     bool flush();
+    /// Reads the file again (another writer, such as the host, may have changed it); changes not
+    /// yet flushed keep their values.
+    void reload();
     /// False when no database could be opened (values then live in memory only).
     bool isAvailable() const { return mDatabase != nullptr; }
     /// The database file's path.

@@ -37,8 +37,8 @@ private:
 
 /// The one way into Java: takes the recorded VM, the thread's environment, finds `className`
 /// and its static method `name` with signature `signature`, runs `call` with them, clears a
-/// pending Java exception and deletes the class reference. Returns false (and logs with `tag`)
-/// when a step fails, in which case `call` does not run.
+/// pending Java exception (logged with `tag`) and deletes the class reference. Returns false,
+/// quietly, when a step fails, in which case `call` does not run.
 bool callStatic(const char* tag, const char* className, const char* name, const char* signature,
                 const std::function<void(JNIEnv* env, jclass cls, jmethodID method)>& call);
 

@@ -1,0 +1,138 @@
+#include "stage/io/FileUtils.h"
+
+#include "stage/base/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace stage {
+
+namespace {
+
+const char* kTag = "FileUtils";
+
+std::string withSeparator(std::string directory)
+{
+    if (!directory.empty() && directory.back() != '/') {
+        directory.push_back('/');
+    }
+    return directory;
+}
+
+std::string defaultWritablePath()
+{
+    if (const char* dir = std::getenv("BRIMFROST_DATA_DIR"); dir && *dir) {
+        return withSeparator(dir);
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return withSeparator(xdg) + "brimfrost/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withSeparator(home) + ".local/share/brimfrost/";
+    }
+    return "./brimfrost-data/";
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils()
+{
+    if (const char* assets = std::getenv("BRIMFROST_ASSETS"); assets && *assets) {
+        mResourceDirectory = withSeparator(assets);
+    }
+}
+
+void FileUtils::setResourceDirectory(const std::string& directory)
+{
+    mResourceDirectory = withSeparator(directory);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty()) {
+        return {};
+    }
+    std::error_code error;
+    if (filename.front() == '/') {
+        return std::filesystem::is_regular_file(filename, error) ? filename : std::string();
+    }
+    std::string path = mResourceDirectory + filename;
+    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::string path = mWritablePath.empty() ? defaultWritablePath() : mWritablePath;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        logInfo(kTag, "cannot create the writable directory %s: %s", path.c_str(), error.message().c_str());
+    }
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& directory)
+{
+    mWritablePath = withSeparator(directory);
+}
+
+bool FileUtils::isFileExist(const std::string& path) const
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const
+{
+    std::vector<uint8_t> data = getDataFromFile(path);
+    return std::string(data.begin(), data.end());
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const
+{
+    std::string full = (!path.empty() && path.front() == '/') ? path : fullPathForFilename(path);
+    if (full.empty()) {
+        return {};
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool FileUtils::removeFile(const std::string& path) const
+{
+    std::error_code error;
+    return std::filesystem::remove(path, error);
+}
+
+long long FileUtils::getFileSize(const std::string& path) const
+{
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long long>(size);
+}
+
+} // namespace stage
