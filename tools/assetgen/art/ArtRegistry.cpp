@@ -1,0 +1,42 @@
+#include "tools/assetgen/art/ArtRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace assetgen {
+
+namespace {
+
+// A function-local static: art files register from static initialisers in any order.
+std::vector<PictureSpec>& registry()
+{
+    static std::vector<PictureSpec> sPictures;
+    return sPictures;
+}
+
+} // namespace
+
+void addPicture(PictureSpec spec)
+{
+    for (const PictureSpec& known : registry()) {
+        if (known.name == spec.name && known.atlas == spec.atlas) {
+            std::fprintf(stderr, "assetgen: picture \"%s\" (atlas \"%s\") is registered twice; "
+                                 "rename one or remove the duplicate registration\n",
+                spec.name.c_str(), spec.atlas.c_str());
+            std::exit(2);
+        }
+    }
+    if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {
+        std::fprintf(stderr, "assetgen: picture \"%s\" needs a positive size and a draw function\n",
+            spec.name.c_str());
+        std::exit(2);
+    }
+    registry().push_back(std::move(spec));
+}
+
+const std::vector<PictureSpec>& allPictures()
+{
+    return registry();
+}
+
+} // namespace assetgen

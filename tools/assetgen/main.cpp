@@ -1,0 +1,90 @@
+// assetgen: makes the game's asset folder (pictures, atlases, flags, bitmap fonts, particles,
+// sounds, language files) from the art code and the sources under assets/.
+//
+//   assetgen --out DIR [--sources DIR] [--flags DIR] [--fonts DIR]
+//   assetgen --contact-sheet DIR      review sheets of every picture
+
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Flags.h"
+#include "tools/assetgen/Languages.h"
+#include "tools/assetgen/BitmapFonts.h"
+#include "tools/assetgen/OutputFolder.h"
+#include "tools/assetgen/Parallel.h"
+#include "tools/assetgen/Particles.h"
+#include "tools/assetgen/PictureSet.h"
+
+#include "stage/base/Log.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string contactSheet;
+    std::string sources = ASSETGEN_SOURCE_DIR;
+    std::string flags = ASSETGEN_FLAG_DIR;
+    std::string fonts = ASSETGEN_FONT_DIR;
+};
+
+bool parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string* target = arg == "--out"             ? &options.out
+                              : arg == "--contact-sheet" ? &options.contactSheet
+                              : arg == "--sources"       ? &options.sources
+                              : arg == "--flags"         ? &options.flags
+                              : arg == "--fonts"         ? &options.fonts
+                                                         : nullptr;
+        if (!target || i + 1 >= argc) {
+            return false;
+        }
+        *target = argv[++i];
+    }
+    return !options.out.empty() || !options.contactSheet.empty();
+}
+
+int generate(const Options& options)
+{
+    using namespace assetgen;
+    OutputFolder out(options.out);
+    if (!out.isUsable()) {
+        return 1;
+    }
+    PictureSet pictures;
+    std::vector<std::function<void()>> tasks;
+    addFontTasks(out, options.fonts, tasks);
+    pictures.addRenderTasks(tasks);
+    runParallel(tasks);
+
+    bool ok = pictures.write(out);
+    ok = writeParticles(out) && ok;
+    ok = copyLanguages(out, options.sources) && ok;
+    ok = copyBundledFonts(out, options.fonts) && ok;
+    ok = !out.hadErrors() && ok;
+
+    reportMissing(out, readCatalogue(std::filesystem::path(options.sources) / "catalogue.txt"));
+    out.finish();
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+            "usage: assetgen --out DIR [--sources DIR] [--flags DIR] [--fonts DIR]\n"
+            "       assetgen --contact-sheet DIR [--flags DIR]\n");
+        return 2;
+    }
+    assetgen::registerFlagPictures(options.flags);
+    if (!options.contactSheet.empty()) {
+        return 2;
+    }
+    return generate(options);
+}
