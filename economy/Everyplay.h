@@ -1,0 +1,33 @@
+#pragma once
+
+#include <jni.h>
+
+/// Hears that a rewarded video has ended, on the main thread. Must outlive its registration.
+class EveryplayObserver {
+public:
+    /// `text` is the host's own note about the video (not interpreted); `skipped` is true when
+    /// the video was not watched to the end.
+    virtual void onVideoCompleted(const char* text, bool skipped) = 0;
+    virtual ~EveryplayObserver() = default;
+};
+
+/// The bridge to the host's rewarded-video service (Java class "com/vantor/ads/Everyplay").
+class Everyplay {
+public:
+    static void init();
+    /// The one observer of the process; null clears it.
+    static void setObserver(EveryplayObserver* observer);
+    static EveryplayObserver* getObserver();
+    /// Whether a rewarded video can be shown now; false when the host cannot be reached.
+    static bool canShowRewardedAds();
+    /// Pauses the background music and asks the host to play a video; does neither when the
+    /// host cannot be reached. Answers whether the host was asked.
+    static bool showRewarded();
+    static void release();
+};
+
+// The host's report of a finished video; may arrive on any thread (handed to the main thread).
+extern "C" {
+JNIEXPORT void JNICALL Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted(JNIEnv* env, jclass cls, jstring text,
+                                                                           jboolean skipped);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <jni.h>
+
+/// The bridge to the host's leaderboard requests (Java class "com/vantor/network/Network").
+/// The native side opens no connection: the host asks the server and answers through the
+/// call-backs below, which reach the one delegate on the main thread.
+class Network {
+public:
+    /// Receives the host's answers on the main thread. errorCode 0 is success, and `data` is the
+    /// server's answer then (never null). Must outlive its registration.
+    class Delegate {
+    public:
+        virtual void onLeaderboardLogin(int errorCode, const char* data) = 0;
+        virtual void onGetLeaderboard(int errorCode, const char* data) = 0;
+    };
+
+    /// The singleton, made on first use.
+    static Network* instance();
+    /// Deletes the singleton and clears the delegate.
+    static void release();
+    static void setDelegate(Delegate* delegate);
+    static Delegate* getDelegate();
+
+    /// Asks the host to register the player. True when the host took the request; false when
+    /// it could not be reached at all (then no answer will come).
+    static bool login();
+    /// Asks the host for the leaderboards of `userid`; true when the host took the request.
+    static bool getLeaderboards(const char* userid);
+    /// Posts a match result (the JSON body of NetworkData::createPostScore).
+    static void postLeaderboard(const char* userid, const char* data);
+
+private:
+    Network() = default;
+};
+
+// The host's answers; may arrive on any thread. A null sData counts as an empty text.
+extern "C" {
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLogin(JNIEnv* env, jclass cls, jint errorCode,
+                                                                         jstring sData);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(JNIEnv* env, jclass cls,
+                                                                               jint errorCode, jstring sData);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+/// Keeps the player's lifetime totals (score, medals, shutouts) when a match result is
+/// processed, and reports the score and the reached achievements to the platform's game
+/// services. Works on the persisted record; no state of its own.
+class ScoreController {
+public:
+    static ScoreController* sharedScoreController();
+
+    /// (user goals − opponent goals) × 10 of the match just played; positive for a win.
+    static int getUserScore();
+    /// Adds a win's score to the total (and reports it) and counts the medal of a final or a
+    /// bronze game. Called once per finished match, before reportAchievements.
+    static void reportScore();
+    /// Counts a shutout win and reports every achievement whose condition holds.
+    static void reportAchievements();
+};
