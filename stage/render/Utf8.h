@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+/// Small helpers over UTF-8 text, shared by the labels and the text field.
+namespace utf8 {
+
+/// The code points of `text`; a malformed byte becomes U+FFFD so no text is ever rejected whole.
+std::vector<char32_t> decode(const std::string& text);
+/// The number of characters, a malformed byte counting as one (as decode() sees them).
+std::size_t characterCount(const std::string& text);
+/// The byte length of the character that starts at `offset` (1 for a malformed byte, 0 at the end).
+std::size_t characterLengthAt(const std::string& text, std::size_t offset);
+/// The byte length of the last whole character (0 for empty text).
+std::size_t lastCharacterLength(const std::string& text);
+
+} // namespace utf8
+
+} // namespace stage
