@@ -1,0 +1,131 @@
+#pragma once
+
+#include "economy/Iap.h"
+#include "online/LeaderboardData.h"
+#include "online/Network.h"
+
+#include <string>
+#include <vector>
+
+class IapProduct;
+
+namespace stage {
+class Scene;
+}
+
+/// The game's central singleton: the continue decision, the bookkeeping at the start and end of
+/// each match (and so the championship's advance from round to round), the coin, stick and pads
+/// economy, the store's product list and the leaderboard's downloaded tables. Everything that
+/// must survive the process lives in Preferences; the engine keeps only the product list and
+/// the leaderboard data. It is the delegate of the store bridge and of the leaderboard bridge,
+/// so it must stay alive (until release()) while those bridges hold it. Main thread only.
+class GameEngine : public Iap::IapDelegate, public Network::Delegate {
+public:
+    /// The instance, created on the first call.
+    static GameEngine* getInstance();
+    /// Destroys the instance with its product records and leaderboard data.
+    static void release();
+
+    // The championship.
+
+    /// The scene "continue" in the main menu opens, or null (the menu then stays). Processes a
+    /// finished match whose result never was.
+    stage::Scene* getSceneToContinue();
+    /// A new championship with the team already stored in "team1".
+    void onChampStart();
+    /// A match scene was built.
+    void onMatchStarted();
+    /// Processes the match once it is decided (score, achievements, groups or bracket,
+    /// leaderboard post, analytics); does nothing for a match that goes on or was processed.
+    void onPeriodFinished();
+    /// 1 → 2, 2 → 3, 3 → the final on a won semi-final, else the bronze game.
+    void updateChampRound();
+    /// Records the championship scene the user entered last.
+    void updateChampSceneId(int sceneId);
+    bool champOver() const;
+    int getChampRound() const;
+    /// The user left an unfinished match for the main menu; it can be continued later.
+    void onMatchEndPressed();
+
+    // The economy.
+
+    int getCoins() const;
+    int getStick() const;
+    int getPads() const;
+    /// One coin for a goal of the user; saved with the next write.
+    void rewardCoinsScore();
+    /// Coins for a watched free-coins video; saved at once.
+    void rewardCoinsFree();
+    /// Sets the championship back so that the lost match is played again; saved at once.
+    void rewardCoinsReplay();
+    /// Buys stick uses with coins (the shop checks the price first); saved at once.
+    void sellStick();
+    /// Buys pads uses with coins (the shop checks the price first); saved at once.
+    void sellPads();
+    /// One use of the professional stick, never below 0; saved with the next write.
+    void consumeStick();
+    /// One use of the professional pads, never below 0; saved with the next write.
+    void consumePads();
+
+    // The store.
+
+    /// Asks the store for the coin pack's data; the answer arrives as productsDownloaded().
+    void downloadProducts();
+    /// A product download was asked for and has not been answered yet.
+    bool isLoadingProducts() const;
+    /// The first record with exactly this identifier, or null. The record is the engine's.
+    IapProduct* getProduct(std::string productId);
+    /// The records in the store's order; they stay the engine's.
+    std::vector<IapProduct*> getProducts();
+    /// Starts buying; true when the store took the request (the record then shows pending).
+    bool makePurchase(std::string productId);
+    void productsDownloaded() override;
+    void purchaseStateUpdated(const char* productId, int state) override;
+
+    // The leaderboard.
+
+    /// Registers the player with the leaderboard unless a log-in is already under way.
+    void leaderboardLogin();
+    /// Brings the tables up to date from the cache file, or from the network once they are
+    /// older than a minute.
+    void loadLeaderboards();
+    /// Asks the network for the tables, unless a request is already under way.
+    void reloadLeaderboards();
+    /// The daily tables, ascending; emptied first when older than a minute.
+    std::vector<LeaderboardScoreData>& getScores();
+    std::vector<LeaderboardMedalData>& getMedals();
+    /// Posts the result of the match just processed (a win, or a medal).
+    void postLeaderboardScore();
+    void onLeaderboardLogin(int errorCode, const char* data) override;
+    void onGetLeaderboard(int errorCode, const char* data) override;
+    /// A log-in request is out; the leaderboard screen polls it.
+    bool isLoginPending() const { return mLoginPending; }
+    /// A leaderboard request is out; the leaderboard screen polls it.
+    bool isLeaderboardPending() const { return mLeaderboardPending; }
+    /// The player's own totals and the daily period from the last download.
+    const LeaderboardUserData& getUserData() const { return mUserData; }
+    const LeaderboardDurationData& getPeriod() const { return mPeriod; }
+
+    virtual ~GameEngine();
+
+private:
+    GameEngine() = default;
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    void clearProducts();
+    /// Empties a table once its download is older than the cache's life.
+    template <class Row>
+    std::vector<Row>& dropStale(std::vector<Row>& table);
+
+    bool mLoadingProducts = false;
+    std::vector<IapProduct*> mProducts;
+    bool mLoginPending = false;
+    bool mLeaderboardPending = false;
+    LeaderboardUserData mUserData;
+    LeaderboardDurationData mPeriod;
+    std::vector<LeaderboardScoreData> mScores;
+    std::vector<LeaderboardMedalData> mMedals;
+
+    static GameEngine* mInstance;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The one in-memory record of everything that outlives a scene: settings, coins and equipment,
+/// the running championship (round, groups, bracket, current match and its statistics), medal
+/// and score totals, the leaderboard identity and a few one-shot flags.
+///
+/// Every part of the game reads and changes the fields directly. Each field is named after its
+/// key in the engine's user-default store; a family of numbered keys is an array whose index is
+/// the number ("roundRobinTeam3" is roundRobinTeam[3], "roundRobinTeam3Score" is
+/// roundRobinTeamScore[3]); the per-period goals "team1Goals1" … "team1Goals4" are
+/// team1GoalsInPeriod[0] … [3]. The record is copied from the store by read() and to it by
+/// write() only at the moments the game chooses (launch, background, foreground, and right after
+/// economy changes and leaderboard results). Main thread only.
+class Preferences {
+public:
+    /// The one record, created with the process.
+    static Preferences* sharedPreferences();
+
+    /// Replaces every persisted field by the stored value, or by its default when the key is
+    /// missing. Does nothing when the store is unavailable.
+    static void read();
+    /// Copies every persisted field into the store and flushes it in one transaction, so the
+    /// file holds either the whole earlier or the whole new state. Does nothing when the store
+    /// is unavailable.
+    static void write();
+    /// Re-reads only "gdpr" (the host changes it through its consent dialog).
+    static void refresh();
+
+    /// Puts every field, `country` too, back to the values of a fresh install.
+    void resetToInitialValues();
+
+    int champRound = 0;
+    int matchRound = 0;
+    bool champOver = true;
+    int sceneID = 0;
+    int coins = 30;
+    int stick = 0;
+    int pads = 0;
+    bool vibra = true;
+    bool sound = true;
+    bool music = true;
+    /// true: on-screen left/right buttons; false: tilting the device.
+    bool ctrls = true;
+    /// Period length setting 0, 1 or 2.
+    int duration = 0;
+    int team1 = 0;
+    int team2 = 0;
+    int team1Shots = 0;
+    int team2Shots = 0;
+    int team1Goals = 0;
+    int team2Goals = 0;
+    int team1Saves = 0;
+    int team2Saves = 0;
+    int team1Attempts = 0;
+    int team2Attempts = 0;
+    int team1ShotsOnGoal = 0;
+    int team2ShotsOnGoal = 0;
+    /// 1–3, 4 in overtime.
+    int periodNum = 0;
+    /// "team1Goals1" … "team1Goals4": the user's goals in periods 1–3 and overtime.
+    int team1GoalsInPeriod[4] = {};
+    /// "team2Goals1" … "team2Goals4".
+    int team2GoalsInPeriod[4] = {};
+    /// Group slots: 0–7 group A, 8–15 group B, in table order once simulated.
+    int roundRobinTeam[16] = {};
+    int roundRobinTeamScore[16] = {};
+    /// Quarter-final pairs (0,1), (2,3), (4,5), (6,7).
+    int quarterTeam[8] = {};
+    int quarterTeamScore[8] = {};
+    /// Semi-final pairs (0,1), (2,3).
+    int semiTeam[4] = {};
+    int semiTeamScore[4] = {};
+    int finalTeam[2] = {};
+    int finalTeamScore[2] = {};
+    int bronzeTeam[2] = {};
+    int bronzeTeamScore[2] = {};
+    int userTotalGoals = 0;
+    int userShutoutGames = 0;
+    int userTotalScoreBeginner = 0;
+    int championshipTeam1 = 0;
+    /// Remaining clock of the period in clock seconds: 1200 for a regular period, 600 in overtime.
+    float periodTimer = 0;
+    /// Interface language (EUiLanguage); 0 = none chosen.
+    int lang = 0;
+    int mainmenu = 0;
+    int iaphint = 0;
+    std::string userid;
+    std::string username;
+    /// The user's country as the leaderboard service reports it; in memory only, never stored.
+    std::string country;
+    /// Time of the last cached leaderboard download (seconds since the epoch).
+    int64_t cachesync = 0;
+    int gold = 0;
+    int silver = 0;
+    int bronze = 0;
+    int flagusername = 0;
+    int flagratemedl = 0;
+    int gdpr = 0;
+    /// Time the rate dialog was last shown.
+    int64_t ratemetime = 0;
+
+private:
+    Preferences() = default;
+    static Preferences sInstance;
+};
