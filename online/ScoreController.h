@@ -5,8 +5,6 @@
 /// services. Works on the persisted record; no state of its own.
 class ScoreController {
 public:
-    static ScoreController* sharedScoreController();
-
     /// (user goals − opponent goals) × 10 of the match just played; positive for a win.
     static int getUserScore();
     /// Adds a win's score to the total (and reports it) and counts the medal of a final or a

@@ -55,4 +55,5 @@ public:
 
 private:
     bool mMusicStarted = false;
+    bool mLoaded = false;
 };

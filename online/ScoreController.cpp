@@ -1,0 +1,69 @@
+#include "online/ScoreController.h"
+
+#include "core/ChampRound.h"
+#include "core/Preferences.h"
+#include "online/Gamecenter.h"
+
+namespace {
+
+bool userWon(const Preferences& p)
+{
+    return p.team1Goals > p.team2Goals;
+}
+
+// Reports each achievement of the ladder up to the first threshold that is not reached.
+void reportLadder(int value, const int (&thresholds)[3], const int (&categories)[3])
+{
+    for (int i = 0; i < 3 && value >= thresholds[i]; ++i) {
+        Gamecenter::reportAchievement(categories[i], 100.0);
+    }
+}
+
+} // namespace
+
+int ScoreController::getUserScore()
+{
+    const Preferences& p = *Preferences::sharedPreferences();
+    return (p.team1Goals - p.team2Goals) * 10;
+}
+
+void ScoreController::reportScore()
+{
+    Preferences& p = *Preferences::sharedPreferences();
+    if (userWon(p)) {
+        p.userTotalScoreBeginner += getUserScore();
+        if (Gamecenter::hasGameCenter()) {
+            Gamecenter::reportScore(p.userTotalScoreBeginner, Gamecenter::kLeaderboardBeginner);
+        }
+        if (p.champRound == kChampRoundBronze) {
+            p.bronze += 1;
+        } else if (p.champRound == kChampRoundFinal) {
+            p.gold += 1;
+        }
+    } else if (p.champRound == kChampRoundFinal) {
+        p.silver += 1;
+    }
+}
+
+void ScoreController::reportAchievements()
+{
+    Preferences& p = *Preferences::sharedPreferences();
+    bool won = userWon(p);
+    if (won && p.team2Goals == 0) {
+        p.userShutoutGames += 1;
+    }
+    if (!Gamecenter::hasGameCenter()) {
+        return;
+    }
+    reportLadder(p.userTotalGoals, {100, 500, 1000},
+                 {Gamecenter::kAchievementGoals100, Gamecenter::kAchievementGoals500,
+                  Gamecenter::kAchievementGoals1000});
+    reportLadder(p.userShutoutGames, {1, 10, 30},
+                 {Gamecenter::kAchievementShutouts1, Gamecenter::kAchievementShutouts10,
+                  Gamecenter::kAchievementShutouts30});
+    if (p.champRound == kChampRoundFinal) {
+        Gamecenter::reportAchievement(won ? Gamecenter::kAchievementWorldCup : Gamecenter::kAchievementSilver, 100.0);
+    } else if (p.champRound == kChampRoundBronze && won) {
+        Gamecenter::reportAchievement(Gamecenter::kAchievementBronze, 100.0);
+    }
+}

@@ -1,0 +1,57 @@
+#include "platform/BrimPlatform.h"
+
+#include "stage/base/Log.h"
+#include "stage/jni/JniHelper.h"
+
+namespace {
+
+const char* kTag = "BrimPlatform C++";
+const char* kAppClass = "com/vantor/Brimfrost/Brimfrost";
+const char* kVibrationClass = "com/vantor/Brimfrost/Vibration";
+
+// The store's search link that lists the publisher's games (a setting of this deployment).
+const char* kMoreGamesUrl = "market://search?q=pub:Vantor";
+// Length of the goal's vibration, in seconds.
+constexpr float kVibrationSeconds = 0.2f;
+
+} // namespace
+
+void BrimPlatform::openUrl(const char* url)
+{
+    stage::jni::callStatic(kTag, kAppClass, "openURL", "(Ljava/lang/String;)V",
+                           [&](JNIEnv* env, jclass cls, jmethodID method) {
+                               stage::jni::LocalRef text(env, stage::jni::newString(env, url ? url : ""));
+                               env->CallStaticVoidMethod(cls, method, text.get());
+                           });
+}
+
+void BrimPlatform::openMoreGames()
+{
+    openUrl(kMoreGamesUrl);
+}
+
+void BrimPlatform::openRateme()
+{
+    stage::logInfo(kTag, "openRateme() - IN");
+    stage::jni::callStatic(kTag, kAppClass, "openRateme", "()V",
+                           [](JNIEnv* env, jclass cls, jmethodID method) { env->CallStaticVoidMethod(cls, method); });
+}
+
+bool BrimPlatform::hasVibrator()
+{
+    bool answer = false;
+    stage::jni::callStatic(kTag, kVibrationClass, "hasVibrator", "()Z", [&](JNIEnv* env, jclass cls, jmethodID method) {
+        answer = env->CallStaticBooleanMethod(cls, method) == JNI_TRUE;
+    });
+    return answer;
+}
+
+void BrimPlatform::vibrate()
+{
+    stage::jni::callStatic(kTag, kVibrationClass, "vibrate", "(F)V", [](JNIEnv* env, jclass cls, jmethodID method) {
+        // Through a jvalue: a float passed through "..." would arrive promoted to double.
+        jvalue length;
+        length.f = kVibrationSeconds;
+        env->CallStaticVoidMethodA(cls, method, &length);
+    });
+}
