@@ -28,8 +28,19 @@ public:
 
     // The championship.
 
-    /// The scene "continue" in the main menu opens, or null (the menu then stays). Processes a
-    /// finished match whose result never was.
+    /// Where "continue" leads, as decided from the saved state.
+    enum ContinueScene {
+        kContinueNone,              ///< nothing to continue: the main menu stays
+        kContinueMatch,             ///< the before-match screen resuming the unfinished match
+        kContinueQualification,     ///< the qualification groups after the group match
+        kContinueAfterMatch,        ///< the after-match screen of a quarter- or semi-final
+        kContinuePreMatchGrid,      ///< the bracket before the next match
+        kContinuePreMatchGridAfter, ///< the bracket after a medal game
+    };
+    /// Decides where "continue" leads; first processes a finished match whose result never was.
+    ContinueScene chooseSceneToContinue();
+    /// The scene "continue" in the main menu opens (see chooseSceneToContinue), or null, in
+    /// which case the menu stays.
     stage::Scene* getSceneToContinue();
     /// A new championship with the team already stored in "team1".
     void onChampStart();

@@ -32,6 +32,8 @@ public:
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();
 
+    bool operator==(const Preferences& other) const = default;
+
     int champRound = 0;
     int matchRound = 0;
     bool champOver = true;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "stage/io/Value.h"
-
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,7 +31,7 @@ private:
     Localizer() = default;
 
     /// The loaded dictionary; null before the first setup() and when the file could not be read.
-    std::unique_ptr<stage::ValueMap> mDictionary;
+    std::unique_ptr<std::map<std::string, std::string>> mDictionary;
     /// Texts handed out for keys the dictionary lacks, so that they outlive the caller's key.
     std::set<std::string> mMissingKeys;
 

@@ -1,0 +1,192 @@
+#include "core/GameEngine.h"
+
+#include "championship/PlayOffGrid.h"
+#include "championship/PreMatchGrid.h"
+#include "championship/QualificationDialog.h"
+#include "core/ChampRound.h"
+#include "core/Preferences.h"
+#include "core/SceneId.h"
+#include "economy/IapProduct.h"
+#include "flow/AfterMatch.h"
+#include "flow/BeforeMatch.h"
+#include "online/ScoreController.h"
+#include "platform/Analytics.h"
+
+namespace {
+
+Preferences& prefs()
+{
+    return *Preferences::sharedPreferences();
+}
+
+/// The match of the saved statistics still has play left: a regular period to come, clock left
+/// in the third, or a level score (which leads to overtime).
+bool matchUnfinished(const Preferences& p)
+{
+    if (p.periodNum < 3) {
+        return true;
+    }
+    if (p.periodNum == 3 && static_cast<int>(p.periodTimer) != 0) {
+        return true;
+    }
+    return p.team1Goals == p.team2Goals;
+}
+
+} // namespace
+
+GameEngine* GameEngine::mInstance = nullptr;
+
+GameEngine* GameEngine::getInstance()
+{
+    if (!mInstance) {
+        mInstance = new GameEngine();
+    }
+    return mInstance;
+}
+
+void GameEngine::release()
+{
+    delete mInstance;
+    mInstance = nullptr;
+}
+
+GameEngine::~GameEngine()
+{
+    clearProducts();
+}
+
+GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
+{
+    Preferences& p = prefs();
+    if (p.champOver) {
+        return kContinueNone;
+    }
+    if (matchUnfinished(p)) {
+        return kContinueMatch;
+    }
+    if (p.matchRound == 0) {
+        onPeriodFinished();
+    }
+    switch (p.champRound) {
+    case kChampRoundQualification:
+        return kContinueQualification;
+    case kChampRoundQuarterfinal:
+    case kChampRoundSemifinal:
+        if (p.sceneID == kSceneIdMatch || p.sceneID == kSceneIdAfterMatch) {
+            return kContinueAfterMatch;
+        }
+        if (p.sceneID == kSceneIdPreMatchGrid || p.sceneID == kSceneIdBeforeMatch) {
+            return kContinuePreMatchGrid;
+        }
+        return kContinueNone;
+    case kChampRoundFinal:
+    case kChampRoundBronze:
+        return p.matchRound == p.champRound ? kContinuePreMatchGridAfter : kContinuePreMatchGrid;
+    default:
+        return kContinueNone;
+    }
+}
+
+stage::Scene* GameEngine::getSceneToContinue()
+{
+    switch (chooseSceneToContinue()) {
+    case kContinueMatch:
+        return BeforeMatch::scene(false);
+    case kContinueQualification:
+        return QualificationDialog::scene(true);
+    case kContinueAfterMatch:
+        return AfterMatch::scene();
+    case kContinuePreMatchGrid:
+        return PreMatchGrid::scene(false);
+    case kContinuePreMatchGridAfter:
+        return PreMatchGrid::scene(true);
+    case kContinueNone:
+        break;
+    }
+    return nullptr;
+}
+
+void GameEngine::onChampStart()
+{
+    Preferences& p = prefs();
+    p.champRound = kChampRoundQualification;
+    p.iaphint = 0;
+    ++p.mainmenu;
+}
+
+void GameEngine::onMatchStarted()
+{
+    Preferences& p = prefs();
+    if (p.champRound == kChampRoundQualification) {
+        p.champOver = false;
+    }
+    p.matchRound = 0;
+}
+
+void GameEngine::onPeriodFinished()
+{
+    Preferences& p = prefs();
+    if (p.matchRound != 0 || p.periodNum < 3 || p.team1Goals == p.team2Goals) {
+        return;
+    }
+    p.matchRound = p.champRound;
+
+    ScoreController::reportScore();
+    ScoreController::reportAchievements();
+
+    if (p.champRound == kChampRoundQualification) {
+        PlayOffGrid::simulateRoundRobin();
+        if (!PlayOffGrid::isTeam1OneOfTheBest8Teams()) {
+            p.champOver = true;
+        }
+    } else {
+        PlayOffGrid::updateScoresInPlayoffGrid();
+        const bool medalGame = p.champRound == kChampRoundFinal || p.champRound == kChampRoundBronze;
+        const bool lostQuarterfinal = p.champRound == kChampRoundQuarterfinal && p.team1Goals < p.team2Goals;
+        // A lost semi-final still leads to the bronze game.
+        if (medalGame || lostQuarterfinal) {
+            p.champOver = true;
+        }
+    }
+
+    postLeaderboardScore();
+    Analytics::logMatchEnd();
+}
+
+void GameEngine::updateChampRound()
+{
+    Preferences& p = prefs();
+    switch (p.champRound) {
+    case kChampRoundQualification:
+        p.champRound = kChampRoundQuarterfinal;
+        break;
+    case kChampRoundQuarterfinal:
+        p.champRound = kChampRoundSemifinal;
+        break;
+    case kChampRoundSemifinal:
+        p.champRound = p.team1Goals > p.team2Goals ? kChampRoundFinal : kChampRoundBronze;
+        break;
+    default:
+        break;
+    }
+}
+
+void GameEngine::updateChampSceneId(int sceneId)
+{
+    prefs().sceneID = sceneId;
+}
+
+bool GameEngine::champOver() const
+{
+    return prefs().champOver;
+}
+
+int GameEngine::getChampRound() const
+{
+    return prefs().champRound;
+}
+
+void GameEngine::onMatchEndPressed()
+{
+    Analytics::logMatchStop();
+}

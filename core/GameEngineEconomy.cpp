@@ -1,0 +1,115 @@
+// The coin, stick and pads economy of the game engine, and the replay a video pays for.
+
+#include "core/ChampRound.h"
+#include "core/GameEngine.h"
+#include "core/Preferences.h"
+#include "platform/Analytics.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kCoinsPerGoal = 1;
+constexpr int kCoinsPerFreeVideo = 40;
+constexpr int kStickPrice = 30;
+constexpr int kStickUsesPerSale = 15;
+constexpr int kPadsPrice = 10;
+constexpr int kPadsUsesPerSale = 10;
+
+Preferences& prefs()
+{
+    return *Preferences::sharedPreferences();
+}
+
+} // namespace
+
+int GameEngine::getCoins() const
+{
+    return prefs().coins;
+}
+
+int GameEngine::getStick() const
+{
+    return prefs().stick;
+}
+
+int GameEngine::getPads() const
+{
+    return prefs().pads;
+}
+
+void GameEngine::rewardCoinsScore()
+{
+    prefs().coins += kCoinsPerGoal;
+}
+
+void GameEngine::rewardCoinsFree()
+{
+    prefs().coins += kCoinsPerFreeVideo;
+    Preferences::write();
+    Analytics::logIapCoinsFree();
+}
+
+void GameEngine::rewardCoinsReplay()
+{
+    Preferences& p = prefs();
+    const bool lost = p.team1Goals < p.team2Goals;
+    bool setBack = true;
+    switch (p.champRound) {
+    case kChampRoundQuarterfinal:
+    case kChampRoundSemifinal:
+    case kChampRoundFinal:
+        // One round back, the user counted as its winner: the after-match screen's forward
+        // step then enters the lost round again, against the same opponent.
+        p.champRound -= 1;
+        if (lost) {
+            std::swap(p.team1Goals, p.team2Goals);
+        }
+        break;
+    case kChampRoundBronze:
+        // Back to the semi-final with the user still its loser, so the forward step leads to
+        // the bronze game again (as the winner it would enter a final it has no place in).
+        p.champRound = kChampRoundSemifinal;
+        break;
+    default:
+        // Replays are offered after play-off matches only; nothing to set back elsewhere.
+        setBack = false;
+        break;
+    }
+    if (setBack) {
+        // A paid replay resumes the championship, so "continue" is offered again if the user
+        // leaves it.
+        p.champOver = false;
+    }
+    Preferences::write();
+    Analytics::logReplay();
+}
+
+void GameEngine::sellStick()
+{
+    Preferences& p = prefs();
+    p.stick += kStickUsesPerSale;
+    p.coins = std::max(0, p.coins - kStickPrice);
+    Preferences::write();
+    Analytics::logIapStick();
+}
+
+void GameEngine::sellPads()
+{
+    Preferences& p = prefs();
+    p.pads += kPadsUsesPerSale;
+    p.coins = std::max(0, p.coins - kPadsPrice);
+    Preferences::write();
+    Analytics::logIapPads();
+}
+
+void GameEngine::consumeStick()
+{
+    prefs().stick = std::max(0, prefs().stick - 1);
+}
+
+void GameEngine::consumePads()
+{
+    prefs().pads = std::max(0, prefs().pads - 1);
+}
