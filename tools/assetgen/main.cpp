@@ -12,6 +12,7 @@
 #include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/Particles.h"
 #include "tools/assetgen/PictureSet.h"
+#include "tools/assetgen/sound/Sounds.h"
 
 #include "stage/base/Log.h"
 
@@ -56,6 +57,9 @@ int generate(const Options& options)
     }
     PictureSet pictures;
     std::vector<std::function<void()>> tasks;
+    // The music is the longest job by far; it goes first so that everything else fills in
+    // around it.
+    addSoundTasks(out, tasks);
     addFontTasks(out, options.fonts, tasks);
     pictures.addRenderTasks(tasks);
     runParallel(tasks);

@@ -157,11 +157,11 @@ void panelPlate(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_save(cr);
     double half = outline * 0.5;
     roundedRectPath(cr, x + half, y + half, w - outline, h - outline, radius - half);
-    Metal tones = litFrom(base);
+    // A gentler light than the buttons': text sits on these.
     cairo_pattern_t* light = cairo_pattern_create_linear(0, y, 0, y + h);
     addStop(light, 0, shade(base, 0.2), alpha);
     addStop(light, 0.5, base, alpha);
-    addStop(light, 1, tones.dark, alpha);
+    addStop(light, 1, shade(base, -0.07), alpha);
     cairo_set_source(cr, light);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(light);
@@ -336,77 +336,92 @@ void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Rgb&
         cairo_scale(cr, -1, 1);
         cairo_translate(cr, -x, -y);
     }
-    double t = w * 0.11; // shaft thickness
-    // Shaft from the top left down to the heel, then the blade to the right.
-    polygonPath(cr, {{x + t * 0.2, y + t * 0.6}, {x + t * 1.0, y}, {x + w * 0.62 + t * 0.5, y + h * 0.8},
-                        {x + w * 0.62 - t * 0.4, y + h * 0.86}});
-    cairo_pattern_t* light = verticalLight(litFrom(shaft), y, y + h);
-    cairo_set_source(cr, light);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(light);
-    strokeOutline(cr, outline);
+    double t = std::max(w, h) * 0.075; // shaft thickness
+    double heelX = x + w * 0.6;
+    double bladeTop = y + h * 0.8;
+    double bottom = y + h - outline / 2;
 
+    // Blade first, so the shaft's end covers the joint.
     cairo_new_path(cr);
-    cairo_move_to(cr, x + w * 0.58, y + h * 0.78);
-    cairo_line_to(cr, x + w * 0.66, y + h * 0.74);
-    cairo_curve_to(cr, x + w * 0.72, y + h * 0.8, x + w * 0.84, y + h * 0.8, x + w * 0.98, y + h * 0.76);
-    cairo_curve_to(cr, x + w * 1.0, y + h * 0.86, x + w * 0.96, y + h * 0.98, x + w * 0.9, y + h * 0.98);
-    cairo_line_to(cr, x + w * 0.62, y + h * 0.98);
-    cairo_curve_to(cr, x + w * 0.56, y + h * 0.98, x + w * 0.54, y + h * 0.86, x + w * 0.58, y + h * 0.78);
+    cairo_move_to(cr, heelX - t * 0.6, bladeTop);
+    cairo_curve_to(cr, heelX + w * 0.1, bladeTop + h * 0.05, x + w * 0.85, bladeTop + h * 0.02, x + w - outline, bladeTop - h * 0.02);
+    cairo_curve_to(cr, x + w + outline * 0.5, bladeTop + h * 0.06, x + w - outline, bottom, x + w - w * 0.08, bottom);
+    cairo_line_to(cr, heelX - t * 0.2, bottom);
+    cairo_curve_to(cr, heelX - t * 1.4, bottom, heelX - t * 1.6, bladeTop + h * 0.04, heelX - t * 0.6, bladeTop);
     cairo_close_path(cr);
-    cairo_pattern_t* blade = verticalLight(litFrom(tape), y + h * 0.74, y + h);
+    cairo_pattern_t* blade = verticalLight(litFrom(tape), bladeTop, bottom);
     cairo_set_source(cr, blade);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(blade);
     strokeOutline(cr, outline);
-
-    // Tape stripes on the blade and the grip at the top.
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_set_line_width(cr, outline * 0.7);
-    for (int i = 1; i <= 3; ++i) {
-        double bx = x + w * (0.64 + 0.08 * i);
-        cairo_move_to(cr, bx, y + h * 0.8);
-        cairo_line_to(cr, bx - w * 0.03, y + h * 0.96);
+    // Tape wraps across the blade.
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, std::max(0.6, outline * 0.55));
+    for (int i = 1; i <= 4; ++i) {
+        double bx = heelX + (x + w - heelX) * 0.2 * i;
+        cairo_move_to(cr, bx, bladeTop + h * 0.035);
+        cairo_line_to(cr, bx - w * 0.03, bottom - outline);
     }
     cairo_stroke(cr);
+
+    // Shaft from the grip at the top left down to the heel.
+    polygonPath(cr, {{x, y + t * 0.7}, {x + t * 0.7, y}, {heelX + t * 0.5, bladeTop + h * 0.03},
+                        {heelX - t * 0.5, bladeTop + h * 0.07}});
+    cairo_pattern_t* light = verticalLight(litFrom(shaft), y, bladeTop);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+    strokeOutline(cr, outline);
+    // Grip tape at the top.
+    polygonPath(cr, {{x, y + t * 0.7}, {x + t * 0.7, y}, {x + t * 0.7 + w * 0.1, y + h * 0.12},
+                        {x + w * 0.1, y + t * 0.7 + h * 0.12}});
+    setColor(cr, palette::kBlack);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline);
     cairo_restore(cr);
 }
 
 void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, double outline)
 {
     cairo_save(cr);
-    // Body of the pad with a knee roll on top and a boot cut at the bottom.
+    // Body: a tall rounded block that widens into the boot at the bottom front.
     cairo_new_path(cr);
-    cairo_move_to(cr, x + w * 0.12, y + h * 0.1);
-    cairo_curve_to(cr, x + w * 0.12, y, x + w * 0.88, y, x + w * 0.88, y + h * 0.1);
-    cairo_line_to(cr, x + w * 0.94, y + h * 0.82);
-    cairo_curve_to(cr, x + w * 0.96, y + h * 0.96, x + w * 0.9, y + h, x + w * 0.7, y + h);
-    cairo_line_to(cr, x + w * 0.08, y + h);
-    cairo_curve_to(cr, x + w * 0.02, y + h, x, y + h * 0.95, x + w * 0.04, y + h * 0.85);
+    cairo_move_to(cr, x + w * 0.08, y + h * 0.14);
+    cairo_curve_to(cr, x + w * 0.08, y + h * 0.02, x + w * 0.86, y + h * 0.02, x + w * 0.86, y + h * 0.14);
+    cairo_line_to(cr, x + w * 0.9, y + h * 0.76);
+    cairo_curve_to(cr, x + w * 1.02, y + h * 0.8, x + w * 1.02, y + h, x + w * 0.86, y + h - outline / 2);
+    cairo_line_to(cr, x + w * 0.12, y + h - outline / 2);
+    cairo_curve_to(cr, x + w * 0.02, y + h - outline / 2, x + w * 0.02, y + h * 0.92, x + w * 0.04, y + h * 0.84);
     cairo_close_path(cr);
-    cairo_pattern_t* light = verticalLight(litFrom(base), y, y + h);
+    cairo_pattern_t* light = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgb(light, 0, shade(base, -0.12).r, shade(base, -0.12).g, shade(base, -0.12).b);
+    cairo_pattern_add_color_stop_rgb(light, 0.4, base.r, base.g, base.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, shade(base, -0.25).r, shade(base, -0.25).g, shade(base, -0.25).b);
     cairo_set_source(cr, light);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(light);
     strokeOutline(cr, outline);
 
-    // Vertical channels and the knee and boot bands in white.
-    cairo_set_source_rgba(cr, 0.10, 0.14, 0.22, 0.35);
-    cairo_set_line_width(cr, outline * 0.7);
+    // The raised ribs down the face.
+    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.4);
+    cairo_set_line_width(cr, std::max(0.6, outline * 0.6));
     for (int i = 1; i <= 2; ++i) {
-        double px = x + w * (0.12 + 0.25 * i);
-        cairo_move_to(cr, px, y + h * 0.32);
-        cairo_line_to(cr, px + w * 0.02, y + h * 0.8);
+        double px = x + w * (0.08 + 0.26 * i);
+        cairo_move_to(cr, px, y + h * 0.3);
+        cairo_line_to(cr, px + w * 0.03, y + h * 0.82);
     }
     cairo_stroke(cr);
-    roundedRectPath(cr, x + w * 0.1, y + h * 0.16, w * 0.8, h * 0.12, h * 0.04);
-    setColor(cr, palette::kWhite);
-    cairo_fill_preserve(cr);
-    strokeOutline(cr, outline * 0.7);
-    roundedRectPath(cr, x + w * 0.07, y + h * 0.84, w * 0.84, h * 0.09, h * 0.03);
-    setColor(cr, palette::kWhite);
-    cairo_fill_preserve(cr);
-    strokeOutline(cr, outline * 0.7);
+    // Knee roll, and the red and blue bands of the game's colours.
+    roundedRectPath(cr, x + w * 0.06, y + h * 0.17, w * 0.84, h * 0.11, h * 0.04);
+    fillLit(cr, palette::kIceLight, y + h * 0.17, y + h * 0.28, false);
+    roundedRectPath(cr, x + w * 0.06, y + h * 0.17, w * 0.84, h * 0.11, h * 0.04);
+    strokeOutline(cr, outline * 0.8);
+    cairo_rectangle(cr, x + w * 0.11, y + h * 0.5, w * 0.78, h * 0.07);
+    setColor(cr, palette::kRed);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + w * 0.11, y + h * 0.57, w * 0.78, h * 0.04);
+    setColor(cr, palette::kBlueLight);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 

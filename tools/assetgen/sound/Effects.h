@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/assetgen/sound/Synth.h"
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+/// One sound effect of the game: its file name and the function that synthesises it (mono).
+struct EffectRecipe {
+    const char* file;
+    synth::Samples (*make)();
+};
+
+/// Every effect the sound manager plays, in its preload order.
+const std::vector<EffectRecipe>& effectRecipes();
+
+} // namespace assetgen

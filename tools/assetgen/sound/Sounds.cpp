@@ -1,0 +1,38 @@
+#include "tools/assetgen/sound/Sounds.h"
+
+#include "tools/assetgen/sound/Effects.h"
+#include "tools/assetgen/sound/Mp3Encoder.h"
+#include "tools/assetgen/sound/Music.h"
+
+#include "stage/base/Log.h"
+
+namespace assetgen {
+
+namespace {
+
+void writeMp3(OutputFolder& out, const char* file, const synth::Samples& left, const synth::Samples* right,
+    int kbps)
+{
+    std::vector<unsigned char> mp3 = encodeMp3(left, right, kbps);
+    if (mp3.empty()) {
+        stage::logInfo("assetgen", "cannot encode %s", file);
+        out.noteFailure();
+        return;
+    }
+    out.writeBytes(file, mp3.data(), mp3.size());
+}
+
+} // namespace
+
+void addSoundTasks(OutputFolder& out, std::vector<std::function<void()>>& tasks)
+{
+    tasks.push_back([&out] {
+        StereoSamples music = renderMusicLoop();
+        writeMp3(out, "ost.mp3", music.left, &music.right, 160);
+    });
+    for (const EffectRecipe& recipe : effectRecipes()) {
+        tasks.push_back([&out, &recipe] { writeMp3(out, recipe.file, recipe.make(), nullptr, 96); });
+    }
+}
+
+} // namespace assetgen

@@ -1,0 +1,200 @@
+#include "tools/assetgen/sound/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::synth {
+
+long samplesFor(double seconds)
+{
+    return std::lround(seconds * kSampleRate);
+}
+
+double Random::uniform()
+{
+    // xorshift32
+    mState ^= mState << 13;
+    mState ^= mState >> 17;
+    mState ^= mState << 5;
+    return (mState >> 8) / 16777216.0;
+}
+
+double Oscillator::advance(double frequency)
+{
+    double phase = mPhase;
+    mStep = std::clamp(frequency / kSampleRate, 0.0, 0.5);
+    mPhase += mStep;
+    mPhase -= std::floor(mPhase);
+    return phase;
+}
+
+namespace {
+
+// The polyBLEP residual that rounds off a step discontinuity at phase 0.
+double polyBlep(double t, double dt)
+{
+    if (dt <= 0) {
+        return 0;
+    }
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+double Oscillator::sine(double frequency)
+{
+    return std::sin(2 * M_PI * advance(frequency));
+}
+
+double Oscillator::triangle(double frequency)
+{
+    double p = advance(frequency);
+    return 1 - 4 * std::abs(p - 0.5);
+}
+
+double Oscillator::saw(double frequency)
+{
+    double p = advance(frequency);
+    return 2 * p - 1 - polyBlep(p, mStep);
+}
+
+double Oscillator::square(double frequency, double width)
+{
+    double p = advance(frequency);
+    double value = p < width ? 1 : -1;
+    double shifted = p + (1 - width);
+    shifted -= std::floor(shifted);
+    return value + polyBlep(p, mStep) - polyBlep(shifted, mStep);
+}
+
+double adsr(double t, double attack, double decay, double sustain, double hold, double release)
+{
+    if (t < 0) {
+        return 0;
+    }
+    double level;
+    if (t < attack) {
+        level = t / attack;
+    } else if (t < attack + decay) {
+        level = 1 - (1 - sustain) * (t - attack) / decay;
+    } else {
+        level = sustain;
+    }
+    if (t > hold) {
+        // Release from the level reached at `hold`, whatever phase that was.
+        double atHold = adsr(hold, attack, decay, sustain, hold + 1, release);
+        level = std::max(0.0, atHold * (1 - (t - hold) / release));
+    }
+    return level;
+}
+
+double pluck(double t, double tau, double attack)
+{
+    if (t < 0) {
+        return 0;
+    }
+    double rise = t < attack ? t / attack : 1;
+    return rise * std::exp(-t / tau);
+}
+
+Biquad Biquad::lowpass(double cutoff, double q)
+{
+    double w = 2 * M_PI * std::min(cutoff, kSampleRate * 0.45) / kSampleRate;
+    double alpha = std::sin(w) / (2 * q);
+    double c = std::cos(w);
+    Biquad f;
+    double a0 = 1 + alpha;
+    f.mB0 = (1 - c) / 2 / a0;
+    f.mB1 = (1 - c) / a0;
+    f.mB2 = (1 - c) / 2 / a0;
+    f.mA1 = -2 * c / a0;
+    f.mA2 = (1 - alpha) / a0;
+    return f;
+}
+
+Biquad Biquad::highpass(double cutoff, double q)
+{
+    double w = 2 * M_PI * std::min(cutoff, kSampleRate * 0.45) / kSampleRate;
+    double alpha = std::sin(w) / (2 * q);
+    double c = std::cos(w);
+    Biquad f;
+    double a0 = 1 + alpha;
+    f.mB0 = (1 + c) / 2 / a0;
+    f.mB1 = -(1 + c) / a0;
+    f.mB2 = (1 + c) / 2 / a0;
+    f.mA1 = -2 * c / a0;
+    f.mA2 = (1 - alpha) / a0;
+    return f;
+}
+
+Biquad Biquad::bandpass(double centre, double q)
+{
+    double w = 2 * M_PI * std::min(centre, kSampleRate * 0.45) / kSampleRate;
+    double alpha = std::sin(w) / (2 * q);
+    double c = std::cos(w);
+    Biquad f;
+    double a0 = 1 + alpha;
+    f.mB0 = alpha / a0;
+    f.mB1 = 0;
+    f.mB2 = -alpha / a0;
+    f.mA1 = -2 * c / a0;
+    f.mA2 = (1 - alpha) / a0;
+    return f;
+}
+
+double Biquad::process(double x)
+{
+    double y = mB0 * x + mB1 * mX1 + mB2 * mX2 - mA1 * mY1 - mA2 * mY2;
+    mX2 = mX1;
+    mX1 = x;
+    mY2 = mY1;
+    mY1 = y;
+    return y;
+}
+
+void mixInto(Samples& target, const Samples& source, long offset, double gain, bool wrap)
+{
+    if (target.empty() && wrap) {
+        return;
+    }
+    if (!wrap && offset + static_cast<long>(source.size()) > static_cast<long>(target.size())) {
+        target.resize(offset + source.size(), 0.0f);
+    }
+    const long length = static_cast<long>(target.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        long at = offset + static_cast<long>(i);
+        if (wrap) {
+            at = ((at % length) + length) % length;
+        }
+        target[at] += static_cast<float>(source[i] * gain);
+    }
+}
+
+void normalise(Samples& samples, double peak)
+{
+    float loudest = 0;
+    for (float s : samples) {
+        loudest = std::max(loudest, std::abs(s));
+    }
+    if (loudest > 0) {
+        float factor = static_cast<float>(peak / loudest);
+        for (float& s : samples) {
+            s *= factor;
+        }
+    }
+}
+
+double noteFrequency(double midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
+
+} // namespace assetgen::synth
