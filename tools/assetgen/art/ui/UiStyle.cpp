@@ -386,12 +386,13 @@ void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& b
     cairo_save(cr);
     // Body: a tall rounded block that widens into the boot at the bottom front.
     cairo_new_path(cr);
-    cairo_move_to(cr, x + w * 0.08, y + h * 0.14);
-    cairo_curve_to(cr, x + w * 0.08, y + h * 0.02, x + w * 0.86, y + h * 0.02, x + w * 0.86, y + h * 0.14);
-    cairo_line_to(cr, x + w * 0.9, y + h * 0.76);
-    cairo_curve_to(cr, x + w * 1.02, y + h * 0.8, x + w * 1.02, y + h, x + w * 0.86, y + h - outline / 2);
+    cairo_move_to(cr, x + w * 0.1, y + h * 0.12);
+    cairo_curve_to(cr, x + w * 0.12, y, x + w * 0.84, y, x + w * 0.86, y + h * 0.12);
+    cairo_line_to(cr, x + w * 0.88, y + h * 0.7);
+    cairo_curve_to(cr, x + w * 1.0, y + h * 0.74, x + w * 1.0, y + h * 0.97, x + w * 0.84, y + h - outline / 2);
     cairo_line_to(cr, x + w * 0.12, y + h - outline / 2);
-    cairo_curve_to(cr, x + w * 0.02, y + h - outline / 2, x + w * 0.02, y + h * 0.92, x + w * 0.04, y + h * 0.84);
+    cairo_curve_to(cr, x + w * 0.04, y + h * 0.98, x + w * 0.02, y + h * 0.9, x + w * 0.05, y + h * 0.8);
+    cairo_line_to(cr, x + w * 0.1, y + h * 0.12);
     cairo_close_path(cr);
     cairo_pattern_t* light = cairo_pattern_create_linear(x, 0, x + w, 0);
     cairo_pattern_add_color_stop_rgb(light, 0, shade(base, -0.12).r, shade(base, -0.12).g, shade(base, -0.12).b);
@@ -402,24 +403,26 @@ void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& b
     cairo_pattern_destroy(light);
     strokeOutline(cr, outline);
 
-    // The raised ribs down the face.
-    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.4);
-    cairo_set_line_width(cr, std::max(0.6, outline * 0.6));
-    for (int i = 1; i <= 2; ++i) {
-        double px = x + w * (0.08 + 0.26 * i);
-        cairo_move_to(cr, px, y + h * 0.3);
-        cairo_line_to(cr, px + w * 0.03, y + h * 0.82);
+    // Horizontal breaks where the pad bends, and a rib down the middle.
+    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.55);
+    cairo_set_line_width(cr, std::max(0.6, outline * 0.7));
+    for (double level : {0.36, 0.62, 0.78}) {
+        cairo_move_to(cr, x + w * 0.08, y + h * level);
+        cairo_curve_to(cr, x + w * 0.3, y + h * (level + 0.025), x + w * 0.6, y + h * (level + 0.025),
+            x + w * 0.9, y + h * level);
     }
+    cairo_move_to(cr, x + w * 0.48, y + h * 0.3);
+    cairo_line_to(cr, x + w * 0.5, y + h * 0.6);
     cairo_stroke(cr);
     // Knee roll, and the red and blue bands of the game's colours.
-    roundedRectPath(cr, x + w * 0.06, y + h * 0.17, w * 0.84, h * 0.11, h * 0.04);
-    fillLit(cr, palette::kIceLight, y + h * 0.17, y + h * 0.28, false);
-    roundedRectPath(cr, x + w * 0.06, y + h * 0.17, w * 0.84, h * 0.11, h * 0.04);
+    roundedRectPath(cr, x + w * 0.04, y + h * 0.15, w * 0.86, h * 0.12, h * 0.05);
+    fillLit(cr, palette::kIceLight, y + h * 0.15, y + h * 0.27, false);
+    roundedRectPath(cr, x + w * 0.04, y + h * 0.15, w * 0.86, h * 0.12, h * 0.05);
     strokeOutline(cr, outline * 0.8);
-    cairo_rectangle(cr, x + w * 0.11, y + h * 0.5, w * 0.78, h * 0.07);
+    cairo_rectangle(cr, x + w * 0.09, y + h * 0.44, w * 0.8, h * 0.07);
     setColor(cr, palette::kRed);
     cairo_fill(cr);
-    cairo_rectangle(cr, x + w * 0.11, y + h * 0.57, w * 0.78, h * 0.04);
+    cairo_rectangle(cr, x + w * 0.09, y + h * 0.51, w * 0.8, h * 0.035);
     setColor(cr, palette::kBlueLight);
     cairo_fill(cr);
     cairo_restore(cr);
