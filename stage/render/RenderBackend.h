@@ -17,6 +17,12 @@ struct Vertex {
     Color4B color;
 };
 
+class Renderer;
+
+/// How a triangle's colour meets what is already drawn. Both work on premultiplied colour:
+/// normal is source over, additive adds the source (sparks that brighten what they cover).
+enum class BlendMode { kNormal, kAdditive };
+
 /// A texture as a backend holds it; made and destroyed only through the backend.
 class BackendTexture {
 public:
@@ -37,7 +43,9 @@ private:
 /// backend means implementing this interface and nothing else.
 class RenderBackend {
 public:
-    virtual ~RenderBackend() = default;
+    /// Tells every texture that its handle from this backend is gone (they make a new one on
+    /// their next draw through another backend).
+    virtual ~RenderBackend();
 
     virtual Size getWindowSizeInPixels() const = 0;
     /// `rgba` holds width × height pixels, rows top to bottom, colour premultiplied by alpha.
@@ -50,10 +58,22 @@ public:
                                const uint16_t* indices, int indexCount) = 0;
     /// Limits drawing to `rect` in window pixels; null removes the limit.
     virtual void setClipRect(const Rect* rect) = 0;
+    /// Applies to the triangles drawn after it; every frame starts normal. A backend that cannot
+    /// add draws additive triangles as normal ones.
+    virtual void setBlendMode(BlendMode mode) {}
+    /// Implementations call flushPendingDraws() first, so the last batch of the frame lands in it.
     virtual void endFrame() = 0;
 
     /// The last finished frame as straight (not premultiplied) RGBA, rows top to bottom.
     virtual bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+
+protected:
+    /// Sends the batch a Renderer on this backend still holds back.
+    void flushPendingDraws();
+
+private:
+    friend class Renderer;
+    Renderer* mOpenRenderer = nullptr;
 };
 
 } // namespace stage

@@ -1,0 +1,75 @@
+#include "stage/render/Image.h"
+
+#include "stage/io/FileUtils.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace stage {
+
+bool Image::initWithFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
+    return initWithPngData(bytes.data(), bytes.size());
+}
+
+bool Image::initWithPngData(const uint8_t* data, std::size_t size)
+{
+    mWidth = mHeight = 0;
+    mData.clear();
+    if (!data || size == 0) {
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (pixels.empty() || !png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
+        }
+    }
+    mWidth = int(image.width);
+    mHeight = int(image.height);
+    mData = std::move(pixels);
+    return true;
+}
+
+bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
+{
+    mWidth = mHeight = 0;
+    mData.clear();
+    if (!rgba || width <= 0 || height <= 0) {
+        return false;
+    }
+    mData.assign(rgba, rgba + std::size_t(width) * height * 4);
+    mWidth = width;
+    mHeight = height;
+    return true;
+}
+
+bool Image::savePng(const std::string& path, const uint8_t* straightRgba, int width, int height)
+{
+    if (!straightRgba || width <= 0 || height <= 0) {
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, path.c_str(), 0, straightRgba, 0, nullptr) != 0;
+}
+
+} // namespace stage

@@ -1,0 +1,103 @@
+#include "stage/render/Texture2D.h"
+
+#include "stage/render/Image.h"
+#include "stage/render/RenderBackend.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace stage {
+
+namespace {
+
+// Every live texture, so that a backend going away can take its copies back from all of them.
+std::vector<Texture2D*>& liveTextures()
+{
+    static std::vector<Texture2D*> textures;
+    return textures;
+}
+
+} // namespace
+
+Texture2D::Texture2D()
+{
+    liveTextures().push_back(this);
+}
+
+Texture2D::~Texture2D()
+{
+    releaseBackendTexture();
+    auto& live = liveTextures();
+    live.erase(std::find(live.begin(), live.end(), this));
+}
+
+Texture2D* Texture2D::createWithData(const uint8_t* rgba, int width, int height, float scale)
+{
+    auto* texture = new Texture2D();
+    if (!texture->initWithData(rgba, width, height, scale)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture2D::initWithImage(const Image& image, float scale)
+{
+    return initWithData(image.getData().data(), image.getWidth(), image.getHeight(), scale);
+}
+
+bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, float scale)
+{
+    if (!rgba || width <= 0 || height <= 0 || !(scale > 0)) {
+        return false;
+    }
+    releaseBackendTexture();
+    mPixels.assign(rgba, rgba + std::size_t(width) * height * 4);
+    mWidth = width;
+    mHeight = height;
+    mScale = scale;
+    return true;
+}
+
+BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)
+{
+    if (mBackendTexture && mBackend == &backend) {
+        return mBackendTexture;
+    }
+    releaseBackendTexture();
+    if (mPixels.empty()) {
+        return nullptr;
+    }
+    mBackendTexture = backend.createTexture(mWidth, mHeight, mPixels.data());
+    mBackend = mBackendTexture ? &backend : nullptr;
+    return mBackendTexture;
+}
+
+void Texture2D::releaseBackendTexture()
+{
+    if (mBackendTexture) {
+        mBackend->destroyTexture(mBackendTexture);
+    }
+    mBackendTexture = nullptr;
+    mBackend = nullptr;
+}
+
+void Texture2D::forgetBackend(RenderBackend* backend)
+{
+    for (Texture2D* texture : liveTextures()) {
+        if (texture->mBackend == backend) {
+            texture->mBackendTexture = nullptr;
+            texture->mBackend = nullptr;
+        }
+    }
+}
+
+void Texture2D::releaseAllBackendTextures()
+{
+    for (Texture2D* texture : liveTextures()) {
+        texture->releaseBackendTexture();
+    }
+}
+
+} // namespace stage
