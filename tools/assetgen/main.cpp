@@ -5,6 +5,7 @@
 //   assetgen --contact-sheet DIR      review sheets of every picture
 
 #include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Flags.h"
 #include "tools/assetgen/Languages.h"
 #include "tools/assetgen/BitmapFonts.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     }
     assetgen::registerFlagPictures(options.flags);
     if (!options.contactSheet.empty()) {
-        return 2;
+        return assetgen::writeContactSheets(options.contactSheet) ? 0 : 1;
     }
     return generate(options);
 }
