@@ -1,0 +1,191 @@
+#include "ui/Soundmanager.h"
+
+#include "core/Preferences.h"
+#include "economy/RewardedVideoMgr.h"
+#include "stage/audio/AudioEngine.h"
+#include "tests/host/com/vantor/testing/HostJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SoundmanagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(stage::test::jvmEnv(), nullptr);
+        Preferences::sharedPreferences()->resetToInitialValues();
+        sound()->stopBackgroundMusic();
+        stage::AudioEngine::getInstance()->setJournalEnabled(true);
+        stage::AudioEngine::getInstance()->clearJournal();
+        hostjournal::take();
+    }
+
+    void TearDown() override { stage::AudioEngine::getInstance()->setJournalEnabled(false); }
+
+    static Soundmanager* sound() { return Soundmanager::sharedSoundmanager(); }
+    static Preferences& prefs() { return *Preferences::sharedPreferences(); }
+
+    // What the audio engine was asked since the last look, one line each.
+    static std::string audioJournal()
+    {
+        std::string lines;
+        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
+            lines += line + "\n";
+        }
+        stage::AudioEngine::getInstance()->clearJournal();
+        return lines;
+    }
+};
+
+struct EventSound {
+    void (Soundmanager::*play)();
+    const char* file;
+};
+
+const EventSound kEventSounds[] = {
+    {&Soundmanager::onWhistleSound, "whistle.mp3"},
+    {&Soundmanager::onFrameSound, "puck to metal Nice.mp3"},
+    {&Soundmanager::onKickSound, "udar po shaibe 1.mp3"},
+    {&Soundmanager::onPeriodEndsSound, "period end horn.mp3"},
+    {&Soundmanager::onGoalieSound, "puck hits keeper.mp3"},
+    {&Soundmanager::onServeSound, "stick hits the puck.mp3"},
+    {&Soundmanager::onBoartSound, "puck v steklo bort.mp3"},
+    {&Soundmanager::onClickSound, "tp.mp3"},
+    {&Soundmanager::onNextSound, "tp.mp3"},
+    {&Soundmanager::onWinnerSound, "winner.mp3"},
+    {&Soundmanager::onHornSound, "horn.mp3"},
+    {&Soundmanager::onHintSound, "hint.mp3"},
+    {&Soundmanager::onAlertSound, "denied.mp3"},
+    {&Soundmanager::onCoinsSound, "coins.mp3"},
+    {&Soundmanager::onStickSound, "stick.mp3"},
+    {&Soundmanager::onEquipmentSound, "equipment.mp3"},
+    {&Soundmanager::onConnectorSound, "robot.mp3"},
+    {&Soundmanager::onMedalSound, "medal.mp3"},
+    {&Soundmanager::onFireforksSound, "fireworks.mp3"},
+};
+
+} // namespace
+
+TEST_F(SoundmanagerTest, InitSetsTheVolumeAndPreloadsTheMusicAndEveryEffectInOrder)
+{
+    sound()->init();
+    EXPECT_EQ(audioJournal(), "setEffectsVolume 1.00\n"
+                              "preloadBackgroundMusic ost.mp3\n"
+                              "preloadEffect goalCut.mp3\n"
+                              "preloadEffect period end horn.mp3\n"
+                              "preloadEffect puck hits keeper.mp3\n"
+                              "preloadEffect puck to metal Nice.mp3\n"
+                              "preloadEffect puck v steklo bort.mp3\n"
+                              "preloadEffect stick hits the puck.mp3\n"
+                              "preloadEffect tp.mp3\n"
+                              "preloadEffect udar po shaibe 1.mp3\n"
+                              "preloadEffect whistle.mp3\n"
+                              "preloadEffect winner.mp3\n"
+                              "preloadEffect horn.mp3\n"
+                              "preloadEffect hint.mp3\n"
+                              "preloadEffect denied.mp3\n"
+                              "preloadEffect stick.mp3\n"
+                              "preloadEffect coins.mp3\n"
+                              "preloadEffect equipment.mp3\n"
+                              "preloadEffect robot.mp3\n"
+                              "preloadEffect medal.mp3\n"
+                              "preloadEffect fireworks.mp3\n");
+}
+
+TEST_F(SoundmanagerTest, EachEventPlaysItsFileOnceOnlyWhileSoundIsOn)
+{
+    for (const EventSound& event : kEventSounds) {
+        SCOPED_TRACE(event.file);
+        prefs().sound = true;
+        (sound()->*event.play)();
+        EXPECT_EQ(audioJournal(), std::string("playEffect ") + event.file + "\n");
+        prefs().sound = false;
+        (sound()->*event.play)();
+        EXPECT_EQ(audioJournal(), "");
+    }
+    prefs().sound = true;
+    sound()->playSfx("any.mp3");
+    sound()->playSfx(nullptr);
+    EXPECT_EQ(audioJournal(), "playEffect any.mp3\n");
+    EXPECT_EQ(hostjournal::take(), "");
+}
+
+TEST_F(SoundmanagerTest, AGoalPlaysAndVibratesEachByItsOwnSetting)
+{
+    struct Case {
+        bool sound, vibra;
+        const char* audio;
+        const char* host;
+    };
+    const Case cases[] = {
+        {true, true, "playEffect goalCut.mp3\n", "Vibration.vibrate(0.2)\n"},
+        {true, false, "playEffect goalCut.mp3\n", ""},
+        {false, true, "", "Vibration.vibrate(0.2)\n"},
+        {false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", vibra " << c.vibra);
+        prefs().sound = c.sound;
+        prefs().vibra = c.vibra;
+        sound()->onGoalSound();
+        EXPECT_EQ(audioJournal(), c.audio);
+        EXPECT_EQ(hostjournal::take(), c.host);
+    }
+}
+
+TEST_F(SoundmanagerTest, MusicOffNeverStartsAndPauseAndResumeThenDoNothing)
+{
+    prefs().music = false;
+    sound()->playBackgroundMusic();
+    EXPECT_FALSE(sound()->isMusicStarted());
+    prefs().music = true;
+    sound()->pauseBackgroundMusic();
+    sound()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "");
+}
+
+TEST_F(SoundmanagerTest, StartedMusicPausesAndResumesWhileTheSettingIsOn)
+{
+    sound()->playBackgroundMusic();
+    EXPECT_TRUE(sound()->isMusicStarted());
+    sound()->pauseBackgroundMusic();
+    // Turned off while in the background: coming back does not resume it.
+    prefs().music = false;
+    sound()->resumeBackgroundMusic();
+    prefs().music = true;
+    sound()->resumeBackgroundMusic();
+    // Stopping ignores the setting and ends pause and resume.
+    prefs().music = false;
+    sound()->stopBackgroundMusic();
+    prefs().music = true;
+    sound()->pauseBackgroundMusic();
+    EXPECT_FALSE(sound()->isMusicStarted());
+    EXPECT_EQ(audioJournal(), "playBackgroundMusic ost.mp3 loop\n"
+                              "pauseBackgroundMusic\n"
+                              "resumeBackgroundMusic\n"
+                              "stopBackgroundMusic\n");
+}
+
+TEST_F(SoundmanagerTest, MusicWaitsWhileARewardedVideoIsOnScreen)
+{
+    sound()->playBackgroundMusic();
+    hostjournal::call("com/vantor/ads/Everyplay", "setReady", "(Z)V", {true});
+    RewardedVideoMgr::instance()->show(RewardedVideoMgr::kPlacementFreeCoins);
+    ASSERT_TRUE(RewardedVideoMgr::isShowingVideo());
+    sound()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "playBackgroundMusic ost.mp3 loop\npauseBackgroundMusic\n");
+
+    RewardedVideoMgr::instance()->onVideoCompleted("", true);
+    sound()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
+    // Without the manager nothing holds the music back.
+    RewardedVideoMgr::release();
+    sound()->pauseBackgroundMusic();
+    sound()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\nresumeBackgroundMusic\n");
+    hostjournal::call("com/vantor/ads/Everyplay", "setReady", "(Z)V", {false});
+}
