@@ -1,0 +1,136 @@
+#include "core/GameEngine.h"
+
+#include "core/ChampRound.h"
+#include "tests/core/GameStateFixture.h"
+
+using GameEngineEconomyTest = GameStateTest;
+
+namespace {
+
+/// The coins, stick and pads that the store holds now, read as a new process would.
+struct Saved {
+    int coins;
+    int stick;
+    int pads;
+};
+
+Saved savedBalances()
+{
+    stage::UserDefault::destroyInstance();
+    const stage::UserDefault* store = stage::UserDefault::getInstance();
+    return {store->getIntegerForKey("coins", -1), store->getIntegerForKey("stick", -1),
+            store->getIntegerForKey("pads", -1)};
+}
+
+} // namespace
+
+TEST_F(GameEngineEconomyTest, SalesAtTheLimits)
+{
+    struct Case {
+        const char* what;
+        void (GameEngine::*sell)();
+        int coins;
+        int stick;
+        int pads;
+        int expectedCoins;
+        int expectedStick;
+        int expectedPads;
+    };
+    const Case cases[] = {
+        {"stick with 45 coins", &GameEngine::sellStick, 45, 2, 0, 15, 17, 0},
+        {"stick with exactly 30", &GameEngine::sellStick, 30, 0, 3, 0, 15, 3},
+        {"stick with 12 coins", &GameEngine::sellStick, 12, 0, 0, 0, 15, 0},
+        {"pads with 5 coins", &GameEngine::sellPads, 5, 1, 0, 0, 1, 10},
+        {"pads with 100 coins", &GameEngine::sellPads, 100, 0, 7, 90, 0, 17},
+    };
+    for (const Case& c : cases) {
+        prefs().coins = c.coins;
+        prefs().stick = c.stick;
+        prefs().pads = c.pads;
+        (engine().*c.sell)();
+        EXPECT_EQ(engine().getCoins(), c.expectedCoins) << c.what;
+        EXPECT_EQ(engine().getStick(), c.expectedStick) << c.what;
+        EXPECT_EQ(engine().getPads(), c.expectedPads) << c.what;
+        // A sale is saved at once.
+        const Saved saved = savedBalances();
+        EXPECT_EQ(saved.coins, c.expectedCoins) << c.what;
+        EXPECT_EQ(saved.stick, c.expectedStick) << c.what;
+        EXPECT_EQ(saved.pads, c.expectedPads) << c.what;
+    }
+}
+
+TEST_F(GameEngineEconomyTest, UsesAndGoalCoinsWaitForTheNextWrite)
+{
+    prefs().stick = 1;
+    prefs().pads = 0;
+    engine().consumeStick();
+    engine().consumeStick();
+    engine().consumePads();
+    engine().rewardCoinsScore();
+    EXPECT_EQ(engine().getStick(), 0);
+    EXPECT_EQ(engine().getPads(), 0);
+    EXPECT_EQ(engine().getCoins(), 31);
+    EXPECT_EQ(savedBalances().coins, -1);
+}
+
+TEST_F(GameEngineEconomyTest, FreeCoinsAreSavedAtOnce)
+{
+    engine().rewardCoinsFree();
+    EXPECT_EQ(engine().getCoins(), 70);
+    EXPECT_EQ(savedBalances().coins, 70);
+}
+
+TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
+{
+    struct Case {
+        const char* what;
+        int round;
+        int userGoals;
+        int opponentGoals;
+        int expectedRound;
+        int expectedUserGoals;
+        int expectedOpponentGoals;
+        int roundAfterContinue;
+    };
+    const Case cases[] = {
+        {"lost quarter-final 1-3", 2, 1, 3, 1, 3, 1, 2},
+        {"lost semi-final", 3, 0, 2, 2, 2, 0, 3},
+        {"lost final", 4, 2, 3, 3, 3, 2, 4},
+        // The bronze game comes back as the bronze game: the user stays the semi-final's loser.
+        {"lost bronze game", 5, 1, 4, 3, 1, 4, 5},
+    };
+    for (const Case& c : cases) {
+        prefs().resetToInitialValues();
+        Preferences& p = prefs();
+        p.champRound = c.round;
+        p.team1Goals = c.userGoals;
+        p.team2Goals = c.opponentGoals;
+        p.champOver = true;
+        p.matchRound = c.round;
+        p.team2 = 9;
+        p.finalTeam[0] = 3;
+        engine().rewardCoinsReplay();
+        EXPECT_EQ(p.champRound, c.expectedRound) << c.what;
+        EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
+        EXPECT_EQ(p.team2Goals, c.expectedOpponentGoals) << c.what;
+        EXPECT_FALSE(p.champOver) << c.what << ": continue resumes a paid replay";
+        EXPECT_EQ(p.matchRound, c.round) << c.what;
+        EXPECT_EQ(p.team2, 9) << c.what;
+        EXPECT_EQ(p.finalTeam[0], 3) << c.what;
+        reopenStore();
+        EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("champRound"), c.expectedRound) << c.what;
+        // The after-match screen's continue steps forward into the lost round again.
+        engine().updateChampRound();
+        EXPECT_EQ(p.champRound, c.roundAfterContinue) << c.what;
+    }
+}
+
+TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsChangesNoRound)
+{
+    prefs().champRound = kChampRoundNone;
+    prefs().team1Goals = 0;
+    prefs().team2Goals = 1;
+    engine().rewardCoinsReplay();
+    EXPECT_EQ(prefs().champRound, kChampRoundNone);
+    EXPECT_TRUE(prefs().champOver);
+}

@@ -1,0 +1,61 @@
+#include "core/Teams.h"
+
+#include "tests/core/GameStateFixture.h"
+
+#include <cstring>
+#include <string>
+
+using TeamsTest = GameStateTest;
+
+TEST_F(TeamsTest, CatalogueInIdOrder)
+{
+    const char* codes = "CAN CZE FIN GER NOR RUS SWE USA LAT DEN SVK SUI BLR FRA UKR KAZ";
+    std::string joined;
+    for (int team = 0; team < kTeamCount; ++team) {
+        EXPECT_EQ(std::strlen(kTeamCodes[team]), 3u);
+        joined += kTeamCodes[team];
+        joined += team + 1 < kTeamCount ? " " : "";
+    }
+    EXPECT_EQ(joined, codes);
+    EXPECT_STREQ(getTeamNameKey(7), "LOC_UNITED_STATES");
+    EXPECT_STREQ(getTeamNameKey(1), "LOC_CZECH_REPUBLIC");
+}
+
+TEST_F(TeamsTest, PictureNames)
+{
+    EXPECT_STREQ(getTeamFlagBigFile(15), "team_kaz_110x110.png");
+    EXPECT_STREQ(getTeamFlagSmallFile(15), "team_kaz_32x32.png");
+    EXPECT_STREQ(getTeamPlayerFile(11), "psui.png");
+    EXPECT_STREQ(getTeamGoalieBodyFile(11), "SUI_body.png");
+    for (int invalid : {16, -1, 1000}) {
+        EXPECT_EQ(getTeamFlagBigFile(invalid), nullptr);
+        EXPECT_EQ(getTeamFlagSmallFile(invalid), nullptr);
+        EXPECT_EQ(getTeamPlayerFile(invalid), nullptr);
+        EXPECT_EQ(getTeamGoalieBodyFile(invalid), nullptr);
+        EXPECT_EQ(getTeamNameKey(invalid), nullptr);
+    }
+}
+
+TEST_F(TeamsTest, LongNames)
+{
+    const std::string resources = BRIMFROST_SOURCE_DIR "/assets/lang/";
+    stage::FileUtils* files = stage::FileUtils::getInstance();
+    const std::string previous = files->getResourceDirectory();
+    files->setResourceDirectory(resources);
+
+    // Unloaded: every key stands for itself.
+    EXPECT_STREQ(getTeamNameLong(11), "LOC_SWITZERLAND");
+    EXPECT_STREQ(getTeamNameLong(16), "XYZ");
+    EXPECT_STREQ(getTeamNameLong(-1), "XYZ");
+
+    prefs().lang = 3;
+    Localizer::instance()->setup();
+    const std::string finnish = getTeamNameLong(2);
+    EXPECT_NE(finnish, "LOC_FINLAND");
+    EXPECT_FALSE(finnish.empty());
+    prefs().lang = 1;
+    Localizer::instance()->setup();
+    EXPECT_NE(std::string(getTeamNameLong(2)), finnish);
+
+    files->setResourceDirectory(previous);
+}
