@@ -3,7 +3,7 @@
 // Sizes (points):
 // - "gold.png", "silver.png", "bronze.png" 40 × 40: the medal table's medals, shown at 1.4 s
 //   under their ribbons; their faces stay plain because the counts are written on them.
-// - "band.png" 30 × 34: the ribbon each of those medals hangs from (shown at s).
+// - "band.png" 30 × 30: the ribbon each of those medals hangs from (shown at s).
 // - "gold(1).png", "silver(1).png", "bronze(1).png" 36 × 36 and "ribbon.png" 24 × 30: the medal
 //   won on the bracket's medal plate (72 points high), with the ribbon tails below it.
 // - "cup.png" 60 × 72 in light greys: every screen tints it gold, silver or bronze.
@@ -54,9 +54,9 @@ void stripedStrap(cairo_t* cr, const std::vector<std::pair<double, double>>& out
 void drawBand(cairo_t* cr)
 {
     // Two straps crossing into a V, the medal hangs from the point.
-    stripedStrap(cr, {{2, 1}, {13, 1}, {19, 33}, {11, 33}}, -2, 22);
-    stripedStrap(cr, {{17, 1}, {28, 1}, {19, 33}, {11, 33}}, 11, 22);
-    cairo_rectangle(cr, 9, 27, 12, 6);
+    stripedStrap(cr, {{2, 1}, {13, 1}, {19, 29}, {11, 29}}, -2, 22);
+    stripedStrap(cr, {{17, 1}, {28, 1}, {19, 29}, {11, 29}}, 11, 22);
+    cairo_rectangle(cr, 9, 23, 12, 6);
     setColor(cr, palette::kGoldDark);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
@@ -104,7 +104,7 @@ static void registerAwardArt()
     for (const MedalPicture& medal : kMedals) {
         addPicture({medal.name, medal.size, medal.size, "", [&medal](cairo_t* cr) { drawMedal(cr, medal); }});
     }
-    addPicture({"band.png", 30, 34, "", drawBand});
+    addPicture({"band.png", 30, 30, "", drawBand});
     addPicture({"ribbon.png", 24, 30, "", drawRibbonTails});
     addPicture({"cup.png", 60, 72, "", drawCup});
     addPicture({"star.png", 40, 40, "", drawStar});

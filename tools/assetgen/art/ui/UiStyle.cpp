@@ -336,7 +336,8 @@ void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Rgb&
         cairo_scale(cr, -1, 1);
         cairo_translate(cr, -x, -y);
     }
-    double t = std::max(w, h) * 0.075; // shaft thickness
+    // Shaft thickness; small icons keep a shaft that still reads.
+    double t = std::max(std::max(w, h) * 0.075, 3.2);
     double heelX = x + w * 0.6;
     double bladeTop = y + h * 0.8;
     double bottom = y + h - outline / 2;
