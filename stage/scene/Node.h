@@ -68,6 +68,10 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return mAnchorPoint; }
     Vec2 getAnchorPointInPoints() const;
+    /// When set, the position places the node's bottom-left corner (the anchor still centres
+    /// scaling and rotation); layers work this way.
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return mIgnoreAnchorPointForPosition; }
     virtual void setContentSize(const Size& size);
     virtual const Size& getContentSize() const { return mContentSize; }
     virtual void setScale(float scale);
@@ -174,6 +178,7 @@ private:
 
     Vec2 mPosition;
     Vec2 mAnchorPoint;
+    bool mIgnoreAnchorPointForPosition = false;
     Size mContentSize;
     float mScaleX = 1;
     float mScaleY = 1;

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "stage/action/Action.h"
+
+namespace stage {
+
+/// Runs an inner action along an easing curve instead of linearly; it lasts as long as the
+/// inner action. Retains the inner action.
+class ActionEase : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    ActionInterval* getInnerAction() const { return mInner; }
+
+protected:
+    ActionEase() = default;
+    ~ActionEase() override;
+    bool initWithAction(ActionInterval* action);
+    /// The eased progress for the linear progress `t`.
+    virtual float ease(float t) const = 0;
+
+    ActionInterval* mInner = nullptr;
+};
+
+/// Each create() below returns null when `action` is null.
+
+class EaseBackIn : public ActionEase {
+public:
+    static EaseBackIn* create(ActionInterval* action);
+
+protected:
+    float ease(float t) const override;
+};
+
+class EaseBackOut : public ActionEase {
+public:
+    static EaseBackOut* create(ActionInterval* action);
+
+protected:
+    float ease(float t) const override;
+};
+
+class EaseExponentialOut : public ActionEase {
+public:
+    static EaseExponentialOut* create(ActionInterval* action);
+
+protected:
+    float ease(float t) const override;
+};
+
+class EaseElasticOut : public ActionEase {
+public:
+    static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float mPeriod = 0.3f;
+};
+
+/// t to the power `rate`.
+class EaseIn : public ActionEase {
+public:
+    static EaseIn* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float mRate = 1;
+};
+
+/// t to the power 1 / `rate`.
+class EaseOut : public ActionEase {
+public:
+    static EaseOut* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float mRate = 1;
+};
+
+class EaseSineInOut : public ActionEase {
+public:
+    static EaseSineInOut* create(ActionInterval* action);
+
+protected:
+    float ease(float t) const override;
+};
+
+} // namespace stage
