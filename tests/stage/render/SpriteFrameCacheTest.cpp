@@ -1,0 +1,91 @@
+#include "stage/render/SpriteFrameCache.h"
+
+#include "stage/base/AutoreleasePool.h"
+#include "stage/io/FileUtils.h"
+#include "stage/render/SpriteFrame.h"
+#include "stage/render/Texture2D.h"
+#include "stage/render/TextureCache.h"
+#include "tests/stage/render/LogLines.h"
+
+#include <gtest/gtest.h>
+
+namespace stage {
+namespace {
+
+class SpriteFrameCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mOldResources = FileUtils::getInstance()->getResourceDirectory();
+        FileUtils::getInstance()->setResourceDirectory(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/");
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override
+    {
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        FileUtils::getInstance()->setResourceDirectory(mOldResources);
+    }
+    std::string mOldResources;
+};
+
+TEST_F(SpriteFrameCacheTest, FramesOfAnAtlasAreMeasuredInPointsOfItsTexture)
+{
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    test::LogLines log;
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
+    struct Case {
+        const char* name;
+        Rect rect;
+    };
+    for (const Case& c : {Case{"red.png", Rect(0, 0, 8, 8)}, Case{"green.png", Rect(8, 0, 4, 8)},
+                          Case{"blue.png", Rect(12, 0, 4, 4)}}) {
+        SpriteFrame* frame = cache->spriteFrameByName(c.name);
+        ASSERT_NE(frame, nullptr) << c.name;
+        EXPECT_EQ(frame->getRect(), c.rect) << c.name;
+        EXPECT_EQ(frame->getOriginalSize(), c.rect.size) << c.name;
+        EXPECT_EQ(frame->getOffset(), Vec2()) << c.name;
+        EXPECT_EQ(frame->getTexture(), TextureCache::getInstance()->textureForKey("atlas.png")) << c.name;
+    }
+    // The rotated frame and the one reaching outside the texture are skipped, each with a line.
+    EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
+    EXPECT_EQ(log.countTagged("SpriteFrameCache"), 2);
+}
+
+TEST_F(SpriteFrameCacheTest, MissingFramesAndBrokenAtlasesLogAndGiveNothing)
+{
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    test::LogLines log;
+    EXPECT_EQ(cache->spriteFrameByName("nothing.png"), nullptr);
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("no-such-atlas.plist"));
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("broken.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+    EXPECT_GE(log.countTagged("SpriteFrameCache"), 3);
+}
+
+TEST_F(SpriteFrameCacheTest, FramesGoWithTheirAtlasOrWhenNobodyHoldsThem)
+{
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
+    RefPtr<SpriteFrame> own = SpriteFrame::create(TextureCache::getInstance()->textureForKey("atlas.png"), Rect(0, 0, 1, 1));
+    cache->addSpriteFrame(own.get(), "own.png");
+    RefPtr<SpriteFrame> held = cache->spriteFrameByName("red.png");
+    // New frames are autoreleased; the end of the frame lets go of them.
+    AutoreleasePool::current().drain();
+
+    cache->removeUnusedSpriteFrames();
+    EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
+    EXPECT_NE(cache->spriteFrameByName("red.png"), nullptr);
+
+    cache->removeSpriteFramesFromFile("atlas.plist");
+    EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
+    EXPECT_EQ(cache->spriteFrameByName("own.png"), own.get());
+
+    // Once dropped, the atlas can be read again.
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 4u);
+}
+
+} // namespace
+} // namespace stage

@@ -1,0 +1,101 @@
+#include "stage/render/TextureCache.h"
+
+#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/io/FileUtils.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture2D.h"
+#include "tests/stage/render/LogLines.h"
+
+#include <gtest/gtest.h>
+
+namespace stage {
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mOldResources = FileUtils::getInstance()->getResourceDirectory();
+        FileUtils::getInstance()->setResourceDirectory(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/");
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override
+    {
+        TextureCache::getInstance()->removeAllTextures();
+        TextureCache::setDefaultImageScale(2);
+        FileUtils::getInstance()->setResourceDirectory(mOldResources);
+    }
+    std::string mOldResources;
+};
+
+TEST_F(TextureCacheTest, PicturesAreReadOnceAndMeasuredInPointsAtTwoPixelsEach)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage("quadrants.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache->addImage("quadrants.png"), texture);
+    EXPECT_EQ(cache->addImage(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/quadrants.png"), texture);
+    EXPECT_EQ(cache->textureForKey("quadrants.png"), texture);
+    EXPECT_EQ(texture->getPixelWidth(), 16);
+    EXPECT_FLOAT_EQ(texture->getScale(), 2);
+    EXPECT_EQ(texture->getContentSize(), Size(8, 8));
+
+    TextureCache::setDefaultImageScale(1);
+    EXPECT_EQ(cache->addImage("atlas.png")->getContentSize(), Size(32, 16));
+}
+
+TEST_F(TextureCacheTest, MissingOrCorruptPicturesLogAndGiveNull)
+{
+    for (const char* name : {"no-such-picture.png", "corrupt.png", "atlas.plist", ""}) {
+        test::LogLines log;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr) << name;
+        EXPECT_EQ(log.countTagged("TextureCache"), 1) << name;
+    }
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, PurgingDropsOnlyTexturesNobodyElseHolds)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    RefPtr<Texture2D> held = cache->addImage("quadrants.png");
+    cache->addImage("atlas.png");
+    ASSERT_EQ(cache->getTextureCount(), 2u);
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+    EXPECT_EQ(cache->textureForKey("quadrants.png"), held.get());
+    EXPECT_EQ(cache->textureForKey("atlas.png"), nullptr);
+    cache->removeTexture(held.get());
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, ReloadMakesEveryTextureUploadAgainOnItsNextDraw)
+{
+    HeadlessBackend backend(8, 8);
+    Texture2D* cached = TextureCache::getInstance()->addImage("quadrants.png");
+    const uint8_t white[4] = {255, 255, 255, 255};
+    RefPtr<Texture2D> madeInCode = Texture2D::createWithData(white, 1, 1, 1);
+    auto drawBoth = [&] {
+        backend.beginFrame(Color4B{0, 0, 0, 255});
+        {
+            Renderer renderer(backend);
+            for (Texture2D* texture : {cached, madeInCode.get()}) {
+                renderer.drawTexturedQuad(texture, AffineTransform::identity(), Rect(0, 0, 8, 8), Rect(0, 0, 1, 1),
+                                          Color4B{});
+            }
+        }
+        backend.endFrame();
+    };
+    drawBoth();
+    EXPECT_EQ(backend.getTextureCount(), 2);
+    TextureCache::getInstance()->reloadAllTextures();
+    EXPECT_FALSE(cached->hasBackendTexture());
+    EXPECT_FALSE(madeInCode->hasBackendTexture());
+    EXPECT_EQ(backend.getTextureCount(), 0);
+    drawBoth();
+    EXPECT_EQ(backend.getTextureCount(), 2);
+    EXPECT_EQ(backend.getPixel(4, 4), (Color4B{255, 255, 255, 255}));
+}
+
+} // namespace
+} // namespace stage
