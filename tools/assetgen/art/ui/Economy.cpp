@@ -47,9 +47,11 @@ void drawCoinPack(cairo_t* cr)
     // Sparkles over the pile.
     const double sparkles[3][3] = {{108, 18, 7}, {22, 24, 5}, {70, 8, 5}};
     for (const auto& sparkle : sparkles) {
+        // Gold, not white: the pile is shown on the light card.
         starPath(cr, sparkle[0], sparkle[1], sparkle[2], sparkle[2] * 0.3, 4);
-        setColor(cr, palette::kWhite);
-        cairo_fill(cr);
+        setColor(cr, palette::kGold);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 1);
     }
 }
 
