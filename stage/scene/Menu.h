@@ -1,0 +1,51 @@
+#pragma once
+
+#include "stage/scene/Layer.h"
+#include "stage/scene/MenuItem.h"
+
+#include <vector>
+
+namespace stage {
+
+/// A layer of menu items that takes touches before the rest of its screen (kMenuHandlerPriority)
+/// and keeps the touches it claims. A touch that begins on an enabled item selects it; moving
+/// off unselects it and moving back reselects it; the item activates when the touch ends on it.
+/// A disabled menu ignores touches. Items are hit by their bounding box in the menu's space.
+/// The menu's origin is at its position (anchor at its corner).
+class Menu : public Layer {
+public:
+    /// The items up to a terminating null, e.g. Menu::create(play, options, nullptr).
+    static Menu* create(MenuItem* item, ...);
+    static Menu* createWithItem(MenuItem* item);
+    static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    bool initWithArray(const std::vector<MenuItem*>& items);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return mEnabled; }
+    /// Stacks the items top to bottom, centred on the menu's origin, `padding` points apart.
+    void alignItemsVertically(float padding = 5);
+
+    bool ccTouchBegan(Touch* touch, Event* event) override;
+    void ccTouchMoved(Touch* touch, Event* event) override;
+    void ccTouchEnded(Touch* touch, Event* event) override;
+    /// Lets a claimed touch go without activating anything (also used by scroll views that take
+    /// over a touch).
+    void ccTouchCancelled(Touch* touch, Event* event) override;
+
+    void onExit() override;
+
+protected:
+    Menu() = default;
+
+private:
+    /// The enabled, visible item under the touch, or null.
+    MenuItem* itemForTouch(Touch* touch) const;
+    bool isTouchVisible(Touch* touch) const;
+    void stopTracking();
+
+    bool mEnabled = true;
+    Touch* mTouch = nullptr;
+    MenuItem* mTrackedItem = nullptr;
+};
+
+} // namespace stage
