@@ -20,10 +20,12 @@ void addPicture(PictureSpec spec)
 {
     for (const PictureSpec& known : registry()) {
         if (known.name == spec.name && known.atlas == spec.atlas) {
+            // Two art files drawing the same picture is a mistake to clean up, not a reason to
+            // leave the game without its assets: the first one stays.
             std::fprintf(stderr, "assetgen: picture \"%s\" (atlas \"%s\") is registered twice; "
-                                 "rename one or remove the duplicate registration\n",
+                                 "the second is ignored: remove one of them\n",
                 spec.name.c_str(), spec.atlas.c_str());
-            std::exit(2);
+            return;
         }
     }
     if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {

@@ -21,7 +21,7 @@ struct PictureSpec {
 };
 
 /// Adds a picture to the set that assetgen renders; a second picture of the same name and
-/// atlas is a mistake and stops the tool with a message.
+/// atlas is a mistake: it is reported and ignored.
 void addPicture(PictureSpec spec);
 const std::vector<PictureSpec>& allPictures();
 
