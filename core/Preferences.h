@@ -32,6 +32,7 @@ public:
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();
 
+    /// Field-by-field equality, for comparing whole records.
     bool operator==(const Preferences& other) const = default;
 
     int champRound = 0;
