@@ -101,3 +101,12 @@ TEST_F(IapBridge, BrokenListsGiveWhatCanBeRead)
     EXPECT_TRUE(products().empty());
     EXPECT_FALSE(stage::test::jvmEnv()->ExceptionCheck());
 }
+
+TEST(IapWithoutHost, EveryCallIsSkippedWithTheDefaultAnswers)
+{
+    hostjournal::expectSkippedWithoutHost([] {
+        Iap::downloadProducts({"com.vantor.brimfrost.coins2"});
+        return !Iap::canMakePayments() && !Iap::makePurchase("com.vantor.brimfrost.coins2") &&
+               Iap::getProducts().empty();
+    });
+}

@@ -142,3 +142,16 @@ TEST_F(RewardedVideoTest, AReportWithoutAShowPaysTheLastPlacementOrFreeCoins)
     EXPECT_EQ(prefs().team1Goals, 3);
     EXPECT_EQ(prefs().coins, 70);
 }
+
+TEST(RewardedVideoWithoutHost, NoVideoIsShownAndTheMusicIsNotPaused)
+{
+    hostjournal::expectSkippedWithoutHost([] {
+        Soundmanager::sharedSoundmanager()->playBackgroundMusic();
+        stage::AudioEngine::getInstance()->setJournalEnabled(true);
+        Everyplay::init();
+        bool shown = Everyplay::showRewarded();
+        RewardedVideoMgr::instance()->show(RewardedVideoMgr::kPlacementFreeCoins);
+        return !shown && !Everyplay::canShowRewardedAds() && !RewardedVideoMgr::instance()->isShowing() &&
+               stage::AudioEngine::getInstance()->getJournal().empty();
+    });
+}

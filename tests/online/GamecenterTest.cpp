@@ -53,3 +53,16 @@ TEST(Gamecenter, EachOperationCallsItsHostMethodWithItsArguments)
                                        "GameCenter.reportAchievement(" +
                                        COM_VANTOR_BRIMFROST_BRONZE + ")\n");
 }
+
+TEST(GamecenterWithoutHost, EveryCallIsSkipped)
+{
+    hostjournal::expectSkippedWithoutHost([] {
+        Gamecenter::authenticatePlayer();
+        Gamecenter::showGamecenter();
+        Gamecenter::showAchievements();
+        Gamecenter::showLeaderboard(0);
+        Gamecenter::reportScore(10, 0);
+        Gamecenter::reportAchievement(0, 100.0);
+        return true;
+    });
+}

@@ -44,3 +44,14 @@ TEST(BrimPlatform, HasVibratorIsTheHostsAnswer)
     EXPECT_TRUE(BrimPlatform::hasVibrator());
     EXPECT_EQ(hostjournal::take(), "Vibration.hasVibrator()\nVibration.hasVibrator()\n");
 }
+
+TEST(BrimPlatformWithoutHost, EveryCallIsSkippedAndThereIsNoVibrator)
+{
+    hostjournal::expectSkippedWithoutHost([] {
+        BrimPlatform::openUrl("https://example.org");
+        BrimPlatform::openMoreGames();
+        BrimPlatform::openRateme();
+        BrimPlatform::vibrate();
+        return !BrimPlatform::hasVibrator();
+    });
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -62,6 +63,49 @@ inline void call(const char* className, const char* method, const char* signatur
                                              }
                                          });
     EXPECT_TRUE(called) << className << "." << method << signature << " is missing from the stand-ins";
+}
+
+/// For a death test's child process only (style "threadsafe", so the child is a fresh process):
+/// starts the VM with an empty class path, so that every host class is missing, and records it
+/// for the bridges. False when the VM cannot start.
+inline bool startVmWithoutHostClasses()
+{
+    char folder[] = "/tmp/brimfrost-nohost-XXXXXX";
+    if (!mkdtemp(folder)) {
+        return false;
+    }
+    std::string classPath = std::string("-Djava.class.path=") + folder;
+    JavaVMOption options[1];
+    options[0].optionString = classPath.data();
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_6;
+    args.nOptions = 1;
+    args.options = options;
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) {
+        return false;
+    }
+    stage::jni::setJavaVM(vm);
+    return true;
+}
+
+/// Runs `calls` in a child process whose VM lacks every host class; the test fails unless the
+/// child returns true without crashing and leaves no Java exception pending.
+template <typename Calls>
+void expectSkippedWithoutHost(Calls calls)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!startVmWithoutHostClasses()) {
+                std::_Exit(2);
+            }
+            bool ok = calls();
+            ok = ok && !stage::jni::getEnv()->ExceptionCheck();
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace hostjournal

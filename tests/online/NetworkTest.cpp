@@ -1,0 +1,79 @@
+#include "online/Network.h"
+
+#include "stage/base/Log.h"
+#include "tests/host/com/vantor/testing/HostJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string sLogged;
+void keepLog(const char* tag, const char* message)
+{
+    sLogged += std::string(tag) + ": " + message + "\n";
+}
+
+class NetworkBridge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(stage::test::jvmEnv(), nullptr);
+        hostjournal::take();
+        sLogged.clear();
+        stage::setLogSink(keepLog);
+    }
+    void TearDown() override { stage::setLogSink(nullptr); }
+};
+
+class NullDelegate : public Network::Delegate {
+    void onLeaderboardLogin(int, const char*) override {}
+    void onGetLeaderboard(int, const char*) override {}
+};
+
+} // namespace
+
+TEST_F(NetworkBridge, RequestsReachTheHostWithTheirArgumentsAndLogLines)
+{
+    EXPECT_TRUE(Network::login());
+    EXPECT_TRUE(Network::getLeaderboards("u-17"));
+    EXPECT_TRUE(Network::getLeaderboards(nullptr));
+    Network::postLeaderboard("u-17", R"({"id":"u-17","name":"Pökö"})");
+    EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n"
+                                   "Network.requestLeaderboard(u-17)\n"
+                                   "Network.requestLeaderboard()\n"
+                                   "Network.postLeaderboard(u-17, {\"id\":\"u-17\",\"name\":\"Pökö\"})\n");
+    EXPECT_EQ(sLogged, "C++ Network::login(): -IN\n"
+                       "C++ Network::getLeaderboards(): userid=u-17\n"
+                       "C++ Network::getLeaderboards(): userid=\n"
+                       "C++ Network::postLeaderboard(): userid=u-17 data={\"id\":\"u-17\",\"name\":\"Pökö\"}\n");
+}
+
+TEST_F(NetworkBridge, WithoutAVmRequestsAnswerFalse)
+{
+    stage::jni::setJavaVM(nullptr);
+    EXPECT_FALSE(Network::login());
+    EXPECT_FALSE(Network::getLeaderboards("u"));
+    Network::postLeaderboard("u", "{}");
+    stage::test::jvmEnv();
+    EXPECT_EQ(hostjournal::take(), "");
+}
+
+TEST_F(NetworkBridge, ReleaseForgetsTheDelegate)
+{
+    NullDelegate delegate;
+    Network::instance();
+    Network::setDelegate(&delegate);
+    EXPECT_EQ(Network::getDelegate(), &delegate);
+    Network::release();
+    EXPECT_EQ(Network::getDelegate(), nullptr);
+}
+
+TEST(NetworkWithoutHost, RequestsAnswerFalseAndPostsAreDropped)
+{
+    hostjournal::expectSkippedWithoutHost([] {
+        Network::postLeaderboard("u", "{}");
+        return !Network::login() && !Network::getLeaderboards("u");
+    });
+}
