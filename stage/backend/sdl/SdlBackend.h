@@ -1,0 +1,62 @@
+#pragma once
+
+#include "stage/render/RenderBackend.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace stage {
+
+class SdlTexture;
+
+/// Draws into an SDL window: textured triangles through SDL_RenderGeometry (so every affine
+/// transform, tint and opacity is exact), linear filtering, vsync, premultiplied blending where
+/// the renderer can compose blend modes (straight alpha otherwise). Each frame is drawn into a
+/// texture first, so the last finished frame can be read back. Owns the window; textures still
+/// alive when it is destroyed are freed with it.
+class SdlBackend : public RenderBackend {
+public:
+    /// Opens a window of `width` × `height` (or the whole screen); null and one log line (tag
+    /// "SdlBackend") when SDL cannot give a window and renderer.
+    static std::unique_ptr<SdlBackend> create(const std::string& title, int width, int height, bool fullscreen);
+    ~SdlBackend() override;
+
+    Size getWindowSizeInPixels() const override;
+    BackendTexture* createTexture(int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(BackendTexture* texture) override;
+
+    void beginFrame(const Color4B& clearColor) override;
+    void drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount, const uint16_t* indices,
+                       int indexCount) override;
+    void setClipRect(const Rect* rect) override;
+    void setBlendMode(BlendMode mode) override;
+    void endFrame() override;
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+    SDL_Window* getWindow() const { return mWindow; }
+    /// Window pixels per SDL window coordinate (above 1 on high-density screens).
+    float getPixelsPerWindowUnit() const;
+    /// False when the renderer could not compose the premultiplied blend and straight alpha is used.
+    bool isPremultiplied() const { return mPremultiplied; }
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height);
+    void applyBlendMode(SDL_Texture* texture);
+
+    SDL_Window* mWindow;
+    SDL_Renderer* mRenderer;
+    SDL_Texture* mFrame = nullptr;
+    int mWidth;
+    int mHeight;
+    bool mPremultiplied = true;
+    bool mHasFrame = false;
+    BlendMode mBlendMode = BlendMode::kNormal;
+    std::set<SdlTexture*> mTextures;
+};
+
+} // namespace stage

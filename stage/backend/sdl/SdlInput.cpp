@@ -1,0 +1,161 @@
+#include "stage/backend/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <set>
+
+namespace stage {
+
+namespace {
+
+constexpr int kMouseTouchId = 0;
+// Fingers get ids from here up, so they never collide with the mouse.
+constexpr int kFirstFingerId = 1;
+constexpr double kArrowTilt = 0.5;
+
+} // namespace
+
+void HeldTilt::set(double x)
+{
+    if (x == 0 && mX != 0) {
+        mLevelPending = true;
+    }
+    mX = x;
+}
+
+void HeldTilt::sendFrame(InputReceiver& receiver, double time)
+{
+    if (mX == 0 && !mLevelPending) {
+        return;
+    }
+    mLevelPending = false;
+    receiver.acceleration(Acceleration{mX, 0, -1, time});
+}
+
+SdlInput::SdlInput(InputReceiver& receiver, Size windowPixels, float pixelsPerUnit)
+    : mReceiver(receiver), mWindowPixels(windowPixels), mPixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
+{
+}
+
+Vec2 SdlInput::fromWindow(float x, float y) const
+{
+    return Vec2(x * mPixelsPerUnit, mWindowPixels.height - y * mPixelsPerUnit);
+}
+
+Vec2 SdlInput::fromFinger(float x, float y) const
+{
+    return Vec2(x * mWindowPixels.width, (1 - y) * mWindowPixels.height);
+}
+
+void SdlInput::pollEvents(double time)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    sendFrameTilt(time);
+}
+
+void SdlInput::sendFrameTilt(double time)
+{
+    mTilt.sendFrame(mReceiver, time);
+}
+
+void SdlInput::updateArrowTilt()
+{
+    mTilt.set((mRightHeld ? kArrowTilt : 0) - (mLeftHeld ? kArrowTilt : 0));
+}
+
+void SdlInput::handleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches are delivered as finger events; SDL's mouse copies of them would double them.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+            break;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN && !mMouseDown) {
+            mMouseDown = true;
+            mReceiver.touchesBegan({{kMouseTouchId, fromWindow(float(event.button.x), float(event.button.y))}});
+        } else if (event.type == SDL_MOUSEBUTTONUP && mMouseDown) {
+            mMouseDown = false;
+            mReceiver.touchesEnded({{kMouseTouchId, fromWindow(float(event.button.x), float(event.button.y))}});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mMouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+            mReceiver.touchesMoved({{kMouseTouchId, fromWindow(float(event.motion.x), float(event.motion.y))}});
+        }
+        break;
+    case SDL_FINGERDOWN: {
+        std::set<int> taken;
+        for (const auto& [finger, id] : mFingers) {
+            taken.insert(id);
+        }
+        int id = kFirstFingerId;
+        while (taken.count(id)) {
+            ++id;
+        }
+        mFingers[event.tfinger.fingerId] = id;
+        mReceiver.touchesBegan({{id, fromFinger(event.tfinger.x, event.tfinger.y)}});
+        break;
+    }
+    case SDL_FINGERMOTION:
+        if (auto found = mFingers.find(event.tfinger.fingerId); found != mFingers.end()) {
+            mReceiver.touchesMoved({{found->second, fromFinger(event.tfinger.x, event.tfinger.y)}});
+        }
+        break;
+    case SDL_FINGERUP:
+        if (auto found = mFingers.find(event.tfinger.fingerId); found != mFingers.end()) {
+            int id = found->second;
+            mFingers.erase(found);
+            mReceiver.touchesEnded({{id, fromFinger(event.tfinger.x, event.tfinger.y)}});
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = event.type == SDL_KEYDOWN;
+        SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_LEFT || key == SDLK_RIGHT) {
+            (key == SDLK_LEFT ? mLeftHeld : mRightHeld) = down;
+            updateArrowTilt();
+        } else if (down && !event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+            mReceiver.backKey();
+        } else if (down && key == SDLK_BACKSPACE) {
+            mReceiver.deleteBackward();
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        mReceiver.textInput(event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!mInBackground) {
+                mInBackground = true;
+                mReceiver.enterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            if (mInBackground) {
+                mInBackground = false;
+                mReceiver.enterForeground();
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_QUIT:
+        mReceiver.quit();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace stage
