@@ -1,0 +1,383 @@
+// The goalie's equipment, the same for every nation, each its own PNG in the goalie's grid (y up
+// from the lower left, the grid of the game's hit polygons; sizes in GoalieParts.h):
+// "pantL.png" (both legs), "skateL.png", "skateR.png", "padLeft.png", "padRight.png",
+// "propadLeft.png", "propadRight.png", "stick.png", "face.png", "helmet.png" (the mask),
+// "blocker.png" and "glove.png". Each part covers its hit polygon (the legs cover both leg
+// polygons, since both legs share the picture). White gear with the game's blue and red; the
+// professional pads are gold.
+
+#include "tools/assetgen/art/ArtRegistry.h"
+#include "tools/assetgen/art/match/GoalieParts.h"
+
+#include <cmath>
+
+namespace assetgen::match {
+
+namespace {
+
+constexpr Rgb kGear = palette::kIceLight;
+
+const Points kLegHull = {{43, 3}, {98, 2}, {136, 46}, {136, 90}, {95, 135}, {44, 136}, {2, 91}, {2, 44}};
+
+const Points kPadLeft = {{16, 60}, {124, 278}, {216, 234}, {106, 22}};
+const Points kPadRight = {{108, 12}, {6, 230}, {90, 268}, {196, 64}};
+const Points kProPadLeft = {{8, 60}, {114, 288}, {224, 250}, {118, 20}};
+const Points kProPadRight = {{98, 10}, {-10, 240}, {96, 290}, {206, 60}};
+
+const Points kStickBlade = {{305, 5}, {315, 35}, {430, 42}, {435, 15}};
+const Points kStickHeel = {{305, 5}, {170, 200}, {210, 200}, {315, 35}};
+const Points kStickShaft = {{177, 200}, {5, 470}, {20, 475}, {186, 200}};
+
+const Points kGlove = {{74, 6}, {4, 144}, {70, 170}, {146, 26}};
+
+} // namespace
+
+PictureSpec goaliePartPicture(const char* name, PartSize size, std::function<void(cairo_t*)> draw)
+{
+    return {name, size.width, size.height, "", [height = size.height, draw = std::move(draw)](cairo_t* cr) {
+                flipToYUp(cr, height);
+                draw(cr);
+            }};
+}
+
+void drawGoalieLeg(cairo_t* cr)
+{
+    grownPolygonPath(cr, kLegHull, 3);
+    fillOutlined(cr, palette::kBlueDark, 140, 0, 0);
+    cairo_save(cr);
+    grownPolygonPath(cr, kLegHull, 3);
+    cairo_clip(cr);
+    // A thick thigh roll across the middle and the hem stripes near the knee.
+    cairo_rectangle(cr, 0, 28, 140, 16);
+    fillFlat(cr, palette::kWhite);
+    cairo_rectangle(cr, 0, 33, 140, 6);
+    fillFlat(cr, palette::kRed);
+    cairo_move_to(cr, 20, 100);
+    cairo_curve_to(cr, 50, 112, 90, 112, 120, 100);
+    strokeColor(cr, palette::kBlueLight, 5, 0.8);
+    cairo_move_to(cr, 70, 48);
+    cairo_line_to(cr, 70, 130);
+    strokeColor(cr, palette::kBlack, 4, 0.35);
+    cairo_restore(cr);
+    grownPolygonPath(cr, kLegHull, 3);
+    strokeOutline(cr, kGoalieOutline);
+}
+
+void drawGoalieSkate(cairo_t* cr, bool left)
+{
+    cairo_save(cr);
+    if (!left) {
+        cairo_translate(cr, kGoalieSkateSize.width, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    // Steel blade, then the white holder, then the boot with its toe cap.
+    roundedRectPath(cr, 10, 3, 104, 9, 4);
+    fillOutlined(cr, palette::kSilver, 12, 3, 4);
+    polygonPath(cr, {{16, 10}, {26, 22}, {100, 22}, {108, 10}});
+    fillOutlined(cr, kGear, 22, 10, 5);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 112, 20);
+    cairo_line_to(cr, 110, 58);
+    cairo_curve_to(cr, 96, 62, 84, 60, 76, 52);
+    cairo_curve_to(cr, 60, 44, 34, 42, 20, 38);
+    cairo_curve_to(cr, 8, 35, 6, 22, 14, 20);
+    cairo_close_path(cr);
+    fillOutlined(cr, palette::kBlack, 62, 20, 5);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 40, 21);
+    cairo_curve_to(cr, 34, 32, 30, 38, 20, 37);
+    cairo_curve_to(cr, 8, 34, 6, 22, 14, 21);
+    cairo_close_path(cr);
+    fillOutlined(cr, palette::kBlueLight, 38, 20, 4);
+    cairo_move_to(cr, 100, 50);
+    cairo_line_to(cr, 104, 26);
+    strokeColor(cr, palette::kWhite, 3, 0.5);
+    cairo_restore(cr);
+}
+
+namespace {
+
+void drawPad(cairo_t* cr, const Points& pad, double height, bool professional)
+{
+    const Rgb face = professional ? palette::kGold : kGear;
+    const Rgb panel = professional ? palette::kBlueDark : palette::kBlueLight;
+    grownPolygonPath(cr, pad, 6);
+    fillOutlined(cr, face, height, 0, 0);
+
+    cairo_save(cr);
+    grownPolygonPath(cr, pad, 6);
+    cairo_clip(cr);
+    // The toe bridge, the long channels of the pad's face and its centre panel.
+    quadPatchPath(cr, pad, -0.1, 1.1, -0.1, 0.08);
+    fillFlat(cr, shade(face, -0.25));
+    quadPatchPath(cr, pad, 0.38, 0.62, 0.1, 0.7);
+    fillFlat(cr, panel);
+    quadPatchPath(cr, pad, 0.18, 0.24, 0.1, 0.7);
+    quadPatchPath(cr, pad, 0.76, 0.82, 0.1, 0.7);
+    fillFlat(cr, palette::kRed);
+    for (double v : {0.28, 0.5}) {
+        quadLinePath(cr, pad, 0.04, v, 0.96, v);
+    }
+    strokeColor(cr, shade(face, -0.35), 3);
+    // The knee roll, rounded and lit.
+    quadPatchPath(cr, pad, -0.1, 1.1, 0.74, 0.9);
+    fillFlat(cr, shade(face, -0.12));
+    quadLinePath(cr, pad, 0, 0.74, 1, 0.74);
+    quadLinePath(cr, pad, 0, 0.9, 1, 0.9);
+    strokeColor(cr, palette::kOutline, 4);
+    quadLinePath(cr, pad, 0.08, 0.86, 0.92, 0.86);
+    strokeColor(cr, palette::kWhite, 4, 0.6);
+    // Light down the left edge.
+    quadLinePath(cr, pad, 0.06, 0.12, 0.06, 0.96);
+    strokeColor(cr, palette::kWhite, 6, 0.45);
+    if (professional) {
+        auto knee = quadPoint(pad, 0.5, 0.82);
+        starPath(cr, knee.first, knee.second, 16, 7, 5);
+        setColor(cr, palette::kWhite);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 3);
+        auto middle = quadPoint(pad, 0.5, 0.4);
+        starPath(cr, middle.first, middle.second, 13, 6, 5);
+        fillFlat(cr, palette::kGold);
+    }
+    cairo_restore(cr);
+
+    grownPolygonPath(cr, pad, 6);
+    strokeOutline(cr, kGoalieOutline);
+}
+
+} // namespace
+
+void drawGoaliePad(cairo_t* cr, bool left, bool professional)
+{
+    if (professional) {
+        drawPad(cr, left ? kProPadLeft : kProPadRight,
+            left ? kGoalieProPadLeftSize.height : kGoalieProPadRightSize.height, true);
+    } else {
+        drawPad(cr, left ? kPadLeft : kPadRight, left ? kGoaliePadLeftSize.height : kGoaliePadRightSize.height,
+            false);
+    }
+}
+
+void drawGoalieStick(cairo_t* cr)
+{
+    auto stickPath = [cr] {
+        grownPolygonPath(cr, kStickShaft, 3);
+        grownPolygonPath(cr, kStickHeel, 3);
+        grownPolygonPath(cr, kStickBlade, 3);
+    };
+    // Outline first, at twice the width, so the parts' fill hides the seams between them.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    stickPath();
+    strokeColor(cr, palette::kOutline, 12);
+    stickPath();
+    fillFlat(cr, palette::kBlueDark);
+
+    cairo_save(cr);
+    stickPath();
+    cairo_clip(cr);
+    // A red flash down the paddle, white tape on the blade and the knob.
+    polygonPath(cr, {{300, 14}, {185, 196}, {196, 196}, {309, 22}});
+    fillFlat(cr, palette::kRed);
+    grownPolygonPath(cr, kStickBlade, 3);
+    fillFlat(cr, palette::kWhite);
+    for (double x = 322; x < 436; x += 12) {
+        cairo_move_to(cr, x, 4);
+        cairo_line_to(cr, x - 4, 46);
+    }
+    strokeColor(cr, palette::kIceShadow, 2.5);
+    polygonPath(cr, {{0, 440}, {0, 480}, {40, 480}, {40, 440}});
+    fillFlat(cr, palette::kWhite);
+    cairo_move_to(cr, 120, 300);
+    cairo_line_to(cr, 30, 440);
+    strokeColor(cr, palette::kBlueLight, 3, 0.7);
+    cairo_restore(cr);
+}
+
+void drawGoalieFace(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_translate(cr, 42, 40);
+    cairo_scale(cr, 40, 38);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillOutlined(cr, palette::kSkin, 78, 2, 3);
+    for (double x : {31.0, 53.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, 44);
+        cairo_scale(cr, 7, 5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        fillFlat(cr, palette::kWhite);
+        cairo_arc(cr, x + 1, 44, 3.4, 0, 2 * M_PI);
+        fillFlat(cr, palette::kBlueDark);
+        cairo_move_to(cr, x - 8, 54);
+        cairo_line_to(cr, x + 7, 56);
+        strokeColor(cr, shade(palette::kSkin, -0.55), 3);
+    }
+    cairo_move_to(cr, 36, 22);
+    cairo_curve_to(cr, 40, 18, 46, 18, 50, 22);
+    strokeColor(cr, shade(palette::kSkin, -0.4), 2.5);
+}
+
+namespace {
+
+void maskPath(cairo_t* cr)
+{
+    smoothPolygonPath(cr, {{45, 4}, {66, 8}, {80, 58}, {90, 118}, {84, 148}, {45, 152}, {6, 148}, {0, 118}, {10, 58},
+                              {24, 8}});
+}
+
+void cageWindowPath(cairo_t* cr)
+{
+    roundedRectPath(cr, 22, 50, 46, 50, 12);
+}
+
+} // namespace
+
+void drawGoalieMask(cairo_t* cr)
+{
+    maskPath(cr);
+    fillOutlined(cr, kGear, 150, 0, 0);
+    cairo_save(cr);
+    maskPath(cr);
+    cairo_clip(cr);
+    // Painted flames of the game's red and blue on the dome.
+    cairo_move_to(cr, 0, 112);
+    cairo_curve_to(cr, 20, 124, 30, 104, 45, 120);
+    cairo_curve_to(cr, 60, 104, 70, 124, 90, 112);
+    cairo_line_to(cr, 90, 160);
+    cairo_line_to(cr, 0, 160);
+    cairo_close_path(cr);
+    fillFlat(cr, palette::kBlue);
+    cairo_move_to(cr, 0, 128);
+    cairo_curve_to(cr, 20, 138, 30, 122, 45, 136);
+    cairo_curve_to(cr, 60, 122, 70, 138, 90, 128);
+    cairo_line_to(cr, 90, 160);
+    cairo_line_to(cr, 0, 160);
+    cairo_close_path(cr);
+    fillFlat(cr, palette::kRed);
+    cairo_move_to(cr, 45, 144);
+    cairo_line_to(cr, 45, 104);
+    strokeColor(cr, palette::kWhite, 4, 0.8);
+    cairo_restore(cr);
+
+    // The face shows through the cage: cut the window, then lay the bars over it.
+    cairo_save(cr);
+    cageWindowPath(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cageWindowPath(cr);
+    strokeColor(cr, palette::kOutline, 7);
+    for (double x : {33.0, 45.0, 57.0}) {
+        cairo_move_to(cr, x, 50);
+        cairo_line_to(cr, x, 100);
+    }
+    for (double y : {64.0, 84.0}) {
+        cairo_move_to(cr, 22, y);
+        cairo_line_to(cr, 68, y);
+    }
+    cairo_path_t* bars = cairo_copy_path(cr);
+    strokeColor(cr, palette::kOutline, 7);
+    cairo_append_path(cr, bars);
+    strokeColor(cr, palette::kSilver, 3.5);
+    cairo_path_destroy(bars);
+    cageWindowPath(cr);
+    strokeColor(cr, palette::kSilver, 3.5);
+
+    maskPath(cr);
+    strokeOutline(cr, kGoalieOutline);
+    // A shine on the dome.
+    cairo_move_to(cr, 20, 138);
+    cairo_curve_to(cr, 30, 146, 46, 147, 58, 144);
+    strokeColor(cr, palette::kWhite, 5, 0.8);
+}
+
+void drawGoalieBlocker(cairo_t* cr)
+{
+    // The hand's cuff shows at the board's lower edge.
+    roundedRectPath(cr, 26, 0, 56, 30, 10);
+    fillOutlined(cr, palette::kRed, 30, 0, 6);
+    roundedRectPath(cr, 2, 6, 102, 156, 14);
+    fillOutlined(cr, kGear, 162, 6, 0);
+    cairo_save(cr);
+    roundedRectPath(cr, 2, 6, 102, 156, 14);
+    cairo_clip(cr);
+    roundedRectPath(cr, 18, 26, 70, 116, 10);
+    fillOutlined(cr, palette::kBlueLight, 142, 26, 4);
+    cairo_rectangle(cr, 0, 74, 106, 16);
+    fillFlat(cr, palette::kRed);
+    cairo_rectangle(cr, 0, 78, 106, 4);
+    fillFlat(cr, palette::kWhite);
+    cairo_move_to(cr, 10, 150);
+    cairo_line_to(cr, 96, 150);
+    strokeColor(cr, palette::kWhite, 5, 0.7);
+    cairo_restore(cr);
+    roundedRectPath(cr, 2, 6, 102, 156, 14);
+    strokeOutline(cr, kGoalieOutline);
+}
+
+void drawGoalieGlove(cairo_t* cr)
+{
+    auto glovePath = [cr] {
+        grownPolygonPath(cr, kGlove, 5);
+    };
+    glovePath();
+    fillOutlined(cr, kGear, 176, 0, 0);
+    cairo_save(cr);
+    glovePath();
+    cairo_clip(cr);
+    // The cuff at the wrist, the pocket, and the laced web between thumb and fingers.
+    quadPatchPath(cr, kGlove, -0.2, 1.2, -0.2, 0.2);
+    fillFlat(cr, palette::kRed);
+    quadLinePath(cr, kGlove, -0.1, 0.2, 1.1, 0.2);
+    strokeOutline(cr, 4);
+    auto pocket = quadPoint(kGlove, 0.5, 0.55);
+    cairo_save(cr);
+    cairo_translate(cr, pocket.first, pocket.second);
+    cairo_rotate(cr, std::atan2(170 - 6, 70 - 146) - M_PI / 2);
+    cairo_scale(cr, 32, 40);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillOutlined(cr, palette::kBlueLight, 200, 0, 4);
+    quadPatchPath(cr, kGlove, 0.12, 0.88, 0.8, 1.2);
+    fillFlat(cr, palette::kIceShadow);
+    for (double u = 0.2; u < 0.85; u += 0.13) {
+        quadLinePath(cr, kGlove, u, 0.8, u + 0.05, 1.1);
+    }
+    quadLinePath(cr, kGlove, 0.12, 0.9, 0.88, 0.9);
+    strokeOutline(cr, 3);
+    quadLinePath(cr, kGlove, 0.05, 0.25, 0.05, 0.8);
+    strokeColor(cr, palette::kWhite, 6, 0.6);
+    cairo_restore(cr);
+    glovePath();
+    strokeOutline(cr, kGoalieOutline);
+}
+
+namespace {
+
+void registerGoalieGear()
+{
+    addPicture(goaliePartPicture("pantL.png", kGoalieLegSize, drawGoalieLeg));
+    addPicture(goaliePartPicture("skateL.png", kGoalieSkateSize, [](cairo_t* cr) { drawGoalieSkate(cr, true); }));
+    addPicture(goaliePartPicture("skateR.png", kGoalieSkateSize, [](cairo_t* cr) { drawGoalieSkate(cr, false); }));
+    addPicture(goaliePartPicture("padLeft.png", kGoaliePadLeftSize, [](cairo_t* cr) { drawGoaliePad(cr, true, false); }));
+    addPicture(
+        goaliePartPicture("padRight.png", kGoaliePadRightSize, [](cairo_t* cr) { drawGoaliePad(cr, false, false); }));
+    addPicture(
+        goaliePartPicture("propadLeft.png", kGoalieProPadLeftSize, [](cairo_t* cr) { drawGoaliePad(cr, true, true); }));
+    addPicture(
+        goaliePartPicture("propadRight.png", kGoalieProPadRightSize, [](cairo_t* cr) { drawGoaliePad(cr, false, true); }));
+    addPicture(goaliePartPicture("stick.png", kGoalieStickSize, drawGoalieStick));
+    addPicture(goaliePartPicture("face.png", kGoalieFaceSize, drawGoalieFace));
+    addPicture(goaliePartPicture("helmet.png", kGoalieMaskSize, drawGoalieMask));
+    addPicture(goaliePartPicture("blocker.png", kGoalieBlockerSize, drawGoalieBlocker));
+    addPicture(goaliePartPicture("glove.png", kGoalieGloveSize, drawGoalieGlove));
+}
+
+} // namespace
+
+ASSETGEN_REGISTER(registerGoalieGear)
+
+} // namespace assetgen::match
