@@ -61,6 +61,17 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile)
     return system;
 }
 
+ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& dictionary, const std::string& folder)
+{
+    auto* system = new ParticleSystem();
+    if (!system->initWithDictionary(dictionary, folder)) {
+        system->release();
+        return nullptr;
+    }
+    system->autorelease();
+    return system;
+}
+
 ParticleSystem::~ParticleSystem()
 {
     assignRetained<Texture2D>(mTexture, nullptr);

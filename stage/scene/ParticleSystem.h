@@ -19,8 +19,9 @@ class ParticleSystem : public Node {
 public:
     /// Null (and a log line, tag "ParticleSystem") when the file is missing or holds no particles.
     static ParticleSystem* create(const std::string& plistFile);
+    /// The same from a definition already read; `folder` is where its texture is looked for first.
+    static ParticleSystem* createWithDictionary(const ValueMap& dictionary, const std::string& folder);
     bool initWithFile(const std::string& plistFile);
-    /// `folder` is where the texture named in the dictionary is looked for first.
     bool initWithDictionary(const ValueMap& dictionary, const std::string& folder);
 
     /// The mean emission direction, degrees counter-clockwise from the positive x axis.

@@ -16,6 +16,17 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDecay = 0.95f;
 constexpr float kStopSpeed = 0.5f; // points per frame
 
+// Beyond an end the container follows the finger at half speed, like a rubber band.
+float rubberBand(float offset, float delta, float low, float high)
+{
+    if (offset < low || offset > high) {
+        return offset + delta * 0.5f;
+    }
+    float target = offset + delta;
+    float limited = std::clamp(target, low, high);
+    return limited + (target - limited) * 0.5f;
+}
+
 float easeOut(float t)
 {
     return 1 - (1 - t) * (1 - t);
@@ -139,19 +150,14 @@ void ScrollView::dragBy(Vec2 delta)
         delta.y = 0;
     }
     Vec2 offset = getContentOffset();
-    Vec2 limited = clamped(offset);
-    // Beyond an end the container follows the finger at half speed: a rubber band.
-    if (mBounceable) {
-        if (offset.x != limited.x) {
-            delta.x *= 0.5f;
-        }
-        if (offset.y != limited.y) {
-            delta.y *= 0.5f;
-        }
-        mContainer->setPosition(offset + delta);
-    } else {
+    if (!mBounceable) {
         mContainer->setPosition(clamped(offset + delta));
+        return;
     }
+    Vec2 low = minContainerOffset();
+    Vec2 high = maxContainerOffset();
+    mContainer->setPosition(Vec2(rubberBand(offset.x, delta.x, low.x, high.x),
+                                 rubberBand(offset.y, delta.y, low.y, high.y)));
 }
 
 bool ScrollView::ccTouchBegan(Touch* touch, Event* event)
