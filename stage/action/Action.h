@@ -29,6 +29,13 @@ public:
 
 protected:
     Action() = default;
+    /// Hands a freshly made action to the autorelease pool, as every create() does.
+    template <class T>
+    static T* autoreleased(T* action)
+    {
+        action->autorelease();
+        return action;
+    }
 
     Node* mTarget = nullptr;
     Node* mOriginalTarget = nullptr;

@@ -17,6 +17,19 @@ protected:
     ActionEase() = default;
     ~ActionEase() override;
     bool initWithAction(ActionInterval* action);
+    /// A new autoreleased T around `action`; null (and a log line) without an action.
+    template <class T>
+    static T* wrap(ActionInterval* action)
+    {
+        if (!action) {
+            logNullAction();
+            return nullptr;
+        }
+        T* ease = new T();
+        ease->initWithAction(action);
+        return autoreleased(ease);
+    }
+    static void logNullAction();
     /// The eased progress for the linear progress `t`.
     virtual float ease(float t) const = 0;
 

@@ -19,7 +19,7 @@ public:
 /// a screen takes the back key from it. Registering again makes a receiver the most recent.
 class KeypadDispatcher {
 public:
-    KeypadDispatcher() = default;
+    KeypadDispatcher();
     ~KeypadDispatcher();
     KeypadDispatcher(const KeypadDispatcher&) = delete;
     KeypadDispatcher& operator=(const KeypadDispatcher&) = delete;
