@@ -1,7 +1,10 @@
 #include "platform/RunningScene.h"
 
-// The engine's director does not exist yet in this tree: until it does, no scene is running.
+#include "stage/core/Director.h"
+#include "stage/scene/Scene.h"
+
 int runningSceneId()
 {
-    return -1;
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    return scene ? scene->getTag() : -1;
 }

@@ -1,6 +1,9 @@
 #include "platform/Analytics.h"
 
+#include "core/SceneId.h"
 #include "core/Teams.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Scene.h"
 #include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
 
@@ -74,6 +77,21 @@ TEST_F(AnalyticsTest, EconomyEventsCarryTheSceneAndTheTotalAfterTheChange)
                                        event("IAP_PADS", "Pads total;10;Scene;Unknown scene;") +
                                        event("IAP_FREE_COINS", "Coins total;45;Scene;Unknown scene;") +
                                        event("IAP_COINS", "Coins total;2045;Scene;Unknown scene;"));
+}
+
+TEST_F(AnalyticsTest, TheSceneIsTheOneRunningAtTheMomentOfTheEvent)
+{
+    stage::Scene* scene = stage::Scene::create();
+    scene->setTag(kSceneIdMainMenu);
+    stage::Director::getInstance()->runWithScene(scene);
+    Analytics::logIapPads();
+    scene->setTag(kSceneIdAfterPeriod);
+    Analytics::logIapPads();
+    stage::Director::getInstance()->reset();
+    Analytics::logIapPads();
+    EXPECT_EQ(hostjournal::take(), event("IAP_PADS", "Pads total;0;Scene;Main scene;") +
+                                       event("IAP_PADS", "Pads total;0;Scene;After perdiod scene;") +
+                                       event("IAP_PADS", "Pads total;0;Scene;Unknown scene;"));
 }
 
 TEST_F(AnalyticsTest, MatchEventsCarryTheNineMatchParameters)

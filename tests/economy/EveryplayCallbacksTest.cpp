@@ -1,0 +1,144 @@
+#include "economy/Everyplay.h"
+
+#include "economy/RewardedVideoMgr.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/core/Director.h"
+#include "tests/core/GameStateFixture.h"
+#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "ui/Soundmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+const char* kEveryplay = "com/vantor/ads/Everyplay";
+
+class RecordingObserver : public EveryplayObserver {
+public:
+    void onVideoCompleted(const char* text, bool skipped) override
+    {
+        bool onMain = std::this_thread::get_id() == mMainThread;
+        mLog += std::string("onVideoCompleted(") + text + ", " + (skipped ? "skipped" : "watched") + ")" +
+                (onMain ? " on main\n" : " on another thread\n");
+    }
+
+    std::string mLog;
+
+private:
+    std::thread::id mMainThread = std::this_thread::get_id();
+};
+
+class EveryplayCallbacks : public GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ASSERT_NE(stage::test::jvmEnv(), nullptr);
+        static const JNINativeMethod natives[] = {
+            {const_cast<char*>("nativeOnVideoCompleted"), const_cast<char*>("(Ljava/lang/String;Z)V"),
+             reinterpret_cast<void*>(&Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted)},
+        };
+        ASSERT_TRUE(stage::test::registerNatives(kEveryplay, natives, 1));
+        stage::Director::getInstance()->reset();
+        RewardedVideoMgr::release();
+        hostjournal::call(kEveryplay, "setReady", "(Z)V", {true});
+        Soundmanager::sharedSoundmanager()->playBackgroundMusic();
+        stage::AudioEngine::getInstance()->setJournalEnabled(true);
+        stage::AudioEngine::getInstance()->clearJournal();
+        hostjournal::take();
+    }
+
+    void TearDown() override
+    {
+        stage::AudioEngine::getInstance()->setJournalEnabled(false);
+        Soundmanager::sharedSoundmanager()->stopBackgroundMusic();
+        hostjournal::call(kEveryplay, "setReady", "(Z)V", {false});
+        RewardedVideoMgr::release();
+        Everyplay::setObserver(nullptr);
+        stage::Director::getInstance()->reset();
+        GameStateTest::TearDown();
+    }
+
+    static void report(const char* text, bool skipped)
+    {
+        hostjournal::call(kEveryplay, "reportVideoCompleted", "(Ljava/lang/String;Z)V", {text, skipped});
+    }
+
+    static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
+
+    static std::string audioJournal()
+    {
+        std::string lines;
+        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
+            lines += line + "\n";
+        }
+        stage::AudioEngine::getInstance()->clearJournal();
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(EveryplayCallbacks, TheReportReachesTheObserverOnTheMainThreadThenResumesTheMusic)
+{
+    RecordingObserver observer;
+    Everyplay::setObserver(&observer);
+    report("video \xC3\xA4", false);
+    report(nullptr, true);
+    EXPECT_EQ(observer.mLog, "");
+    EXPECT_EQ(audioJournal(), "");
+    frame();
+    EXPECT_EQ(observer.mLog, "onVideoCompleted(video \xC3\xA4, watched) on main\n"
+                             "onVideoCompleted(, skipped) on main\n");
+    EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\nresumeBackgroundMusic\n");
+}
+
+TEST_F(EveryplayCallbacks, WithoutAnObserverTheMusicStillResumes)
+{
+    report("", false);
+    frame();
+    EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
+    EXPECT_EQ(prefs().coins, 30);
+}
+
+TEST_F(EveryplayCallbacks, AWatchedFreeCoinsVideoEndToEnd)
+{
+    RewardedVideoMgr* videos = RewardedVideoMgr::instance();
+    videos->init();
+    videos->show(RewardedVideoMgr::kPlacementFreeCoins);
+    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\n");
+    // While the video shows, coming back to the foreground leaves the music paused.
+    Soundmanager::sharedSoundmanager()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "");
+
+    report("done", false);
+    EXPECT_TRUE(videos->isShowing());
+    EXPECT_EQ(prefs().coins, 30);
+    frame();
+    EXPECT_FALSE(videos->isShowing());
+    EXPECT_EQ(prefs().coins, 70);
+    EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
+    EXPECT_EQ(hostjournal::take(), "Everyplay.init()\n"
+                                   "Everyplay.canShowRewardedAds()\n"
+                                   "Everyplay.showRewarded()\n"
+                                   "Analytics.logEvent(IAP_FREE_COINS, Coins total;70;Scene;Unknown scene;)\n");
+}
+
+TEST_F(EveryplayCallbacks, ASkippedReplayVideoLeavesTheChampionshipAsItWas)
+{
+    prefs().champRound = 3;
+    prefs().team1Goals = 0;
+    prefs().team2Goals = 2;
+    RewardedVideoMgr* videos = RewardedVideoMgr::instance();
+    videos->init();
+    videos->show(RewardedVideoMgr::kPlacementReplay);
+    report("skipped", true);
+    frame();
+    EXPECT_FALSE(videos->isShowing());
+    EXPECT_EQ(prefs().champRound, 3);
+    EXPECT_EQ(prefs().team2Goals, 2);
+    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\nresumeBackgroundMusic\n");
+}

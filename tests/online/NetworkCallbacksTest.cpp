@@ -1,0 +1,170 @@
+#include "online/Network.h"
+
+#include "online/DataFiles.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "tests/core/GameStateFixture.h"
+#include "tests/host/com/vantor/testing/HostJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+const char* kNetwork = "com/vantor/network/Network";
+
+std::mutex sLogMutex;
+std::string sLogged;
+void keepLog(const char* tag, const char* message)
+{
+    std::lock_guard<std::mutex> lock(sLogMutex);
+    sLogged += std::string(tag) + ": " + message + "\n";
+}
+
+class RecordingDelegate : public Network::Delegate {
+public:
+    void onLeaderboardLogin(int errorCode, const char* data) override { note("login", errorCode, data); }
+    void onGetLeaderboard(int errorCode, const char* data) override { note("leaderboard", errorCode, data); }
+
+    std::string mLog;
+
+private:
+    void note(const char* what, int errorCode, const char* data)
+    {
+        bool onMain = std::this_thread::get_id() == mMainThread;
+        mLog += std::string(what) + "(" + std::to_string(errorCode) + ", " + data + ")" +
+                (onMain ? " on main\n" : " on another thread\n");
+    }
+
+    std::thread::id mMainThread = std::this_thread::get_id();
+};
+
+class NetworkCallbacks : public GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ASSERT_NE(stage::test::jvmEnv(), nullptr);
+        static const JNINativeMethod natives[] = {
+            {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
+             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLogin)},
+            {const_cast<char*>("nativeRequestLeaderboard"), const_cast<char*>("(ILjava/lang/String;)V"),
+             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLeaderboard)},
+            {const_cast<char*>("nativePostLeaderboard"), const_cast<char*>("(I)V"),
+             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)},
+        };
+        ASSERT_TRUE(stage::test::registerNatives(kNetwork, natives, 3));
+        stage::Director::getInstance()->reset();
+        Network::instance();
+        hostjournal::take();
+        sLogged.clear();
+        stage::setLogSink(keepLog);
+    }
+
+    void TearDown() override
+    {
+        stage::setLogSink(nullptr);
+        Network::release();
+        stage::Director::getInstance()->reset();
+        GameStateTest::TearDown();
+    }
+
+    static void reportLogin(int errorCode, const char* data)
+    {
+        hostjournal::call(kNetwork, "reportLogin", "(ILjava/lang/String;)V", {errorCode, data});
+    }
+    static void reportLeaderboard(int errorCode, const char* data)
+    {
+        hostjournal::call(kNetwork, "reportLeaderboard", "(ILjava/lang/String;)V", {errorCode, data});
+    }
+    static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
+};
+
+} // namespace
+
+TEST_F(NetworkCallbacks, AnswersAreLoggedAtOnceAndReachTheDelegateOnTheMainThread)
+{
+    RecordingDelegate delegate;
+    Network::setDelegate(&delegate);
+    reportLogin(0, R"({"id":"u7"})");
+    reportLeaderboard(3, nullptr);
+    hostjournal::call(kNetwork, "reportPost", "(I)V", {0});
+    EXPECT_EQ(delegate.mLog, "");
+    EXPECT_EQ(sLogged, "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData={\"id\":\"u7\"}\n"
+                       "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=\n"
+                       "Java_com_vantor_network_Networkp_nativePostLeaderboard(): errorCode=0\n");
+    frame();
+    EXPECT_EQ(delegate.mLog, "login(0, {\"id\":\"u7\"}) on main\n"
+                             "leaderboard(3, ) on main\n");
+}
+
+TEST_F(NetworkCallbacks, WithoutADelegateAnswersAreDropped)
+{
+    reportLogin(0, R"({"id":"u7"})");
+    reportLeaderboard(0, "{}");
+    frame();
+    EXPECT_EQ(prefs().userid, "");
+}
+
+TEST_F(NetworkCallbacks, ALogInEndToEndWithTheGameEngine)
+{
+    Network::setDelegate(&engine());
+    engine().leaderboardLogin();
+    engine().leaderboardLogin();
+    EXPECT_TRUE(engine().isLoginPending());
+    EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n");
+    reportLogin(0, R"({"id":"u7","name":"Puck"})");
+    frame();
+    EXPECT_FALSE(engine().isLoginPending());
+    EXPECT_EQ(prefs().userid, "u7");
+    EXPECT_EQ(prefs().username, "Puck");
+    EXPECT_EQ(prefs().country, "");
+}
+
+TEST_F(NetworkCallbacks, HostileAnswersChangeNothingAndEndThePendingState)
+{
+    std::string huge(2 << 20, '[');
+    std::string deep(200000, '{');
+    const std::string answers[] = {
+        "", "x", "null", R"({"id":"u7"} trailing)", R"({"id":"u7")", huge, deep, R"({"id":5,"name":null})",
+    };
+    Network::setDelegate(&engine());
+    prefs().userid = "";
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer.substr(0, 40));
+        engine().leaderboardLogin();
+        ASSERT_TRUE(engine().isLoginPending());
+        reportLogin(0, answer.c_str());
+        frame();
+        EXPECT_FALSE(engine().isLoginPending());
+        EXPECT_EQ(prefs().userid, "");
+        EXPECT_EQ(prefs().username, "");
+    }
+}
+
+TEST_F(NetworkCallbacks, ALeaderboardAnswerIsCachedEndToEnd)
+{
+    Network::setDelegate(&engine());
+    prefs().userid = "u7";
+    engine().reloadLeaderboards();
+    EXPECT_EQ(hostjournal::take(), "Network.requestLeaderboard(u7)\n");
+    const char* answer = R"({"scoredaily":[{"score":9,"name":"B"},{"score":5,"name":"A"}],"me":{"country":"FI"}})";
+    reportLeaderboard(0, answer);
+    EXPECT_TRUE(engine().isLeaderboardPending());
+    frame();
+    EXPECT_FALSE(engine().isLeaderboardPending());
+    ASSERT_EQ(engine().getScores().size(), 2u);
+    EXPECT_EQ(engine().getScores()[0].name, "A");
+    EXPECT_EQ(prefs().country, "FI");
+    EXPECT_EQ(readData("leaderboard_cache.txt"), answer);
+
+    // A failed request keeps the tables and the cache.
+    engine().reloadLeaderboards();
+    reportLeaderboard(7, "{}");
+    frame();
+    EXPECT_EQ(engine().getScores().size(), 2u);
+    EXPECT_EQ(readData("leaderboard_cache.txt"), answer);
+}
