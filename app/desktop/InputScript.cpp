@@ -1,0 +1,230 @@
+#include "app/desktop/InputScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+bool parseNumber(const std::string& word, double& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && errno == 0 && *end == '\0' && std::isfinite(out);
+}
+
+bool parseWhole(const std::string& word, int minimum, int& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || errno != 0 || *end != '\0' || value < minimum || value > INT_MAX) {
+        return false;
+    }
+    out = int(value);
+    return true;
+}
+
+// Each command's name, its kind, and how many arguments follow the name.
+struct Grammar {
+    Kind kind;
+    int arguments;
+    const char* usage;
+};
+
+const std::map<std::string, Grammar>& grammar()
+{
+    static const std::map<std::string, Grammar> table = {
+        {"tap", {Kind::kTap, 2, "tap X Y"}},
+        {"drag", {Kind::kDrag, 5, "drag X0 Y0 X1 Y1 FRAMES"}},
+        {"back", {Kind::kBack, 0, "back"}},
+        {"backspace", {Kind::kBackspace, 0, "backspace"}},
+        {"tilt", {Kind::kTilt, 1, "tilt X"}},
+        {"touchdown", {Kind::kTouchDown, 3, "touchdown ID X Y"}},
+        {"touchmove", {Kind::kTouchMove, 3, "touchmove ID X Y"}},
+        {"touchup", {Kind::kTouchUp, 3, "touchup ID X Y"}},
+    };
+    return table;
+}
+
+bool parseLine(const std::string& line, ScriptCommand& command, std::string& reason)
+{
+    std::istringstream words(line);
+    std::string frameWord, name;
+    words >> frameWord >> name;
+    if (!parseWhole(frameWord, 1, command.frame)) {
+        reason = "the line must start with a frame number from 1 up, not '" + frameWord + "'";
+        return false;
+    }
+    if (name == "text") {
+        command.kind = Kind::kText;
+        std::string rest;
+        std::getline(words, rest);
+        std::size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string::npos) {
+            reason = "text needs the text to type";
+            return false;
+        }
+        command.text = rest.substr(start);
+        return true;
+    }
+    auto found = grammar().find(name);
+    if (found == grammar().end()) {
+        reason = name.empty() ? "a command must follow the frame number" : "unknown command '" + name + "'";
+        return false;
+    }
+    const Grammar& rule = found->second;
+    command.kind = rule.kind;
+    std::vector<double> values;
+    for (std::string word; words >> word;) {
+        double value = 0;
+        if (!parseNumber(word, value)) {
+            reason = "'" + word + "' is not a number; use: " + rule.usage;
+            return false;
+        }
+        values.push_back(value);
+    }
+    if (int(values.size()) != rule.arguments) {
+        reason = std::string("wrong number of values; use: ") + rule.usage;
+        return false;
+    }
+    switch (rule.kind) {
+    case Kind::kTap:
+        command.from = stage::Vec2(float(values[0]), float(values[1]));
+        break;
+    case Kind::kDrag:
+        command.from = stage::Vec2(float(values[0]), float(values[1]));
+        command.to = stage::Vec2(float(values[2]), float(values[3]));
+        command.steps = int(values[4]);
+        if (command.steps < 1 || double(command.steps) != values[4]) {
+            reason = "a drag lasts a whole number of frames from 1 up";
+            return false;
+        }
+        break;
+    case Kind::kTilt:
+        command.tilt = values[0];
+        break;
+    case Kind::kTouchDown:
+    case Kind::kTouchMove:
+    case Kind::kTouchUp:
+        command.touchId = int(values[0]);
+        if (command.touchId < 0 || double(command.touchId) != values[0]) {
+            reason = "a touch id is a whole number from 0 up";
+            return false;
+        }
+        command.from = stage::Vec2(float(values[1]), float(values[2]));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error)
+{
+    commands.clear();
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        // A "#" inside typed text is text, not a comment.
+        std::istringstream probe(line);
+        std::string frameWord, name;
+        probe >> frameWord >> name;
+        if (name != "text" && line.find('#') != std::string::npos) {
+            line.erase(line.find('#'));
+        }
+        ScriptCommand command;
+        std::string reason;
+        if (!parseLine(line, command, reason)) {
+            error = "line " + std::to_string(number) + ": " + reason;
+            commands.clear();
+            return false;
+        }
+        commands.push_back(command);
+    }
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : mCommands(std::move(commands))
+{
+}
+
+void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
+{
+    // What earlier taps and drags planned for this frame comes first, in the order planned.
+    for (auto it = mPending.begin(); it != mPending.end();) {
+        if (it->frame != frame) {
+            ++it;
+            continue;
+        }
+        stage::TouchPoints touch{{it->touchId, it->at}};
+        if (it->kind == Pending::Kind::kMove) {
+            receiver.touchesMoved(touch);
+        } else {
+            receiver.touchesEnded(touch);
+        }
+        it = mPending.erase(it);
+    }
+    for (; mNext < mCommands.size() && mCommands[mNext].frame <= frame; ++mNext) {
+        const ScriptCommand& c = mCommands[mNext];
+        switch (c.kind) {
+        case Kind::kTap:
+            receiver.touchesBegan({{0, c.from}});
+            mPending.push_back({frame + 1, Pending::Kind::kUp, 0, c.from});
+            break;
+        case Kind::kDrag:
+            receiver.touchesBegan({{0, c.from}});
+            for (int step = 1; step <= c.steps; ++step) {
+                float t = float(step) / float(c.steps);
+                mPending.push_back({frame + step, Pending::Kind::kMove, 0, c.from + (c.to - c.from) * t});
+            }
+            mPending.push_back({frame + c.steps, Pending::Kind::kUp, 0, c.to});
+            break;
+        case Kind::kBack:
+            receiver.backKey();
+            break;
+        case Kind::kTilt:
+            mTilt.set(c.tilt);
+            break;
+        case Kind::kText:
+            receiver.textInput(c.text);
+            break;
+        case Kind::kBackspace:
+            receiver.deleteBackward();
+            break;
+        case Kind::kTouchDown:
+            receiver.touchesBegan({{c.touchId, c.from}});
+            break;
+        case Kind::kTouchMove:
+            receiver.touchesMoved({{c.touchId, c.from}});
+            break;
+        case Kind::kTouchUp:
+            receiver.touchesEnded({{c.touchId, c.from}});
+            break;
+        }
+    }
+    mTilt.sendFrame(receiver, frame / 60.0);
+}
+
+} // namespace desktop

@@ -1,0 +1,156 @@
+#include "app/desktop/RunnerOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+// The largest window side we accept; beyond it no backend can make a frame.
+constexpr int kMaxSide = 16384;
+
+// A whole decimal number in [minimum, maximum], nothing else in the text.
+bool parseInt(const std::string& text, int minimum, int maximum, int& out)
+{
+    if (text.empty() || text[0] == '+' || text[0] == ' ') {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < minimum || value > maximum) {
+        return false;
+    }
+    out = int(value);
+    return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height)
+{
+    std::size_t x = text.find('x');
+    return x != std::string::npos && parseInt(text.substr(0, x), 1, kMaxSide, width) &&
+           parseInt(text.substr(x + 1), 1, kMaxSide, height);
+}
+
+// "PATH" or "PATH@FRAME"; an @ followed by anything but a number is part of the path.
+bool parseScreenshot(const std::string& text, Screenshot& out)
+{
+    std::size_t at = text.rfind('@');
+    int frame = 0;
+    if (at != std::string::npos && parseInt(text.substr(at + 1), 1, INT_MAX, frame)) {
+        out = Screenshot{text.substr(0, at), frame};
+    } else {
+        out = Screenshot{text, 0};
+    }
+    return !out.path.empty();
+}
+
+} // namespace
+
+std::string usageText()
+{
+    return "usage: brimfrost [options]\n"
+           "  --size WxH              window size in pixels (default 1200x800)\n"
+           "  --fullscreen            fill the screen\n"
+           "  --headless              run without a window, exactly 1/60 s per frame\n"
+           "  --frames N              stop after N frames (headless default: 1)\n"
+           "  --script FILE           input at given frames (tap, drag, back, tilt, text, ...)\n"
+           "  --screenshot PATH[@N]   save frame N (default: the last) as a PNG; repeatable\n"
+           "  --draw-every-frame      headless: draw every frame, not only those saved\n"
+           "  --assets DIR            the asset folder (default: $BRIMFROST_ASSETS or the build's)\n"
+           "  --help                  this text\n";
+}
+
+bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error)
+{
+    options = RunnerOptions();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--draw-every-frame") {
+            options.drawEveryFrame = true;
+        } else if (option == "--size") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseSize(text, options.width, options.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels, such as 1200x800, not '" + text + "'";
+                return false;
+            }
+        } else if (option == "--frames") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseInt(text, 1, INT_MAX, options.frames)) {
+                error = "--frames takes a number of frames from 1 up, not '" + text + "'";
+                return false;
+            }
+        } else if (option == "--script") {
+            if (!value(options.scriptPath)) {
+                return false;
+            }
+        } else if (option == "--assets") {
+            if (!value(options.assetDirectory)) {
+                return false;
+            }
+        } else if (option == "--screenshot") {
+            Screenshot shot;
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseScreenshot(text, shot)) {
+                error = "--screenshot takes PATH or PATH@FRAME, not '" + text + "'";
+                return false;
+            }
+            options.screenshots.push_back(shot);
+        } else {
+            error = "unknown option '" + option + "'";
+            return false;
+        }
+    }
+    if (options.headless && options.frames == 0) {
+        options.frames = 1;
+    }
+    for (const Screenshot& shot : options.screenshots) {
+        if (options.frames > 0 && shot.frame > options.frames) {
+            error = "--screenshot " + shot.path + "@" + std::to_string(shot.frame) + " is past the last frame (" +
+                    std::to_string(options.frames) + ")";
+            return false;
+        }
+        if (options.frames == 0 && shot.frame == 0) {
+            error = "--screenshot without @FRAME needs --frames, so that there is a last frame";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string resolveAssetDirectory(const std::string& fromArguments, const char* fromEnvironment,
+                                  const std::string& builtIn)
+{
+    std::string directory = !fromArguments.empty()                        ? fromArguments
+                            : (fromEnvironment && *fromEnvironment != '\0') ? std::string(fromEnvironment)
+                                                                            : builtIn;
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+} // namespace desktop

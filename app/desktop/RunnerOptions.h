@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// A frame to save as a PNG: frame numbers count from 1; 0 means the last frame of the run.
+struct Screenshot {
+    std::string path;
+    int frame = 0;
+};
+
+/// What the command line asks of the desktop runner.
+struct RunnerOptions {
+    int width = 1200;
+    int height = 800;
+    bool fullscreen = false;
+    bool headless = false;
+    /// Frames to run; 0 runs until the window is closed (a headless run without --frames runs one).
+    int frames = 0;
+    std::string scriptPath;
+    std::vector<Screenshot> screenshots;
+    bool drawEveryFrame = false;
+    /// The asset folder; empty until resolved from --assets, $BRIMFROST_ASSETS or the build's folder.
+    std::string assetDirectory;
+    bool help = false;
+};
+
+/// The usage text printed by --help and after a bad argument.
+std::string usageText();
+
+/// Reads the arguments (without the program name). False with a one-line reason in `error`
+/// for an unknown option, a missing or malformed value, or a screenshot frame past the run.
+bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error);
+
+/// The asset folder to use: --assets, else $BRIMFROST_ASSETS, else `builtIn`.
+std::string resolveAssetDirectory(const std::string& fromArguments, const char* fromEnvironment,
+                                  const std::string& builtIn);
+
+} // namespace desktop

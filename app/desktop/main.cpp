@@ -1,0 +1,9 @@
+#include "app/desktop/Runner.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    return desktop::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+}
