@@ -31,6 +31,14 @@ void splitSpan(float length, float startCap, float endCap, float out[3])
     out[1] = std::max(0.0f, length - out[0] - out[2]);
 }
 
+void insetSpan(float& start, float& length, float texel)
+{
+    if (length > 2 * texel) {
+        start += texel * 0.5f;
+        length -= texel;
+    }
+}
+
 NinePatch* made(NinePatch* patch, bool ok)
 {
     if (!ok) {
@@ -133,6 +141,7 @@ void NinePatch::draw(Renderer& renderer, const AffineTransform& transform, uint8
     splitSpan(size.height, bottom, top, nodeRows); // bottom row first, as y points up
 
     Color4B color{displayedColor.r, displayedColor.g, displayedColor.b, displayedOpacity};
+    float texel = 1.0f / mTexture->getScale();
     float pictureY = mRect.origin.y;
     for (int row = 0; row < 3; ++row) {
         float nodeY = 0;
@@ -144,8 +153,17 @@ void NinePatch::draw(Renderer& renderer, const AffineTransform& transform, uint8
         float nodeX = 0;
         for (int column = 0; column < 3; ++column) {
             if (nodeColumns[column] > 0 && nodeHeight > 0 && pictureColumns[column] > 0 && pictureRows[row] > 0) {
-                Rect uv(pictureX / textureSize.width, pictureY / textureSize.height,
-                        pictureColumns[column] / textureSize.width, pictureRows[row] / textureSize.height);
+                Rect cell(pictureX, pictureY, pictureColumns[column], pictureRows[row]);
+                // A stretched cell sampled up to its border would blend in its neighbour's texels
+                // over the whole stretched width: keep its samples half a texel inside.
+                if (nodeColumns[column] != pictureColumns[column]) {
+                    insetSpan(cell.origin.x, cell.size.width, texel);
+                }
+                if (nodeHeight != pictureRows[row]) {
+                    insetSpan(cell.origin.y, cell.size.height, texel);
+                }
+                Rect uv(cell.origin.x / textureSize.width, cell.origin.y / textureSize.height,
+                        cell.size.width / textureSize.width, cell.size.height / textureSize.height);
                 renderer.drawTexturedQuad(mTexture, transform, Rect(nodeX, nodeY, nodeColumns[column], nodeHeight),
                                           uv, color);
             }

@@ -137,7 +137,6 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     mParticles.reserve(mTotalParticles);
 
     loadTexture(dictionary, folder);
-    scheduleUpdate();
     return true;
 }
 
@@ -162,6 +161,20 @@ void ParticleSystem::loadTexture(const ValueMap& dictionary, const std::string& 
         logInfo(kTag, "missing particle texture \"%s\": particles are plain squares", file.c_str());
     }
     assignRetained(mTexture, texture);
+}
+
+// The scheduler holds what it updates: scheduling only while on screen lets a system that was
+// never shown (or was taken off) go away.
+void ParticleSystem::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit()
+{
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 void ParticleSystem::stopSystem()

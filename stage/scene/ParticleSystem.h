@@ -45,6 +45,9 @@ public:
     bool isActive() const { return mActive; }
     std::size_t getParticleCount() const { return mParticles.size(); }
 
+    /// Emits and moves particles only while in the running scene.
+    void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity,
               const Color3B& displayedColor) override;

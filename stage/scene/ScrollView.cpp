@@ -59,7 +59,6 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
     setTouchPriority(kMenuHandlerPriority - 1);
     setSwallowsTouches(false);
     setTouchEnabled(true);
-    scheduleUpdate();
     return true;
 }
 
@@ -176,6 +175,7 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event* event)
     mTouch = touch;
     mDragging = false;
     mVelocity = Vec2();
+    mFrameMove = Vec2();
     // A finger on a moving list stops it where it is.
     mGliding = false;
     mDecelerating = false;
@@ -197,7 +197,7 @@ void ScrollView::ccTouchMoved(Touch* touch, Event* event)
     }
     Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
     dragBy(delta);
-    mVelocity = delta;
+    mFrameMove += delta;
 }
 
 void ScrollView::ccTouchEnded(Touch* touch, Event* event)
@@ -210,6 +210,10 @@ void ScrollView::ccTouchEnded(Touch* touch, Event* event)
         return;
     }
     mDragging = false;
+    // A release in the middle of a frame flings with the moves since the last frame.
+    if (mFrameMove != Vec2()) {
+        mVelocity = mFrameMove;
+    }
     if (mDirection == ScrollViewDirection::kVertical) {
         mVelocity.x = 0;
     } else if (mDirection == ScrollViewDirection::kHorizontal) {
@@ -227,8 +231,17 @@ void ScrollView::ccTouchCancelled(Touch* touch, Event* event)
     ccTouchEnded(touch, event);
 }
 
+// The scheduler holds what it updates: scheduling only while on screen lets a view that was
+// taken off go away.
+void ScrollView::onEnter()
+{
+    Layer::onEnter();
+    scheduleUpdate();
+}
+
 void ScrollView::onExit()
 {
+    unscheduleUpdate();
     // The dispatcher ends the touches of a screen that goes away; forget ours with them.
     mTouch = nullptr;
     mDragging = false;
@@ -247,6 +260,12 @@ void ScrollView::cancelMenusIn(Node* node, Touch* touch, Event* event)
 
 void ScrollView::update(float dt)
 {
+    if (mDragging) {
+        // The fling speed is the finger's last frame of movement: a finger that rested lets go still.
+        mVelocity = mFrameMove;
+        mFrameMove = Vec2();
+        return;
+    }
     if (mGliding) {
         mGlideTime += dt;
         float t = mGlideDuration > 0 ? std::min(1.0f, mGlideTime / mGlideDuration) : 1.0f;

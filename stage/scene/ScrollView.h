@@ -64,6 +64,8 @@ public:
     void ccTouchEnded(Touch* touch, Event* event) override;
     void ccTouchCancelled(Touch* touch, Event* event) override;
 
+    /// Glides and inertia run only while the view is in the running scene.
+    void onEnter() override;
     void onExit() override;
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
@@ -87,7 +89,8 @@ private:
 
     Touch* mTouch = nullptr;
     bool mDragging = false;
-    Vec2 mVelocity;         // points per second, from the last moves of the finger
+    Vec2 mVelocity;         // points per frame of 1/60 s
+    Vec2 mFrameMove;        // how far the finger dragged since the last update
     bool mDecelerating = false;
 
     bool mGliding = false;

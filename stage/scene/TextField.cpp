@@ -37,7 +37,6 @@ bool TextField::initWithPlaceholder(const std::string& placeholder, const Size& 
     if (!Label::initWithString("", fontName, fontSize, dimensions, alignment, TextVAlignment::kCenter)) {
         return false;
     }
-    scheduleUpdate();
     return true;
 }
 
@@ -133,6 +132,20 @@ void TextField::deleteBackward()
     setString(mInput.substr(0, start));
     mCaretShown = true;
     mCaretTime = 0;
+}
+
+// The scheduler holds what it updates: scheduling only while on screen lets a field that was
+// taken off go away.
+void TextField::onEnter()
+{
+    Label::onEnter();
+    scheduleUpdate();
+}
+
+void TextField::onExit()
+{
+    unscheduleUpdate();
+    Label::onExit();
 }
 
 void TextField::update(float dt)

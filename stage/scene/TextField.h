@@ -65,6 +65,9 @@ public:
     void insertText(const std::string& text) override;
     void deleteBackward() override;
 
+    /// The caret blinks only while the field is in the running scene.
+    void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity,
               const Color3B& displayedColor) override;

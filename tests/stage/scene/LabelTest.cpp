@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 
 using namespace stage;
 using stage::test::kWidgetFixtures;
@@ -25,15 +26,15 @@ struct Ink {
     Rect bounds;
 };
 
-// Pixels brighter than the black background, and the box around them.
-Ink inkIn(const WidgetStage& stage, int width, int height, int x0 = 0, int y0 = 0)
+// Pixels that differ from the background, and the box around them.
+Ink inkIn(const WidgetStage& stage, int width, int height, int x0 = 0, int y0 = 0, Color4B background = {0, 0, 0, 255})
 {
     Ink ink;
     int minX = width, minY = height, maxX = -1, maxY = -1;
     for (int y = y0; y < height; ++y) {
         for (int x = x0; x < width; ++x) {
             Color4B p = stage.pixel(x, y);
-            if (p.r + p.g + p.b > 60) {
+            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 60) {
                 ++ink.count;
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
@@ -144,7 +145,8 @@ TEST(Label, ShowcaseSceneDrawsEveryWidget)
 {
     std::srand(3);
     WidgetStage stage(480, 320);
-    stage.scene()->addChild(LayerColor::create(Color4B{27, 55, 84, 255}));
+    const Color4B night{27, 55, 84, 255};
+    stage.scene()->addChild(LayerColor::create(night));
 
     NinePatch* panel = NinePatch::create(kWidgetFixtures + "ninepatch.png");
     panel->setPreferredSize(Size(200, 70));
@@ -189,7 +191,7 @@ TEST(Label, ShowcaseSceneDrawsEveryWidget)
         EXPECT_TRUE(stage.backend().savePng(path));
     }
     // The straddling row is cut at the view's top edge.
-    EXPECT_GT(inkIn(stage, 170, 160, 70, 150).count, 10);
-    EXPECT_EQ(inkIn(stage, 170, 175, 70, 161).count, 0);
-    EXPECT_GT(inkIn(stage, 480, 320).count, 1000);
+    EXPECT_GT(inkIn(stage, 170, 160, 70, 150, night).count, 10);
+    EXPECT_EQ(inkIn(stage, 170, 175, 70, 161, night).count, 0);
+    EXPECT_GT(inkIn(stage, 480, 320, 0, 0, night).count, 1000);
 }

@@ -191,7 +191,8 @@ TEST(ScrollView, ClipsItsChildrenToTheView)
     EXPECT_EQ(scene.stage.pixel(int(shown.getMaxX()) + 3, int(shown.getMidY())).g, 0);
     EXPECT_EQ(scene.stage.pixel(int(shown.getMidX()), int(shown.getMaxY()) + 3).g, 0);
 
+    scene.view->setScale(1);
     scene.view->setClippingToBounds(false);
     scene.stage.frames(1);
-    EXPECT_EQ(scene.stage.pixel(100, 150).g, 200);
+    EXPECT_EQ(scene.stage.pixel(100, 30).g, 200);
 }
