@@ -3,6 +3,7 @@
 
 #include "economy/Everyplay.h"
 #include "platform/MainThread.h"
+#include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
 #include "ui/Soundmanager.h"
 
@@ -11,6 +12,9 @@
 extern "C" JNIEXPORT void JNICALL Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted(JNIEnv* env, jclass,
                                                                                       jstring text, jboolean skipped)
 {
+    if (!text) {
+        stage::logInfo("Admob C++", "video report without a text; read as empty");
+    }
     std::string note = stage::jni::toUtf8(env, text);
     bool wasSkipped = skipped != JNI_FALSE;
     runOnMainThread([note, wasSkipped] {

@@ -31,7 +31,11 @@ std::string callGetter(JNIEnv* env, jobject object, jclass cls, const char* name
     }
     stage::jni::LocalRef text(env, env->CallObjectMethod(object, method));
     if (clearedException(env)) {
+        stage::logInfo(kTag, "%s() of a product threw; read as empty", name);
         return {};
+    }
+    if (!text) {
+        stage::logInfo(kTag, "%s() of a product answered null; read as empty", name);
     }
     return stage::jni::toUtf8(env, static_cast<jstring>(text.get()));
 }

@@ -3,6 +3,7 @@
 
 #include "economy/Iap.h"
 #include "platform/MainThread.h"
+#include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
 
 #include <string>
@@ -21,6 +22,10 @@ JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativeProductsDownloaded(JNIEnv*,
 JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativePurchaseStateUpdated(JNIEnv* env, jclass, jstring productId,
                                                                          jint state)
 {
+    if (!productId) {
+        stage::logInfo("Iap C++", "purchase state %d reported without a product id; read as empty",
+                       static_cast<int>(state));
+    }
     // toUtf8 takes and releases the Java characters here, on the calling thread.
     std::string id = stage::jni::toUtf8(env, productId);
     runOnMainThread([id, state] {
