@@ -1,0 +1,98 @@
+#include "app/desktop/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+// Plays a script for `frames` frames and writes what arrived, each frame's input after "frame N:".
+std::string play(const std::string& script, int frames)
+{
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_TRUE(parseInputScript(script, commands, error)) << error;
+    InputScriptPlayer player(commands);
+    stage::InputJournal journal;
+    std::string log;
+    for (int frame = 1; frame <= frames; ++frame) {
+        journal.clear();
+        player.deliver(frame, journal);
+        if (!journal.text().empty()) {
+            log += "frame " + std::to_string(frame) + ":\n" + journal.text();
+        }
+    }
+    return log;
+}
+
+TEST(InputScriptTest, TapsAndDragsBecomeTouchZeroOverTheFrames)
+{
+    EXPECT_EQ(play("# a tap, then a drag\n"
+                   "2 tap 600 400\n"
+                   "\n"
+                   "  4 drag 100 100 300 200 2   # over two frames\n",
+                   8),
+              "frame 2:\nbegan 0 600,400\n"
+              "frame 3:\nended 0 600,400\n"
+              "frame 4:\nbegan 0 100,100\n"
+              "frame 5:\nmoved 0 200,150\n"
+              "frame 6:\nmoved 0 300,200\nended 0 300,200\n");
+}
+
+TEST(InputScriptTest, KeysTextTiltAndMultiTouch)
+{
+    EXPECT_EQ(play("1 back\n"
+                   "1 text Привет # not a comment\n"
+                   "2 backspace\n"
+                   "2 tilt -0.5\n"
+                   "4 tilt 0\n"
+                   "5 touchdown 1 10 20\n"
+                   "5 touchdown 2 30 40\n"
+                   "6 touchmove 2 35 45\n"
+                   "7 touchup 1 10 20\n",
+                   8),
+              "frame 1:\nback\ntext Привет # not a comment\n"
+              "frame 2:\nbackspace\ntilt -0.5 0 -1\n"
+              "frame 3:\ntilt -0.5 0 -1\n"
+              "frame 4:\ntilt 0 0 -1\n"
+              "frame 5:\nbegan 1 10,20\nbegan 2 30,40\n"
+              "frame 6:\nmoved 2 35,45\n"
+              "frame 7:\nended 1 10,20\n");
+}
+
+TEST(InputScriptTest, LinesOutOfOrderPlayByFrame)
+{
+    EXPECT_EQ(play("3 back\n1 backspace\n", 3), "frame 1:\nbackspace\nframe 3:\nback\n");
+}
+
+TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
+{
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap 1 2\n", "line 1: the line must start with a frame number"},
+        {"# fine\n0 back\n", "line 2: the line must start with a frame number"},
+        {"5\n", "line 1: a command must follow"},
+        {"5 jump\n", "line 1: unknown command 'jump'"},
+        {"5 tap 1\n", "line 1: wrong number of values; use: tap X Y"},
+        {"5 tap 1 2 3\n", "line 1: wrong number of values"},
+        {"5 tap 1 y\n", "line 1: 'y' is not a number"},
+        {"1 back\n5 drag 0 0 1 1 0\n", "line 2: a drag lasts a whole number of frames"},
+        {"5 drag 0 0 1 1 2.5\n", "line 1: a drag lasts a whole number of frames"},
+        {"5 touchdown -1 0 0\n", "line 1: a touch id is a whole number"},
+        {"5 text   \n", "line 1: text needs the text"},
+        {"5 tilt nan\n", "line 1: 'nan' is not a number"},
+        {"5 back now\n", "line 1: wrong number of values"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseInputScript(c.script, commands, error)) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave: " << error;
+        EXPECT_TRUE(commands.empty());
+    }
+}
+
+} // namespace
+} // namespace desktop

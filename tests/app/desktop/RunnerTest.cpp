@@ -1,0 +1,69 @@
+#include "app/desktop/Runner.h"
+
+#include "stage/render/Image.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+// Runs the built program with `arguments` and gives its exit code.
+int runProgram(const std::string& arguments)
+{
+    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BRIMFROST_RUNNER_PATH +
+                          "' " + arguments + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
+{
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "input.txt") << "# press the demo's button\n10 tap 116 100\n30 tilt 0.5\n40 text Hei\n";
+    int code = runProgram("--headless --size 360x240 --frames 45 --script '" + dir.path() + "input.txt' " +
+                          "--screenshot '" + dir.path() + "early.png@5' --screenshot '" + dir.path() + "last.png'");
+    ASSERT_EQ(code, kExitOk);
+    for (const char* name : {"early.png", "last.png"}) {
+        stage::Image image;
+        ASSERT_TRUE(image.initWithFile(dir.path() + name)) << name;
+        EXPECT_EQ(image.getWidth(), 360);
+        EXPECT_EQ(image.getHeight(), 240);
+    }
+}
+
+TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
+{
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "bad.txt") << "10 tap 1 2\n11 wave\n";
+    EXPECT_EQ(runProgram("--headless --frames 20 --script '" + dir.path() + "bad.txt'"), kExitBadInput);
+    EXPECT_EQ(runProgram("--headless --frames 2 --script '" + dir.path() + "missing.txt'"), kExitBadInput);
+    EXPECT_EQ(runProgram("--no-such-option"), kExitBadInput);
+    EXPECT_EQ(runProgram("--help"), kExitOk);
+    EXPECT_EQ(runProgram("--headless --frames 2 --screenshot '" + dir.path() + "no/folder/x.png'"), kExitFailed);
+}
+
+TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
+{
+    stage::test::TempDir dir;
+    RunnerOptions options;
+    options.headless = true;
+    options.width = 240;
+    options.height = 160;
+    options.frames = 3;
+    options.assetDirectory = dir.path();
+    options.screenshots.push_back(Screenshot{dir.path() + "shot.png", 0});
+    ASSERT_EQ(run(options), kExitOk);
+    stage::Image image;
+    ASSERT_TRUE(image.initWithFile(dir.path() + "shot.png"));
+    // The drawn stand-ins still fill the window with something other than the clear colour.
+    EXPECT_NE(image.getData()[(80 * 240 + 120) * 4 + 2], 0);
+}
+
+} // namespace
+} // namespace desktop
