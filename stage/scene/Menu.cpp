@@ -3,21 +3,8 @@
 #include "stage/core/Touch.h"
 #include "stage/scene/ScrollView.h"
 
-#include <cstdarg>
 
 namespace stage {
-
-Menu* Menu::create(MenuItem* item, ...)
-{
-    std::vector<MenuItem*> items;
-    va_list arguments;
-    va_start(arguments, item);
-    for (MenuItem* next = item; next; next = va_arg(arguments, MenuItem*)) {
-        items.push_back(next);
-    }
-    va_end(arguments);
-    return createWithArray(items);
-}
 
 Menu* Menu::createWithItem(MenuItem* item)
 {

@@ -14,8 +14,14 @@ namespace stage {
 /// The menu's origin is at its position (anchor at its corner).
 class Menu : public Layer {
 public:
-    /// The items up to a terminating null, e.g. Menu::create(play, options, nullptr).
-    static Menu* create(MenuItem* item, ...);
+    /// The items given, e.g. Menu::create(play, options, nullptr); null items are skipped.
+    template <class... Items>
+    static Menu* create(Items... items)
+    {
+        std::vector<MenuItem*> list;
+        (appendItem(list, items), ...);
+        return createWithArray(list);
+    }
     static Menu* createWithItem(MenuItem* item);
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     bool initWithArray(const std::vector<MenuItem*>& items);
@@ -38,6 +44,12 @@ protected:
     Menu() = default;
 
 private:
+    static void appendItem(std::vector<MenuItem*>& list, MenuItem* item)
+    {
+        if (item) {
+            list.push_back(item);
+        }
+    }
     /// The enabled, visible item under the touch, or null.
     MenuItem* itemForTouch(Touch* touch) const;
     bool isTouchVisible(Touch* touch) const;

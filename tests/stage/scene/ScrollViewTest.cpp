@@ -109,6 +109,20 @@ TEST(ScrollView, DragsWithInertiaAndStopsAtTheEnds)
     EXPECT_LE(rest, 0);
 }
 
+TEST(ScrollView, AFingerThatRestsBeforeLettingGoDoesNotFling)
+{
+    ListScene scene;
+    scene.stage.touchBegan(Vec2(100, 60));
+    scene.stage.touchMoved(Vec2(100, 90));
+    scene.stage.frames(1);
+    scene.stage.frames(3); // resting
+    scene.stage.touchEnded(Vec2(100, 90));
+    float released = scene.view->getContentOffset().y;
+    scene.stage.frames(10);
+    EXPECT_EQ(scene.view->getContentOffset().y, released);
+    EXPECT_FALSE(scene.view->isScrolling());
+}
+
 TEST(ScrollView, BouncesBackFromBeyondTheEnd)
 {
     ListScene scene;
