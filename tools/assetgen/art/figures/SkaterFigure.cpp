@@ -3,6 +3,7 @@
 #include "tools/assetgen/art/match/MatchDraw.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace assetgen::figures {
 
@@ -21,6 +22,22 @@ constexpr double kHead = 13.5;
 const Rgb kSkateBoot = palette::kBlack;
 const Rgb kStickShaft = {0.93, 0.90, 0.84};
 const Rgb kTape = palette::kBlack;
+
+double luminance(const Rgb& c)
+{
+    return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+}
+
+// The first of the candidates that stands out on `background`, else navy.
+Rgb contrasting(const Rgb& background, std::initializer_list<Rgb> candidates)
+{
+    for (const Rgb& candidate : candidates) {
+        if (std::fabs(luminance(candidate) - luminance(background)) > 0.3) {
+            return candidate;
+        }
+    }
+    return palette::kOutline;
+}
 
 Point lerp(Point a, Point b, double t)
 {
@@ -111,7 +128,7 @@ void drawTorso(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose,
     const double cy = crest.y;
     paintPart(cr, [&] { cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI); }, kit.edge, outline * 0.7);
     match::starPath(cr, cx, cy, 4.6, 1.9, 5);
-    match::fillFlat(cr, palette::kWhite);
+    match::fillFlat(cr, contrasting(kit.edge, {palette::kWhite, kit.bands1, kit.jersey}));
 }
 
 void drawHead(cairo_t* cr, const match::SkaterKit& kit, Point head, double outline)
