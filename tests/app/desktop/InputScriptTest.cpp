@@ -83,7 +83,7 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
         {"5 touchdown -1 0 0\n", "line 1: a touch id is a whole number"},
         {"5 text   \n", "line 1: text needs the text"},
         {"5 tilt nan\n", "line 1: 'nan' is not a number"},
-        {"5 back now\n", "line 1: wrong number of values"},
+        {"5 back now\n", "line 1: 'now' is not a number; use: back"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;
