@@ -19,6 +19,7 @@ const std::string kFont = kWidgetFixtures + "small.fnt";
 
 TEST(LabelBMFont, LaysOutGlyphsInPointsOfThePage)
 {
+    WidgetStage stage;
     struct Case {
         const char* text;
         Size size;

@@ -36,6 +36,7 @@ Cell cellAt(const WidgetStage& stage, int x, int y)
 
 TEST(NinePatch, AWholePictureSplitsInThirds)
 {
+    WidgetStage stage;
     NinePatch* patch = NinePatch::create(kWidgetFixtures + "ninepatch.png");
     ASSERT_NE(patch, nullptr);
     EXPECT_EQ(patch->getContentSize(), Size(15, 15));

@@ -36,6 +36,7 @@ int litPixels(const WidgetStage& stage, int x0, int x1, int y0, int y1)
 
 TEST(ParticleSystem, ReadsTheDefinition)
 {
+    WidgetStage stage;
     ParticleSystem* system = burst();
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->getTotalParticles(), 40u);

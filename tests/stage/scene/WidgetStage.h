@@ -2,6 +2,7 @@
 
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Director.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,13 @@ public:
         mScene = Scene::create();
         director->runWithScene(mScene);
     }
-    ~WidgetStage() { Director::getInstance()->reset(); }
+    /// Ends the scene and empties the texture cache, so each test starts from nothing and no
+    /// texture outlives the test that read it.
+    ~WidgetStage()
+    {
+        Director::getInstance()->reset();
+        TextureCache::getInstance()->removeAllTextures();
+    }
     WidgetStage(const WidgetStage&) = delete;
     WidgetStage& operator=(const WidgetStage&) = delete;
 
