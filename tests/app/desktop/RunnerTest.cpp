@@ -37,6 +37,31 @@ TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
     }
 }
 
+TEST(RunnerTest, ScriptedTapPressesTheDemoButton)
+{
+    // The button sits at (70, 60) of the 720 × 480 layout, its status text to the right of it.
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "tap.txt") << "10 tap 117 100\n";
+    std::ofstream(dir.path() + "none.txt") << "# nothing\n";
+    for (const char* name : {"tap", "none"}) {
+        ASSERT_EQ(runProgram("--headless --frames 20 --assets '" + dir.path() + "' --script '" + dir.path() + name +
+                             ".txt' --screenshot '" + dir.path() + name + ".png'"),
+                  kExitOk);
+    }
+    stage::Image tapped, untouched;
+    ASSERT_TRUE(tapped.initWithFile(dir.path() + "tap.png"));
+    ASSERT_TRUE(untouched.initWithFile(dir.path() + "none.png"));
+    // Rows 680–720 from the top, columns 200–700: the status line.
+    int differing = 0;
+    for (int y = 680; y < 720; ++y) {
+        for (int x = 200; x < 700; ++x) {
+            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
+            differing += tapped.getData()[at] != untouched.getData()[at];
+        }
+    }
+    EXPECT_GT(differing, 100);
+}
+
 TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
 {
     stage::test::TempDir dir;
