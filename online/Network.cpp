@@ -1,5 +1,7 @@
 #include "online/Network.h"
 
+#include "online/LogRedaction.h"
+
 #include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
 
@@ -50,7 +52,7 @@ bool Network::getLeaderboards(const char* userid)
 {
     const char* tag = "C++ Network::getLeaderboards()";
     const char* id = userid ? userid : "";
-    stage::logInfo(tag, "userid=%s", id);
+    stage::logInfo(tag, "userid=%s", redactedUserId(id).c_str());
     return stage::jni::callStatic(tag, kClass, "requestLeaderboard", "(Ljava/lang/String;)V",
                                   [&](JNIEnv* env, jclass cls, jmethodID method) {
                                       stage::jni::LocalRef text(env, stage::jni::newString(env, id));
@@ -63,7 +65,7 @@ void Network::postLeaderboard(const char* userid, const char* data)
     const char* tag = "C++ Network::postLeaderboard()";
     const char* id = userid ? userid : "";
     const char* body = data ? data : "";
-    stage::logInfo(tag, "userid=%s data=%s", id, body);
+    stage::logInfo(tag, "userid=%s data=%s", redactedUserId(id).c_str(), redactedText(body).c_str());
     stage::jni::callStatic(tag, kClass, "postLeaderboard", "(Ljava/lang/String;Ljava/lang/String;)V",
                            [&](JNIEnv* env, jclass cls, jmethodID method) {
                                stage::jni::LocalRef idText(env, stage::jni::newString(env, id));

@@ -93,8 +93,8 @@ TEST_F(NetworkCallbacks, AnswersAreLoggedAtOnceAndReachTheDelegateOnTheMainThrea
     reportLeaderboard(3, nullptr);
     hostjournal::call(kNetwork, "reportPost", "(I)V", {0});
     EXPECT_EQ(delegate.mLog, "");
-    EXPECT_EQ(sLogged, "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData={\"id\":\"u7\"}\n"
-                       "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=\n"
+    EXPECT_EQ(sLogged, "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData=<11 bytes>\n"
+                       "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=<0 bytes>\n"
                        "Java_com_vantor_network_Networkp_nativePostLeaderboard(): errorCode=0\n");
     frame();
     EXPECT_EQ(delegate.mLog, "login(0, {\"id\":\"u7\"}) on main\n"

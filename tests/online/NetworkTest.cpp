@@ -45,9 +45,9 @@ TEST_F(NetworkBridge, RequestsReachTheHostWithTheirArgumentsAndLogLines)
                                    "Network.requestLeaderboard()\n"
                                    "Network.postLeaderboard(u-17, {\"id\":\"u-17\",\"name\":\"Pökö\"})\n");
     EXPECT_EQ(sLogged, "C++ Network::login(): -IN\n"
-                       "C++ Network::getLeaderboards(): userid=u-17\n"
+                       "C++ Network::getLeaderboards(): userid=<hidden, 4 chars>\n"
                        "C++ Network::getLeaderboards(): userid=\n"
-                       "C++ Network::postLeaderboard(): userid=u-17 data={\"id\":\"u-17\",\"name\":\"Pökö\"}\n");
+                       "C++ Network::postLeaderboard(): userid=<hidden, 4 chars> data=<29 bytes>\n");
 }
 
 TEST_F(NetworkBridge, WithoutAVmRequestsAnswerFalse)
