@@ -204,6 +204,23 @@ TEST(Menu, TheItemDrawnOnTopTakesTheTouchAndFunctionsWork)
     EXPECT_EQ(log, "above;below;");
 }
 
+TEST(Menu, HitsFollowTheMenusTransform)
+{
+    // A button popped to twice its size takes touches on all of its picture on screen.
+    WidgetStage stage;
+    std::string log;
+    auto* item = MenuItemSprite::create(image(20), nullptr, nullptr, [&](Ref*) { log += "hit;"; });
+    Node* button = Node::create();
+    button->setPosition(100, 100);
+    button->setScale(2);
+    button->addChild(Menu::createWithItem(item));
+    stage.scene()->addChild(button);
+    stage.frames(1);
+    stage.tap(Vec2(118, 82)); // 9 points off the centre: inside only because of the scale
+    stage.tap(Vec2(122, 100));
+    EXPECT_EQ(log, "hit;");
+}
+
 TEST(Menu, AHandlerMayRemoveItsOwnMenu)
 {
     WidgetStage stage;
