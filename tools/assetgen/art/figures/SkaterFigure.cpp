@@ -293,8 +293,9 @@ void drawSkater(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose
     const double far = -0.18;
     drawArm(cr, kit, pose.backShoulder, pose.backElbow, pose.backHand, far, outline);
     drawLeg(cr, kit, pose.hip, pose.backKnee, pose.backAnkle, pose.backSkateAngle, far, outline);
-    drawTorso(cr, kit, pose, outline);
     drawLeg(cr, kit, pose.hip, pose.frontKnee, pose.frontAnkle, pose.frontSkateAngle, 0, outline);
+    // The jersey hangs over the top of the pants.
+    drawTorso(cr, kit, pose, outline);
     drawStick(cr, pose, outline);
     drawHead(cr, kit, pose.head, outline);
     drawArm(cr, kit, pose.frontShoulder, pose.frontElbow, pose.frontHand, 0, outline);

@@ -1,5 +1,5 @@
 // The full-figure players: one "p<code>.png" per nation for the championship menu's team choice
-// (190 × 210 points, shown at scale s centred at (201.6, 360), so it stands on the red-blue panel
+// (210 × 230 points, shown at scale s centred at (201.6, 360), so it stands on the red-blue panel
 // below it), and the game's own player "player_1.png" (280 × 400 points) winding up a slap shot
 // in the main menu (scale 0.8 k at the bottom) and the options menu (scale s at the right edge).
 //
@@ -14,10 +14,10 @@ namespace assetgen::figures {
 
 namespace {
 
-constexpr double kTeamWidth = 190;
-constexpr double kTeamHeight = 210;
+constexpr double kTeamWidth = 210;
+constexpr double kTeamHeight = 230;
 // One figure unit in points, and the outline that shows 2 points wide at scale s.
-constexpr double kTeamScale = 1.28;
+constexpr double kTeamScale = 1.42;
 
 constexpr double kBrandWidth = 280;
 constexpr double kBrandHeight = 400;
