@@ -18,6 +18,9 @@ namespace {
 
 const char* kTag = "ParticleSystem";
 
+// A corrupt definition must not ask for memory without bound; no effect of the game needs more.
+constexpr std::size_t kMaxParticles = 10000;
+
 // The definition's "size ends where it starts" marker.
 constexpr float kSizeEqualToStart = -1;
 
@@ -97,6 +100,10 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     if (maxParticles < 1) {
         logInfo(kTag, "particle definition without maxParticles");
         return false;
+    }
+    if (maxParticles > kMaxParticles) {
+        logInfo(kTag, "%.0f particles asked for, %zu drawn", maxParticles, kMaxParticles);
+        maxParticles = static_cast<float>(kMaxParticles);
     }
     mTotalParticles = static_cast<std::size_t>(maxParticles);
     mDuration = number(dictionary, "duration", -1);

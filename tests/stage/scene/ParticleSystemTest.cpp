@@ -57,12 +57,19 @@ TEST(ParticleSystem, ReadsTheDefinition)
     EXPECT_FALSE(derived->isBlendAdditive());
 }
 
-TEST(ParticleSystem, MissingOrEmptyDefinitionsGiveNull)
+TEST(ParticleSystem, MissingOrBrokenDefinitionsGiveNullOrBounds)
 {
+    WidgetStage stage;
     stage::test::LogLines log;
     EXPECT_EQ(ParticleSystem::create(kWidgetFixtures + "missing.plist"), nullptr);
     EXPECT_EQ(log.countTagged("ParticleSystem"), 1);
     EXPECT_EQ(ParticleSystem::createWithDictionary(ValueMap{}, ""), nullptr);
+    // A corrupt count is bounded rather than trusted.
+    ValueMap huge = PropertyList::readDictionary(kWidgetFixtures + "burst.plist");
+    huge["maxParticles"] = Value(1e12);
+    ParticleSystem* bounded = ParticleSystem::createWithDictionary(huge, kWidgetFixtures);
+    ASSERT_NE(bounded, nullptr);
+    EXPECT_EQ(bounded->getTotalParticles(), 10000u);
 }
 
 TEST(ParticleSystem, FinishesAndRemovesItselfAfterItsDurationAndLifespan)
