@@ -73,11 +73,6 @@ void bodyPath(cairo_t* cr)
 
 } // namespace
 
-Rgb kitBaseColor(const GoalieKit& kit)
-{
-    return kitBase(kit.main);
-}
-
 void drawGoalieOuterArm(cairo_t* cr, bool left, const Rgb& base)
 {
     const Points& polygon = left ? kOuterArmLeft : kOuterArmRight;

@@ -48,20 +48,9 @@ void drawGoalieBlocker(cairo_t* cr);
 void drawGoalieGlove(cairo_t* cr);
 /// The outer arm piece; the game tints it, so its registered picture uses a light neutral base.
 void drawGoalieOuterArm(cairo_t* cr, bool left, const Rgb& base);
-/// The colour a kit's main colour has on the tinted outer arm pieces.
-Rgb kitBaseColor(const GoalieKit& kit);
 /// The upper arm in the nation's colours.
 void drawGoalieArm(cairo_t* cr, bool left, const GoalieKit& kit);
 /// The jersey in the nation's colours with its code on the crest.
 void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code);
-
-/// The whole goalie in its resting pose, in the goalie's own units (y up, origin at the node's
-/// position), the way the match assembles it; for the menus' figures. It spans
-/// kGoalieFigureLeft … kGoalieFigureRight and kGoalieFigureBottom … kGoalieFigureTop.
-void drawGoalieFigure(cairo_t* cr, const GoalieKit& kit, const char* code);
-constexpr double kGoalieFigureLeft = -285;
-constexpr double kGoalieFigureRight = 262;
-constexpr double kGoalieFigureBottom = -425;
-constexpr double kGoalieFigureTop = 195;
 
 } // namespace assetgen::match

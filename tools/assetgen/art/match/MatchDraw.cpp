@@ -163,44 +163,6 @@ void textPath(cairo_t* cr, const char* text, double size, double cx, double cy, 
     cairo_restore(cr);
 }
 
-void paintTinted(cairo_t* cr, double width, double height, const Rgb& tint,
-    const std::function<void(cairo_t*)>& draw)
-{
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    double scale = std::max(1.0, std::sqrt(std::fabs(matrix.xx * matrix.yy - matrix.xy * matrix.yx)));
-    int pixelsWide = std::max(1, static_cast<int>(std::ceil(width * scale)));
-    int pixelsHigh = std::max(1, static_cast<int>(std::ceil(height * scale)));
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
-    cairo_t* layerCr = cairo_create(layer);
-    cairo_set_antialias(layerCr, CAIRO_ANTIALIAS_BEST);
-    cairo_scale(layerCr, scale, scale);
-    draw(layerCr);
-    cairo_destroy(layerCr);
-    cairo_surface_flush(layer);
-
-    // Premultiplied channels: multiplying them by the tint is the same as tinting the colour.
-    unsigned char* data = cairo_image_surface_get_data(layer);
-    int stride = cairo_image_surface_get_stride(layer);
-    const double factors[3] = {tint.b, tint.g, tint.r}; // ARGB32 is B, G, R, A in memory order
-    for (int y = 0; y < pixelsHigh; ++y) {
-        unsigned char* row = data + y * stride;
-        for (int x = 0; x < pixelsWide; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                row[x * 4 + c] = static_cast<unsigned char>(std::lround(row[x * 4 + c] * factors[c]));
-            }
-        }
-    }
-    cairo_surface_mark_dirty(layer);
-
-    cairo_save(cr);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_set_source_surface(cr, layer, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(layer);
-}
-
 double Sequence::next()
 {
     mState = mState * 1664525u + 1013904223u;

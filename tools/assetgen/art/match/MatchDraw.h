@@ -49,11 +49,6 @@ void capsulePath(cairo_t* cr, double ax, double ay, double bx, double by, double
 /// Adds a bold "Liberation Sans" text outline centred on (cx, cy); `flipY` for y-up contexts.
 void textPath(cairo_t* cr, const char* text, double size, double cx, double cy, bool flipY);
 
-/// Draws `draw` into an offscreen layer of the given size (in the current units) and paints it
-/// with its colours multiplied by `tint`, the way the engine tints a sprite.
-void paintTinted(cairo_t* cr, double width, double height, const Rgb& tint,
-    const std::function<void(cairo_t*)>& draw);
-
 /// A small fixed pseudo-random sequence, so every run draws the same crowd and ice scratches.
 class Sequence {
 public:

@@ -73,7 +73,6 @@ const std::array<GoalieKit, kTeamCount> kGoalieKits = {{
 
 const SkaterKit kBrandSkaterKit = {palette::kBlue, palette::kBlueLight, palette::kWhite, palette::kRed,
     palette::kWhite, palette::kRed, palette::kWhite, palette::kBlueDark, palette::kBlueLight};
-const GoalieKit kBrandGoalieKit = {palette::kBlueLight, palette::kWhite, palette::kRed};
 
 int checkedTeam(int team)
 {
@@ -106,11 +105,6 @@ const GoalieKit& goalieKit(int team)
 const SkaterKit& brandSkaterKit()
 {
     return kBrandSkaterKit;
-}
-
-const GoalieKit& brandGoalieKit()
-{
-    return kBrandGoalieKit;
 }
 
 } // namespace assetgen::match

@@ -41,6 +41,5 @@ const SkaterKit& skaterKit(int team);
 const GoalieKit& goalieKit(int team);
 /// The game's own colours, for the figures that stand for no nation (menus, pause corner).
 const SkaterKit& brandSkaterKit();
-const GoalieKit& brandGoalieKit();
 
 } // namespace assetgen::match
