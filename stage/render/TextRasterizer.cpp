@@ -184,8 +184,11 @@ struct Layout {
     Size size;
 };
 
-Layout layOut(cairo_t* cr, const std::string& text, const TextStyle& style)
+Layout layOut(cairo_t* cr, const std::string& rawText, const TextStyle& style)
 {
+    // cairo refuses malformed UTF-8 and then stays in error: text from outside (names from the
+    // leaderboard, typed text) is cleaned first.
+    const std::string text = utf8::sanitized(rawText);
     Layout layout;
     applyFont(cr, style);
     std::size_t start = 0;

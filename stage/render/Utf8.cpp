@@ -27,6 +27,17 @@ std::size_t announcedLength(unsigned char lead)
     return 0;
 }
 
+// The code point of a sequence already known to be `length` bytes of lead and continuations.
+char32_t decodeAt(const std::string& text, std::size_t offset, std::size_t length)
+{
+    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = static_cast<unsigned char>(text[offset]) & kLeadMask[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[offset + i]) & 0x3F);
+    }
+    return codePoint;
+}
+
 } // namespace
 
 std::size_t characterLengthAt(const std::string& text, std::size_t offset)
@@ -43,6 +54,12 @@ std::size_t characterLengthAt(const std::string& text, std::size_t offset)
             return 1;
         }
     }
+    // Overlong forms, surrogates and values past U+10FFFF are not text either.
+    char32_t codePoint = decodeAt(text, offset, length);
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+        return 1;
+    }
     return length;
 }
 
@@ -53,15 +70,22 @@ std::vector<char32_t> decode(const std::string& text)
     for (std::size_t offset = 0; offset < text.size();) {
         std::size_t length = characterLengthAt(text, offset);
         auto lead = static_cast<unsigned char>(text[offset]);
-        if (length == 1 && lead >= 0x80) {
-            result.push_back(0xFFFD);
+        result.push_back(length == 1 && lead >= 0x80 ? 0xFFFD : decodeAt(text, offset, length));
+        offset += length;
+    }
+    return result;
+}
+
+std::string sanitized(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        std::size_t length = characterLengthAt(text, offset);
+        if (length == 1 && static_cast<unsigned char>(text[offset]) >= 0x80) {
+            result += "\xEF\xBF\xBD";
         } else {
-            static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-            char32_t codePoint = lead & kLeadMask[length];
-            for (std::size_t i = 1; i < length; ++i) {
-                codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[offset + i]) & 0x3F);
-            }
-            result.push_back(codePoint);
+            result.append(text, offset, length);
         }
         offset += length;
     }

@@ -116,6 +116,15 @@ TEST(TextRasterizer, BoxWrapsAndAligns)
     }
 }
 
+TEST(TextRasterizer, MalformedTextStillDrawsAndLeavesLaterTextsIntact)
+{
+    Size before = TextRasterizer::measure("Goal", style(30));
+    TextBitmap bitmap;
+    EXPECT_TRUE(TextRasterizer::rasterize("Go\xC3al\xFF", style(30), bitmap));
+    EXPECT_GT(inkedPixels(bitmap), 30);
+    EXPECT_EQ(TextRasterizer::measure("Goal", style(30)), before);
+}
+
 TEST(TextRasterizer, EmptyTextIsOneLineHighAndDrawsNothing)
 {
     Size size = TextRasterizer::measure("", style(30));

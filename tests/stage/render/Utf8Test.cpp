@@ -22,6 +22,10 @@ TEST(Utf8, CountsDecodesAndFindsTheLastCharacter)
         // A stray continuation byte or a cut-off character counts as one broken character.
         {"a\x80", 2, 1, U"a\uFFFD"},
         {"a\xD0", 2, 1, U"a\uFFFD"},
+        // Overlong NUL (modified UTF-8), a surrogate half, past U+10FFFF.
+        {"\xC0\x80", 2, 1, U"\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", 3, 1, U"\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", 4, 1, U"\uFFFD\uFFFD\uFFFD\uFFFD"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8::characterCount(c.text), c.count) << c.text;
@@ -29,4 +33,6 @@ TEST(Utf8, CountsDecodesAndFindsTheLastCharacter)
         std::vector<char32_t> decoded = utf8::decode(c.text);
         EXPECT_EQ(std::u32string(decoded.begin(), decoded.end()), c.decoded) << c.text;
     }
+    EXPECT_EQ(utf8::sanitized("Hyvä\xFF!"), "Hyvä\xEF\xBF\xBD!");
+    EXPECT_EQ(utf8::sanitized("Привет"), "Привет");
 }
