@@ -23,7 +23,7 @@ constexpr double kIconWidth = 110;
 constexpr double kIconHeight = 100;
 constexpr double kPhoneWidth = 176;
 constexpr double kPhoneHeight = 100;
-constexpr double kFigureScale = 0.62;
+constexpr double kFigureScale = 0.68;
 
 void drawSkating(cairo_t* cr, bool left)
 {
@@ -39,7 +39,7 @@ void drawSkating(cairo_t* cr, bool left)
         cairo_line_to(cr, line[1] + line[2], line[0]);
     }
     match::strokeColor(cr, palette::kBlueLight, 3.5, 0.7);
-    const double feetX = 58;
+    const double feetX = 54;
     const double feetY = kIconHeight - 5;
     iceShadow(cr, feetX + 6 * kFigureScale, feetY - 1, 74 * kFigureScale, 4);
     iceSpray(cr, feetX - 50 * kFigureScale, feetY - 3, -16, 12, 11u);
@@ -61,10 +61,10 @@ void drawHand(cairo_t* cr)
         cairo_restore(cr);
         match::strokeColor(cr, palette::kGold, 3, 0.9 - i * 0.35);
     }
-    // Sleeve cuff coming in from the top right.
+    // The sleeve's cuff above the wrist.
     const Point wrist = {74, 34};
-    paintLimb(cr, {112, -6}, wrist, 15, palette::kBlueLight, 2, [&] {
-        bandAcross(cr, {112, -6}, wrist, 0.78, 8, palette::kRed);
+    paintLimb(cr, {92, 17}, wrist, 15, palette::kBlueLight, 2, [&] {
+        bandAcross(cr, {92, 17}, wrist, 0.6, 8, palette::kRed);
     });
     // The fist, the pointing finger and the thumb along it.
     paintPart(cr, [&] { match::grownPolygonPath(cr, {{50, 36}, {72, 30}, {80, 52}, {58, 62}}, 9); }, palette::kSkin, 2);
