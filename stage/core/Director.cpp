@@ -238,6 +238,8 @@ void Director::reset()
     mKeypadDispatcher->removeAllDelegates();
     mAccelerometerDispatcher->removeAllDelegates();
     getImeDispatcher()->reset();
+    // A test's hook may point into a finished test; the runner sets its hook again after a reset.
+    getImeDispatcher()->setKeyboardHook(nullptr);
     NotificationCenter::getInstance()->clear();
     mActionManager->removeAllActions();
     mScheduler->unscheduleAll();

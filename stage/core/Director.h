@@ -101,9 +101,9 @@ public:
     void purgeCachedData();
 
     /// Ends the running scene (exit, clean-up, release), forgets a pending one, clears the
-    /// scheduler, actions, input receivers, observers and the hand-over queue, drains the
-    /// autorelease pool, and restores the defaults (no backend, not paused, animating, drawing
-    /// on, 1/60 s). For tests between cases and for shutdown.
+    /// scheduler, actions, input receivers, observers, the keyboard hook and the hand-over
+    /// queue, drains the autorelease pool, and restores the defaults (no backend, not paused,
+    /// animating, drawing on, 1/60 s). For tests between cases and for shutdown.
     void reset();
 
 private:

@@ -43,7 +43,6 @@ TEST_F(ImeDispatcherTest, OneFieldAtATimeGetsTextAndTheKeyboardFollows)
     EXPECT_TRUE(ime->detachDelegateWithIME(&other));
     EXPECT_EQ(mLog, "name.attach keyboard.on name.insert(Väinö) name.delete "
                     "name.detach other.attach keyboard.on other.detach keyboard.off ");
-    director->setKeyboardHook(nullptr);
 }
 
 TEST_F(ImeDispatcherTest, ADestroyedFieldDetachesItself)
@@ -57,7 +56,6 @@ TEST_F(ImeDispatcherTest, ADestroyedFieldDetachesItself)
     EXPECT_EQ(director->getImeDispatcher()->getAttachedDelegate(), nullptr);
     director->dispatchTextInput("x");
     EXPECT_EQ(mLog, "f.attach on off ");
-    director->setKeyboardHook(nullptr);
 }
 
 } // namespace
