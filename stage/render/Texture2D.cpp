@@ -11,10 +11,12 @@ namespace stage {
 namespace {
 
 // Every live texture, so that a backend going away can take its copies back from all of them.
+// Never destroyed: textures held by other statics (the texture cache) die after this function's
+// statics would, at the end of the process.
 std::vector<Texture2D*>& liveTextures()
 {
-    static std::vector<Texture2D*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture2D*>();
+    return *textures;
 }
 
 } // namespace
