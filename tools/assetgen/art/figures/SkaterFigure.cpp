@@ -79,6 +79,30 @@ void drawLeg(cairo_t* cr, const match::SkaterKit& kit, Point hip, Point knee, Po
     });
 }
 
+// A padded glove closed round the shaft at `hand`, its cuff along the forearm from `elbow`.
+void drawGlove(cairo_t* cr, Point elbow, Point hand, const Rgb& color, double outline)
+{
+    const double angle = std::atan2(hand.y - elbow.y, hand.x - elbow.x);
+    cairo_save(cr);
+    cairo_translate(cr, hand.x, hand.y);
+    cairo_rotate(cr, angle);
+    // Cuff, then the fist with its finger rolls.
+    paintPart(cr, [&] { roundedRectPath(cr, -kGlove * 1.9, -kGlove * 0.9, kGlove * 1.4, kGlove * 1.8, 3); },
+        shade(color, -0.12), outline);
+    paintPart(cr, [&] { roundedRectPath(cr, -kGlove * 0.8, -kGlove, kGlove * 1.9, kGlove * 2, kGlove * 0.7); }, color,
+        outline, [&] {
+            for (double y : {-0.35, 0.3}) {
+                cairo_move_to(cr, kGlove * 0.25, y * kGlove);
+                cairo_line_to(cr, kGlove * 1.1, y * kGlove);
+            }
+            match::strokeColor(cr, palette::kOutline, outline * 0.7, 0.5);
+            cairo_arc(cr, -kGlove * 0.1, -kGlove * 0.45, kGlove * 0.4, 0, 2 * M_PI);
+            setColor(cr, palette::kWhite, 0.25);
+            cairo_fill(cr);
+        });
+    cairo_restore(cr);
+}
+
 void drawArm(cairo_t* cr, const match::SkaterKit& kit, Point shoulder, Point elbow, Point hand, double depth,
     double outline)
 {
@@ -89,14 +113,7 @@ void drawArm(cairo_t* cr, const match::SkaterKit& kit, Point shoulder, Point elb
         bandAcross(cr, elbow, hand, 0.35, 4, shade(kit.bands1, depth));
         bandAcross(cr, elbow, hand, 0.6, 2.5, shade(kit.bands2, depth));
     });
-    // The glove: a padded cuff and a fist closed round the shaft.
-    const Rgb glove = shade(kit.edge, depth);
-    paintLimb(cr, lerp(elbow, hand, 0.72), hand, kGlove * 0.85, shade(glove, -0.1), outline);
-    paintPart(cr, [&] { cairo_arc(cr, hand.x, hand.y, kGlove, 0, 2 * M_PI); }, glove, outline, [&] {
-        cairo_arc(cr, hand.x - 2, hand.y - 2.5, kGlove * 0.45, 0, 2 * M_PI);
-        setColor(cr, palette::kWhite, 0.25);
-        cairo_fill(cr);
-    });
+    drawGlove(cr, elbow, hand, shade(kit.edge, depth), outline);
 }
 
 void drawTorso(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose, double outline)
@@ -300,8 +317,7 @@ void drawSkater(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose
     drawHead(cr, kit, pose.head, outline);
     drawArm(cr, kit, pose.frontShoulder, pose.frontElbow, pose.frontHand, 0, outline);
     // The far glove grips the shaft in front of the body.
-    const Rgb glove = shade(kit.edge, far);
-    paintPart(cr, [&] { cairo_arc(cr, pose.backHand.x, pose.backHand.y, kGlove, 0, 2 * M_PI); }, glove, outline);
+    drawGlove(cr, pose.backElbow, pose.backHand, shade(kit.edge, far), outline);
 }
 
 } // namespace assetgen::figures
