@@ -2,7 +2,7 @@
 // … "skates7.png", the basic stick "stick1-1.png" … and the professional "stick2-1.png" …) and
 // the placeholder "empty.png" (4 × 4, clear). Each layer's picture has its lower left at the
 // layer's offset in the forward, and all seven frames of a layer share one size (points):
-// helmet 80 × 66, face 80 × 40, jersey, bands and edge 262 × 150, pants 212 × 90, hands
+// helmet 80 × 66, face 80 × 40, jersey, bands and edge 262 × 162, pants 212 × 90, hands
 // 150 × 130, legs, leg bands and upper 170 × 100, skates 210 × 60, sticks 242 × 296. The forward
 // is shown at scale s, so outlines are 2.5 points. Tinted layers are light neutral so the team
 // tint gives the true colour; face, hands, skates and sticks keep their own colours.
@@ -132,12 +132,12 @@ Arm armOf(Vec shoulder, Vec hand, double bend)
 
 Arm rightArm(int frame)
 {
-    return armOf(kRightShoulder, stickOf(frame).grip, 1);
+    return armOf(kRightShoulder, stickOf(frame).grip, -1);
 }
 
 Arm leftArm(int frame)
 {
-    return armOf(kLeftShoulder, stickOf(frame).topHand, -1);
+    return armOf(kLeftShoulder, stickOf(frame).topHand, 1);
 }
 
 void torsoPath(cairo_t* cr)
@@ -480,10 +480,10 @@ struct LayerArt {
 const std::array<LayerArt, 14> kLayers = {{
     {ForwardLayer::kHelmet, "helmet", 73, 247, 80, 66},
     {ForwardLayer::kFace, "face", 73, 248, 80, 40},
-    {ForwardLayer::kJersey, "jersey", -6, 156, 262, 150},
-    {ForwardLayer::kBands1, "bands1-", -6, 156, 262, 150},
-    {ForwardLayer::kBands2, "bands2-", -6, 156, 262, 150},
-    {ForwardLayer::kEdge, "edge", -6, 156, 262, 150},
+    {ForwardLayer::kJersey, "jersey", -6, 156, 262, 162},
+    {ForwardLayer::kBands1, "bands1-", -6, 156, 262, 162},
+    {ForwardLayer::kBands2, "bands2-", -6, 156, 262, 162},
+    {ForwardLayer::kEdge, "edge", -6, 156, 262, 162},
     {ForwardLayer::kPants, "pants", 0, 109, 212, 90},
     {ForwardLayer::kHands, "hands", 80, 161, 150, 130},
     {ForwardLayer::kLegs, "legs", 17, 42, 170, 100},
