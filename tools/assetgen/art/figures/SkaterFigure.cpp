@@ -190,9 +190,6 @@ void drawHead(cairo_t* cr, const match::SkaterKit& kit, Point head, double outli
         });
     paintPart(cr, [&] { cairo_arc(cr, head.x - 3, head.y + 2, 4.2, 0, 2 * M_PI); }, shade(kit.helmet, -0.1),
         outline * 0.8);
-    cairo_move_to(cr, head.x - 1, head.y + 5);
-    cairo_line_to(cr, head.x + 4, head.y + 11);
-    match::strokeColor(cr, palette::kOutline, 1.1, 0.8);
 }
 
 void drawStick(cairo_t* cr, const SkaterPose& pose, double outline)
