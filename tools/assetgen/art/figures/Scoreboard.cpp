@@ -11,7 +11,7 @@
 // - atlas "scoreLight.plist", frames 80 × 80 (shown at 0.7 s above the goal): the lamp
 //   "sb-light-green.png" at rest, the lit overlays "sb-light-red-1.png" … "-4.png" (a goal) and
 //   "sb-light-green-1.png" … "-4.png" (the end of a period), which flash over the lamp's glass from
-//   dim to full and back, and the transparent "empty.png" between the flashes.
+//   dim to full and back, and the clear "empty.png" (4 × 4) between the flashes.
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/MatchDraw.h"
@@ -191,7 +191,9 @@ void registerScoreboardArt()
     addPicture({"sb-msg.png", 260, 30, "", drawMessageStrip});
 
     addPicture({"sb-light-green.png", kLampSize, kLampSize, kLightAtlas, drawLamp});
-    addPicture({"empty.png", kLampSize, kLampSize, kLightAtlas, [](cairo_t*) {}});
+    // The same clear 4 × 4 as the skater atlas's "empty.png": the frame cache keeps one frame per
+    // name, so whichever atlas loads last, the lamp's overlay gets the same picture.
+    addPicture({"empty.png", 4, 4, kLightAtlas, [](cairo_t*) {}});
     // Up to full strength and a step back, then the empty frame: one flash.
     const double levels[] = {0.4, 0.75, 1.0, 0.65};
     for (int i = 0; i < 4; ++i) {
