@@ -16,7 +16,7 @@ constexpr double kWidth = 230;
 constexpr double kHeight = 330;
 constexpr double kOutline = 2.2;
 
-const Rgb kArmband = {1.00, 0.55, 0.10};
+const Rgb kArmband = palette::kRedLight;
 
 // Black and white stripes over whatever path is the clip, slanted a little with the body.
 void stripes(cairo_t* cr)

@@ -20,7 +20,7 @@ constexpr double kGlove = 7.5;
 constexpr double kHead = 13.5;
 
 const Rgb kSkateBoot = palette::kBlack;
-const Rgb kStickShaft = {0.93, 0.90, 0.84};
+const Rgb kStickShaft = shade(palette::kGold, 0.7); // pale wood
 const Rgb kTape = palette::kBlack;
 
 double luminance(const Rgb& c)
