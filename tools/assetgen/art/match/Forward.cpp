@@ -1,15 +1,17 @@
 // The skater's atlas "ForwardList(2).plist": fourteen layers of seven frames each ("helmet1.png"
 // … "skates7.png", the basic stick "stick1-1.png" … and the professional "stick2-1.png" …) and
 // the placeholder "empty.png" (4 × 4, clear). Each layer's picture has its lower left at the
-// layer's offset in the forward, and all seven frames of a layer share one size (points):
+// layer's offset in the forward, and the seven frames of a layer share one size (points):
 // helmet 80 × 66, face 80 × 40, jersey, bands and edge 262 × 162, pants 212 × 90, hands
-// 150 × 130, legs, leg bands and upper 170 × 100, skates 210 × 60, sticks 242 × 296. The forward
-// is shown at scale s, so outlines are 2.5 points. Tinted layers are light neutral so the team
-// tint gives the true colour; face, hands, skates and sticks keep their own colours.
+// 150 × 130, legs, leg bands and upper 170 × 100, skates 210 × 60; each stick frame is cut to
+// the stick's place in it (up to 242 × 296). The forward is shown at scale s, so outlines are
+// 2.5 points. Tinted layers are light neutral so the team tint gives the true colour; face,
+// hands, skates and sticks keep their own colours.
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/ForwardModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -58,7 +60,7 @@ struct Pose {
 
 Pose poseOf(int frame)
 {
-    const Pose ready{{142, 182}, -84, 1.0};
+    const Pose ready{{142, 188}, -84, 1.0};
     const Pose raised{{190, 246}, 12, 0.92};
     const Pose followThrough{{150, 236}, 72, 0.6};
     if (frame >= 6) {
@@ -477,6 +479,9 @@ struct LayerArt {
     double height;
 };
 
+// Room round the stick's ends for the blade's width, the knob and the outline.
+constexpr double kStickMargin = 14;
+
 const std::array<LayerArt, 14> kLayers = {{
     {ForwardLayer::kHelmet, "helmet", 73, 247, 80, 66},
     {ForwardLayer::kFace, "face", 73, 248, 80, 40},
@@ -490,14 +495,22 @@ const std::array<LayerArt, 14> kLayers = {{
     {ForwardLayer::kLegBands, "legbands", 17, 42, 170, 100},
     {ForwardLayer::kUpper, "upper", 17, 42, 170, 100},
     {ForwardLayer::kSkates, "skates", 0, 0, 210, 60},
-    {ForwardLayer::kStick, "stick1-", 77, 59, 242, 296},
-    {ForwardLayer::kProStick, "stick2-", 77, 59, 242, 296},
+    {ForwardLayer::kStick, "stick1-", 77, 59, 0, 0},
+    {ForwardLayer::kProStick, "stick2-", 77, 59, 0, 0},
 }};
 
 void registerForwardArt()
 {
-    for (const LayerArt& art : kLayers) {
+    for (const LayerArt& layerArt : kLayers) {
         for (int frame = 0; frame < kForwardFrameCount; ++frame) {
+            LayerArt art = layerArt;
+            if (art.layer == ForwardLayer::kStick || art.layer == ForwardLayer::kProStick) {
+                // The stick moves the most: each frame is cut to where the stick is, which
+                // keeps the atlas small.
+                StickGeometry stick = stickOf(frame);
+                art.width = std::max({stick.knob.x, stick.heel.x, stick.toe.x}) + kStickMargin - art.x;
+                art.height = std::max({stick.knob.y, stick.heel.y, stick.toe.y}) + kStickMargin - art.y;
+            }
             std::string name = std::string(art.prefix) + std::to_string(frame + 1) + ".png";
             addPicture({name, art.width, art.height, kAtlas, [art, frame](cairo_t* cr) {
                             flipToYUp(cr, art.height);
