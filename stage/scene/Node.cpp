@@ -118,19 +118,12 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildren(bool cleanup)
 {
-    // A child's onExit may change the list, so take the children out first.
-    std::vector<Node*> children;
-    children.swap(mChildren);
-    mChildrenSorted = true;
-    for (Node* child : children) {
-        if (mRunning) {
-            child->onExit();
+    // A child's onExit may change the list, so walk a copy and skip those already gone.
+    std::vector<RefPtr<Node>> children(mChildren.begin(), mChildren.end());
+    for (const RefPtr<Node>& child : children) {
+        if (child->mParent == this) {
+            removeChild(child.get(), cleanup);
         }
-        if (cleanup) {
-            child->cleanup();
-        }
-        child->mParent = nullptr;
-        child->release();
     }
 }
 
@@ -143,7 +136,9 @@ void Node::removeFromParent(bool cleanup)
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup)
 {
-    if (mRunning) {
+    // The child's onExit may drop other references to it; it must outlive this function.
+    RefPtr<Node> keepAlive(child);
+    if (mRunning && child->isRunning()) {
         child->onExit();
     }
     if (cleanup) {
