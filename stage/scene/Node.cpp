@@ -31,6 +31,17 @@ Color3B multiply(const Color3B& a, const Color3B& b)
     return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
 }
 
+/// Calls `function` on a snapshot of `children`, each kept alive for the call, since a call
+/// may add or remove siblings.
+template <class Function>
+void forEachChild(const std::vector<Node*>& children, Function function)
+{
+    std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
+    for (const RefPtr<Node>& child : snapshot) {
+        function(child.get());
+    }
+}
+
 } // namespace
 
 Node::Node() = default;
@@ -118,13 +129,12 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildren(bool cleanup)
 {
-    // A child's onExit may change the list, so walk a copy and skip those already gone.
-    std::vector<RefPtr<Node>> children(mChildren.begin(), mChildren.end());
-    for (const RefPtr<Node>& child : children) {
+    // A child's onExit may remove its siblings too: skip those already gone.
+    forEachChild(mChildren, [this, cleanup](Node* child) {
         if (child->mParent == this) {
-            removeChild(child.get(), cleanup);
+            removeChild(child, cleanup);
         }
-    }
+    });
 }
 
 void Node::removeFromParent(bool cleanup)
@@ -399,21 +409,6 @@ Rect Node::getBoundingBox() const
 }
 
 // --- life cycle ------------------------------------------------------------------------------
-
-namespace {
-
-/// Calls `function` on a snapshot of `children`, each kept alive for the call, since a call
-/// may add or remove siblings.
-template <class Function>
-void forEachChild(const std::vector<Node*>& children, Function function)
-{
-    std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
-    for (const RefPtr<Node>& child : snapshot) {
-        function(child.get());
-    }
-}
-
-} // namespace
 
 void Node::onEnter()
 {
