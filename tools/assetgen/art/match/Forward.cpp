@@ -9,16 +9,40 @@
 // hands, skates and sticks keep their own colours.
 
 #include "tools/assetgen/art/ArtRegistry.h"
-#include "tools/assetgen/art/match/ForwardModel.h"
+#include "tools/assetgen/art/match/MatchDraw.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace assetgen::match {
 
 namespace {
+
+// The layers, each drawn in the forward's own units (y up, origin at the node's lower left),
+// the same for every layer, so the layers line up however they are cut.
+enum class ForwardLayer {
+    kHelmet,
+    kFace,
+    kJersey,
+    kBands1,
+    kBands2,
+    kEdge,
+    kPants,
+    kHands,
+    kLegs,
+    kLegBands,
+    kUpper,
+    kSkates,
+    kStick,
+    kProStick,
+};
+
+// The frames of the shot: 0 ready with the blade on the ice, 1–5 the stick rising to the slap
+// shot's wind-up, 6 the follow-through.
+constexpr int kForwardFrameCount = 7;
 
 constexpr double kOutline = 2.5;
 constexpr Rgb kCloth = palette::kNeutralLight;
@@ -470,6 +494,56 @@ void drawStick(cairo_t* cr, int frame, bool professional)
     strokeOutline(cr, 1.8);
 }
 
+// Draws one layer of one frame, in the forward's own y-up units.
+void drawForwardLayer(cairo_t* cr, ForwardLayer layer, int frame)
+{
+    switch (layer) {
+    case ForwardLayer::kHelmet:
+        drawHelmet(cr);
+        break;
+    case ForwardLayer::kFace:
+        drawFace(cr);
+        break;
+    case ForwardLayer::kJersey:
+        drawJersey(cr, frame);
+        break;
+    case ForwardLayer::kBands1:
+        drawBands1(cr, frame);
+        break;
+    case ForwardLayer::kBands2:
+        drawBands2(cr, frame);
+        break;
+    case ForwardLayer::kEdge:
+        drawEdge(cr, frame);
+        break;
+    case ForwardLayer::kPants:
+        drawPants(cr);
+        break;
+    case ForwardLayer::kHands:
+        drawHands(cr, frame);
+        break;
+    case ForwardLayer::kLegs:
+        drawLegs(cr);
+        break;
+    case ForwardLayer::kLegBands:
+        drawShinBands(cr, {{70, 80}, {86, 92}});
+        break;
+    case ForwardLayer::kUpper:
+        drawShinBands(cr, {{100, 134}});
+        break;
+    case ForwardLayer::kSkates:
+        drawSkates(cr);
+        break;
+    case ForwardLayer::kStick:
+        drawStick(cr, frame, false);
+        break;
+    case ForwardLayer::kProStick:
+        drawStick(cr, frame, true);
+        break;
+    }
+}
+
+
 struct LayerArt {
     ForwardLayer layer;
     const char* prefix; // frame k is prefix + (k + 1) + ".png"
@@ -523,54 +597,6 @@ void registerForwardArt()
 }
 
 } // namespace
-
-void drawForwardLayer(cairo_t* cr, ForwardLayer layer, int frame)
-{
-    switch (layer) {
-    case ForwardLayer::kHelmet:
-        drawHelmet(cr);
-        break;
-    case ForwardLayer::kFace:
-        drawFace(cr);
-        break;
-    case ForwardLayer::kJersey:
-        drawJersey(cr, frame);
-        break;
-    case ForwardLayer::kBands1:
-        drawBands1(cr, frame);
-        break;
-    case ForwardLayer::kBands2:
-        drawBands2(cr, frame);
-        break;
-    case ForwardLayer::kEdge:
-        drawEdge(cr, frame);
-        break;
-    case ForwardLayer::kPants:
-        drawPants(cr);
-        break;
-    case ForwardLayer::kHands:
-        drawHands(cr, frame);
-        break;
-    case ForwardLayer::kLegs:
-        drawLegs(cr);
-        break;
-    case ForwardLayer::kLegBands:
-        drawShinBands(cr, {{70, 80}, {86, 92}});
-        break;
-    case ForwardLayer::kUpper:
-        drawShinBands(cr, {{100, 134}});
-        break;
-    case ForwardLayer::kSkates:
-        drawSkates(cr);
-        break;
-    case ForwardLayer::kStick:
-        drawStick(cr, frame, false);
-        break;
-    case ForwardLayer::kProStick:
-        drawStick(cr, frame, true);
-        break;
-    }
-}
 
 ASSETGEN_REGISTER(registerForwardArt)
 

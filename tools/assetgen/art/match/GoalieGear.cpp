@@ -13,7 +13,27 @@
 
 namespace assetgen::match {
 
+PictureSpec goaliePartPicture(const char* name, PartSize size, std::function<void(cairo_t*)> draw)
+{
+    return {name, size.width, size.height, "", [height = size.height, draw = std::move(draw)](cairo_t* cr) {
+                flipToYUp(cr, height);
+                draw(cr);
+            }};
+}
+
 namespace {
+
+constexpr PartSize kGoalieLegSize{140, 140};
+constexpr PartSize kGoalieSkateSize{124, 64};
+constexpr PartSize kGoaliePadLeftSize{222, 282};
+constexpr PartSize kGoaliePadRightSize{202, 272};
+constexpr PartSize kGoalieProPadLeftSize{228, 292};
+constexpr PartSize kGoalieProPadRightSize{210, 294};
+constexpr PartSize kGoalieStickSize{440, 480};
+constexpr PartSize kGoalieFaceSize{84, 80};
+constexpr PartSize kGoalieMaskSize{90, 150};
+constexpr PartSize kGoalieBlockerSize{106, 164};
+constexpr PartSize kGoalieGloveSize{152, 176};
 
 constexpr Rgb kGear = palette::kIceLight;
 
@@ -29,16 +49,6 @@ const Points kStickHeel = {{305, 5}, {170, 200}, {210, 200}, {315, 35}};
 const Points kStickShaft = {{177, 200}, {5, 470}, {20, 475}, {186, 200}};
 
 const Points kGlove = {{74, 6}, {4, 144}, {70, 170}, {146, 26}};
-
-} // namespace
-
-PictureSpec goaliePartPicture(const char* name, PartSize size, std::function<void(cairo_t*)> draw)
-{
-    return {name, size.width, size.height, "", [height = size.height, draw = std::move(draw)](cairo_t* cr) {
-                flipToYUp(cr, height);
-                draw(cr);
-            }};
-}
 
 void drawGoalieLeg(cairo_t* cr)
 {
@@ -95,8 +105,6 @@ void drawGoalieSkate(cairo_t* cr, bool left)
     cairo_restore(cr);
 }
 
-namespace {
-
 void drawPad(cairo_t* cr, const Points& pad, double height, bool professional)
 {
     const Rgb face = professional ? palette::kGold : kGear;
@@ -145,8 +153,6 @@ void drawPad(cairo_t* cr, const Points& pad, double height, bool professional)
     grownPolygonPath(cr, pad, 6);
     strokeOutline(cr, kGoalieOutline);
 }
-
-} // namespace
 
 void drawGoaliePad(cairo_t* cr, bool left, bool professional)
 {
@@ -220,8 +226,6 @@ void drawGoalieFace(cairo_t* cr)
     strokeColor(cr, shade(palette::kSkin, -0.4), 2.5);
 }
 
-namespace {
-
 void maskPath(cairo_t* cr)
 {
     smoothPolygonPath(cr, {{45, 4}, {66, 8}, {80, 58}, {90, 118}, {84, 148}, {45, 152}, {6, 148}, {0, 118}, {10, 58},
@@ -232,8 +236,6 @@ void cageWindowPath(cairo_t* cr)
 {
     roundedRectPath(cr, 22, 50, 46, 50, 12);
 }
-
-} // namespace
 
 void drawGoalieMask(cairo_t* cr)
 {
@@ -354,8 +356,6 @@ void drawGoalieGlove(cairo_t* cr)
     glovePath();
     strokeOutline(cr, kGoalieOutline);
 }
-
-namespace {
 
 void registerGoalieGear()
 {

@@ -7,6 +7,7 @@
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/GoalieParts.h"
+#include "tools/assetgen/art/match/TeamKits.h"
 
 #include <cmath>
 #include <string>
@@ -14,6 +15,12 @@
 namespace assetgen::match {
 
 namespace {
+
+constexpr PartSize kGoalieArmLeftSize{114, 146};
+constexpr PartSize kGoalieArmRightSize{124, 148};
+constexpr PartSize kGoalieOuterArmLeftSize{92, 82};
+constexpr PartSize kGoalieOuterArmRightSize{84, 82};
+constexpr PartSize kGoalieBodySize{210, 210};
 
 const Points kArmLeft = {{2, 48}, {80, 140}, {110, 36}, {60, 4}};
 const Points kArmRight = {{10, 70}, {45, 144}, {119, 35}, {62, 3}};
@@ -70,8 +77,6 @@ void bodyPath(cairo_t* cr)
     cairo_line_to(cr, 209, 0);
     cairo_close_path(cr);
 }
-
-} // namespace
 
 void drawGoalieOuterArm(cairo_t* cr, bool left, const Rgb& base)
 {
@@ -150,8 +155,6 @@ void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code)
     bodyPath(cr);
     strokeOutline(cr, kGoalieOutline);
 }
-
-namespace {
 
 void registerGoalieJersey()
 {

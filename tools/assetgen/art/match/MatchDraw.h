@@ -5,7 +5,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/art/match/MatchDraw.h"
 
+#include <array>
 #include <cassert>
 
 namespace assetgen::match {

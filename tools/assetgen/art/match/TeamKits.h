@@ -2,7 +2,6 @@
 
 #include "tools/assetgen/art/Palette.h"
 
-#include <array>
 
 namespace assetgen::match {
 
@@ -31,13 +30,16 @@ struct GoalieKit {
     Rgb trim;
 };
 
+/// Teams are numbered 0 … kTeamCount − 1, as everywhere in the game.
 constexpr int kTeamCount = 16;
 
 /// Upper-case three-letter code of a team ("CAN" for 0 … "KAZ" for 15).
 const char* teamCode(int team);
 /// Lower-case code, for the file names that use it ("can" … "kaz").
 const char* teamCodeLower(int team);
+/// The skater's tint row of a team.
 const SkaterKit& skaterKit(int team);
+/// The goalie's national jersey colours of a team.
 const GoalieKit& goalieKit(int team);
 /// The game's own colours, for the figures that stand for no nation (menus, pause corner).
 const SkaterKit& brandSkaterKit();
