@@ -403,6 +403,11 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
     return convertToNodeSpace(touch->getLocation());
 }
 
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const
+{
+    return convertTouchToNodeSpace(touch) - (touch ? getAnchorPointInPoints() : Vec2());
+}
+
 Rect Node::getBoundingBox() const
 {
     return getNodeToParentTransform().apply(Rect(Vec2(), mContentSize));
@@ -527,7 +532,12 @@ unsigned Node::getNumberOfRunningActions() const
 
 void Node::scheduleUpdate()
 {
-    getScheduler()->scheduleUpdate(this, 0, !mRunning, [this](float dt) { update(dt); });
+    scheduleUpdateWithPriority(0);
+}
+
+void Node::scheduleUpdateWithPriority(int priority)
+{
+    getScheduler()->scheduleUpdate(this, priority, !mRunning, [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate()

@@ -111,6 +111,7 @@ public:
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     /// The content rectangle in the parent's space.
     virtual Rect getBoundingBox() const;
 
@@ -143,6 +144,8 @@ public:
     // --- schedules -------------------------------------------------------------------------
     /// Calls update(dt) once every frame.
     void scheduleUpdate();
+    /// As scheduleUpdate; lower priorities are updated first (0 is the default).
+    void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float dt);
     /// Calls `selector` every `interval` seconds (0: every frame), `repeat` + 1 times in all

@@ -99,7 +99,7 @@ TEST_F(SchedulerTimersTest, UpdatesRunByPriorityBeforeTimers)
     c->mId = 3;
     a->schedule(schedule_selector(Ticker::tick));
     a->scheduleUpdate();
-    Director::getInstance()->getScheduler()->scheduleUpdate(b, -5, false, [b](float dt) { b->update(dt); });
+    b->scheduleUpdateWithPriority(-5);
     c->scheduleUpdate();
     runFrames(1);
     EXPECT_EQ(mLog, "u2@1 u1@1 u3@1 tick@1 ");

@@ -88,6 +88,11 @@ TEST_F(NodeTest, WorldSpaceComposesTheParentChainAndFollowsChanges)
     touch.location = Vec2(100, -20);
     expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(10, 0), "touch in node space");
     expectNear(parent->convertTouchToNodeSpace(nullptr), Vec2(0, 0), "a null touch");
+    parent->setContentSize(Size(4, 2));
+    parent->setAnchorPoint(Vec2(0.5f, 0.5f));
+    // The anchor now sits on the position, so the touch keeps its offset from it.
+    expectNear(parent->convertTouchToNodeSpaceAR(&touch), Vec2(10, 0), "touch from the anchor");
+    expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(12, 1), "touch from the corner");
 }
 
 TEST_F(NodeTest, IgnoringTheAnchorPlacesTheBottomLeftCorner)
