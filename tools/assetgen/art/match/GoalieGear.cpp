@@ -1,10 +1,11 @@
 // The goalie's equipment, the same for every nation, each its own PNG in the goalie's grid (y up
-// from the lower left, the grid of the game's hit polygons; sizes in GoalieParts.h):
-// "pantL.png" (both legs), "skateL.png", "skateR.png", "padLeft.png", "padRight.png",
-// "propadLeft.png", "propadRight.png", "stick.png", "face.png", "helmet.png" (the mask),
-// "blocker.png" and "glove.png". Each part covers its hit polygon (the legs cover both leg
-// polygons, since both legs share the picture). White gear with the game's blue and red; the
-// professional pads are gold.
+// from the lower left, the grid of the game's hit polygons), sizes in points: "pantL.png"
+// 140 × 140 (both legs), "skateL.png" and "skateR.png" 124 × 64, "padLeft.png" 222 × 282,
+// "padRight.png" 202 × 272, "propadLeft.png" 228 × 292, "propadRight.png" 210 × 294,
+// "stick.png" 440 × 480, "face.png" 84 × 80, "helmet.png" (the mask) 90 × 150, "blocker.png"
+// 106 × 164 and "glove.png" 152 × 176. Each part covers its hit polygon (the legs cover both
+// leg polygons, since both legs share the picture). The match shows the goalie at 0.25 × s.
+// White gear with the game's blue and red; the professional pads are gold.
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/GoalieParts.h"
