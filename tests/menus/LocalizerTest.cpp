@@ -2,9 +2,9 @@
 
 #include "core/Preferences.h"
 #include "menus/UiLanguage.h"
-#include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/PropertyList.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,6 @@ const char* const kKeys[] = {
     "LOC_USERNAME_MAX", "LOC_USERNAME_OK", "LOC_USERNAME_SETUP", "LOC_USERNAME_UNDONE",
 };
 
-std::vector<std::string> sLogLines;
-
-void recordLog(const char* tag, const char* message)
-{
-    sLogLines.push_back(std::string(tag) + ": " + message);
-}
-
 std::string plist(const std::vector<std::pair<std::string, std::string>>& texts)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
@@ -72,12 +65,10 @@ protected:
         write("fi.plist", plist({{"LOC_MEDAL", "Mitali"}, {"LOC_SETTINGS_ENG", "Englanti"},
                                  {"LOC_SETTINGS_FIN", "Suomi"}}));
         write("ru.plist", plist({{"LOC_MEDAL", "\xD0\x9C\xD0\xB5\xD0\xB4\xD0\xB0\xD0\xBB\xD1\x8C"}}));
-        sLogLines.clear();
-        stage::setLogSink(&recordLog);
+        mLog.clear();
     }
     void TearDown() override
     {
-        stage::setLogSink(nullptr);
         Localizer::release();
         Preferences::sharedPreferences()->resetToInitialValues();
         files()->setResourceDirectory(mPreviousResources);
@@ -96,6 +87,8 @@ protected:
     }
 
     stage::test::TempDir mResources;
+
+    stage::test::LogLines mLog;
     std::string mPreviousResources;
 };
 
@@ -131,7 +124,7 @@ TEST_F(LocalizerTest, MissingTextsShowTheirKey)
     const char* text = Localizer::instance()->get(key.c_str());
     key.assign("overwritten");
     EXPECT_STREQ(text, "LOC_NOT_THERE");
-    EXPECT_TRUE(sLogLines.empty()) << sLogLines.front();
+    EXPECT_EQ(mLog.text(), "");
 }
 
 TEST_F(LocalizerTest, UnreadableFilesShowEveryKey)
@@ -140,8 +133,7 @@ TEST_F(LocalizerTest, UnreadableFilesShowEveryKey)
     EXPECT_EQ(textIn(3, "LOC_MEDAL"), "LOC_MEDAL");
     files()->removeFile(mResources.path() + "ru.plist");
     EXPECT_EQ(textIn(2, "LOC_MEDAL"), "LOC_MEDAL");
-    ASSERT_FALSE(sLogLines.empty());
-    EXPECT_NE(sLogLines.back().find("Localizer: no texts in ru.plist"), std::string::npos) << sLogLines.back();
+    EXPECT_NE(mLog.text().find("Localizer: no texts in ru.plist"), std::string::npos) << mLog.text();
     // The next good file is read again.
     EXPECT_EQ(textIn(1, "LOC_MEDAL"), "Medal");
 }

@@ -1,7 +1,7 @@
 #include "online/DataFiles.h"
 
-#include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string sLogged;
-void keepLog(const char* tag, const char* message)
-{
-    sLogged += std::string(tag) + ": " + message + "\n";
-}
 
 class DataFilesTest : public ::testing::Test {
 protected:
@@ -48,11 +42,13 @@ TEST_F(DataFilesTest, AFileIsWrittenWholeReadBackAndRemoved)
 
 TEST_F(DataFilesTest, AFileThatCannotBeWrittenIsLoggedAndNothingElseHappens)
 {
-    sLogged.clear();
-    stage::setLogSink(keepLog);
-    saveData("no/such/folder.txt", "text");
-    stage::setLogSink(nullptr);
-    EXPECT_NE(sLogged.find("DataFiles: could not write " + mFolder.path() + "no/such/folder.txt"), std::string::npos)
-        << sLogged;
+    std::string logged;
+    {
+        stage::test::LogLines log;
+        saveData("no/such/folder.txt", "text");
+        logged = log.text();
+    }
+    EXPECT_NE(logged.find("DataFiles: could not write " + mFolder.path() + "no/such/folder.txt"), std::string::npos)
+        << logged;
     EXPECT_EQ(readData("no/such/folder.txt"), "");
 }

@@ -1,10 +1,10 @@
 #include "online/Network.h"
 
 #include "online/DataFiles.h"
-#include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,6 @@
 namespace {
 
 const char* kNetwork = "com/vantor/network/Network";
-
-std::mutex sLogMutex;
-std::string sLogged;
-void keepLog(const char* tag, const char* message)
-{
-    std::lock_guard<std::mutex> lock(sLogMutex);
-    sLogged += std::string(tag) + ": " + message + "\n";
-}
 
 class RecordingDelegate : public Network::Delegate {
 public:
@@ -60,13 +52,11 @@ protected:
         stage::Director::getInstance()->reset();
         Network::instance();
         hostjournal::take();
-        sLogged.clear();
-        stage::setLogSink(keepLog);
+        mLog.clear();
     }
 
     void TearDown() override
     {
-        stage::setLogSink(nullptr);
         Network::release();
         stage::Director::getInstance()->reset();
         GameStateTest::TearDown();
@@ -81,6 +71,8 @@ protected:
         hostjournal::call(kNetwork, "reportLeaderboard", "(ILjava/lang/String;)V", {errorCode, data});
     }
     static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
+
+    stage::test::LogLines mLog;
 };
 
 } // namespace
@@ -93,9 +85,9 @@ TEST_F(NetworkCallbacks, AnswersAreLoggedAtOnceAndReachTheDelegateOnTheMainThrea
     reportLeaderboard(3, nullptr);
     hostjournal::call(kNetwork, "reportPost", "(I)V", {0});
     EXPECT_EQ(delegate.mLog, "");
-    EXPECT_EQ(sLogged, "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData=<11 bytes>\n"
-                       "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=<0 bytes>\n"
-                       "Java_com_vantor_network_Networkp_nativePostLeaderboard(): errorCode=0\n");
+    EXPECT_EQ(mLog.text(), "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData=<11 bytes>\n"
+                           "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=<0 bytes>\n"
+                           "Java_com_vantor_network_Networkp_nativePostLeaderboard(): errorCode=0\n");
     frame();
     EXPECT_EQ(delegate.mLog, "login(0, {\"id\":\"u7\"}) on main\n"
                              "leaderboard(3, ) on main\n");

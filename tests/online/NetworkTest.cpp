@@ -1,7 +1,7 @@
 #include "online/Network.h"
 
-#include "stage/base/Log.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,15 @@
 
 namespace {
 
-std::string sLogged;
-void keepLog(const char* tag, const char* message)
-{
-    sLogged += std::string(tag) + ": " + message + "\n";
-}
-
 class NetworkBridge : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         hostjournal::take();
-        sLogged.clear();
-        stage::setLogSink(keepLog);
     }
-    void TearDown() override { stage::setLogSink(nullptr); }
+
+    stage::test::LogLines mLog;
 };
 
 class NullDelegate : public Network::Delegate {
@@ -44,10 +37,10 @@ TEST_F(NetworkBridge, RequestsReachTheHostWithTheirArgumentsAndLogLines)
                                    "Network.requestLeaderboard(u-17)\n"
                                    "Network.requestLeaderboard()\n"
                                    "Network.postLeaderboard(u-17, {\"id\":\"u-17\",\"name\":\"Pökö\"})\n");
-    EXPECT_EQ(sLogged, "C++ Network::login(): -IN\n"
-                       "C++ Network::getLeaderboards(): userid=<hidden, 4 chars>\n"
-                       "C++ Network::getLeaderboards(): userid=\n"
-                       "C++ Network::postLeaderboard(): userid=<hidden, 4 chars> data=<29 bytes>\n");
+    EXPECT_EQ(mLog.text(), "C++ Network::login(): -IN\n"
+                           "C++ Network::getLeaderboards(): userid=<hidden, 4 chars>\n"
+                           "C++ Network::getLeaderboards(): userid=\n"
+                           "C++ Network::postLeaderboard(): userid=<hidden, 4 chars> data=<29 bytes>\n");
 }
 
 TEST_F(NetworkBridge, WithoutAVmRequestsAnswerFalse)

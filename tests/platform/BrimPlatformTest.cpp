@@ -1,38 +1,32 @@
 #include "platform/BrimPlatform.h"
 
-#include "stage/base/Log.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
-std::string sLogged;
-void keepLog(const char* tag, const char* message)
-{
-    sLogged += std::string(tag) + ": " + message + "\n";
-}
-} // namespace
-
 TEST(BrimPlatform, EachServiceCallsItsHostMethod)
 {
     ASSERT_NE(stage::test::jvmEnv(), nullptr);
     hostjournal::take();
-    sLogged.clear();
-    stage::setLogSink(keepLog);
-    BrimPlatform::openUrl("https://example.org/brimfrost?a=1&b=ä");
-    BrimPlatform::openUrl(nullptr);
-    BrimPlatform::openMoreGames();
-    BrimPlatform::openRateme();
-    BrimPlatform::vibrate();
-    stage::setLogSink(nullptr);
+    std::string logged;
+    {
+        stage::test::LogLines log;
+        BrimPlatform::openUrl("https://example.org/brimfrost?a=1&b=ä");
+        BrimPlatform::openUrl(nullptr);
+        BrimPlatform::openMoreGames();
+        BrimPlatform::openRateme();
+        BrimPlatform::vibrate();
+        logged = log.text();
+    }
     EXPECT_EQ(hostjournal::take(), "Brimfrost.openURL(https://example.org/brimfrost?a=1&b=ä)\n"
                                    "Brimfrost.openURL()\n"
                                    "Brimfrost.openURL(market://search?q=pub:Vantor)\n"
                                    "Brimfrost.openRateme()\n"
                                    "Vibration.vibrate(0.2)\n");
-    EXPECT_EQ(sLogged, "BrimPlatform C++: openRateme() - IN\n");
+    EXPECT_EQ(logged, "BrimPlatform C++: openRateme() - IN\n");
 }
 
 TEST(BrimPlatform, HasVibratorIsTheHostsAnswer)

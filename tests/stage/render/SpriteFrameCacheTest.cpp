@@ -5,7 +5,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
-#include "tests/stage/render/LogLines.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "stage/io/FileUtils.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
-#include "tests/stage/render/LogLines.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 

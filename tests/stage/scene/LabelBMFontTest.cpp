@@ -1,6 +1,6 @@
 #include "stage/scene/LabelBMFont.h"
 
-#include "tests/stage/render/LogLines.h"
+#include "tests/support/LogLines.h"
 #include "tests/stage/scene/WidgetStage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "stage/scene/ParticleSystem.h"
 
 #include "stage/io/PropertyList.h"
-#include "tests/stage/render/LogLines.h"
+#include "tests/support/LogLines.h"
 #include "tests/stage/scene/WidgetStage.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
-#include "tests/stage/render/LogLines.h"
+#include "tests/support/LogLines.h"
 #include "tests/stage/scene/WidgetStage.h"
 
 #include <gtest/gtest.h>
