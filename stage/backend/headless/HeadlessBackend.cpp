@@ -1,5 +1,6 @@
 #include "stage/backend/headless/HeadlessBackend.h"
 
+#include "stage/backend/headless/BandWorkers.h"
 #include "stage/render/Image.h"
 
 #include <algorithm>
@@ -9,18 +10,36 @@
 
 namespace stage {
 
-/// Premultiplied pixels in the same packing as the target.
+/// Premultiplied pixels in the same packing as the target, with a one-texel border that repeats
+/// the edge texels: bilinear sampling at the edges then reads the border instead of clamping
+/// every tap.
 class HeadlessTexture : public BackendTexture {
 public:
     HeadlessTexture(int width, int height, const uint8_t* rgba)
-        : BackendTexture(width, height), mPixels(std::size_t(width) * height)
+        : BackendTexture(width, height), mStride(width + 2), mPadded(std::size_t(width + 2) * (height + 2))
     {
-        std::memcpy(mPixels.data(), rgba, mPixels.size() * 4);
+        for (int y = -1; y <= height; ++y) {
+            const uint8_t* source = rgba + std::size_t(std::clamp(y, 0, height - 1)) * width * 4;
+            uint32_t* row = mPadded.data() + std::size_t(y + 1) * mStride + 1;
+            std::memcpy(row, source, std::size_t(width) * 4);
+            row[-1] = row[0];
+            row[width] = row[width - 1];
+        }
     }
-    std::vector<uint32_t> mPixels;
+    /// Texel (0, 0); rows are `mStride` apart and x, y from −1 to the size are readable.
+    const uint32_t* origin() const { return mPadded.data() + mStride + 1; }
+
+    int mStride;
+    std::vector<uint32_t> mPadded;
 };
 
 namespace {
+
+// Draw calls covering fewer pixels than this stay on the calling thread: waking helpers would
+// cost more than it saves. Bands are at least kBandRows rows high.
+constexpr double kSplitArea = 64 * 64 * 4;
+constexpr int kBandRows = 8;
+constexpr int kMaxHelpers = 7;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
@@ -38,31 +57,43 @@ inline unsigned mul255(unsigned x, unsigned y)
     return (t + (t >> 8)) >> 8;
 }
 
-// (1 − f)·a + f·b per channel, f in 0..256.
-inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f)
+// Pixel arithmetic works on a "wide" pixel: the four channels spread into 16-bit lanes of one
+// 64-bit word (r, b, g, a from the low end), so that one multiply scales all four and the
+// intermediate products (at most 255 · 256) never carry into the next lane.
+constexpr uint64_t kLaneLow = 0x00FF00FF00FF00FFull;
+
+inline uint64_t widen(uint32_t p)
 {
-    uint32_t g = 256 - f;
-    uint32_t rb = (((a & 0xFF00FF) * g + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
-    uint32_t ag = ((((a >> 8) & 0xFF00FF) * g + ((b >> 8) & 0xFF00FF) * f) >> 8) & 0xFF00FF;
-    return rb | (ag << 8);
+    return (p & 0xFF00FFu) | (uint64_t(p & 0xFF00FF00u) << 24);
 }
 
-// Every channel of `p` times k / 255, k in 0..255.
+inline uint32_t narrow(uint64_t w)
+{
+    return uint32_t(w & 0xFF00FFu) | (uint32_t(w >> 24) & 0xFF00FF00u);
+}
+
+// (1 − f)·a + f·b per lane, rounded down, f in 0..256.
+inline uint64_t lerpWide(uint64_t a, uint64_t b, uint32_t f)
+{
+    return ((a * (256 - f) + b * f) >> 8) & kLaneLow;
+}
+
+// Every lane times k / 255, rounded as mul255 rounds, k in 0..255.
+inline uint64_t scaleWide(uint64_t w, uint32_t k)
+{
+    uint64_t t = w * k + 0x0080008000800080ull;
+    return ((t + ((t >> 8) & kLaneLow)) >> 8) & kLaneLow;
+}
+
+// Every channel of `p` times k / 255.
 inline uint32_t scale255(uint32_t p, uint32_t k)
 {
-    uint32_t rb = (p & 0xFF00FF) * k + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    uint32_t ag = ((p >> 8) & 0xFF00FF) * k + 0x800080;
-    ag = ((ag + ((ag >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    return rb | (ag << 8);
+    return narrow(scaleWide(widen(p), k));
 }
 
-// The texel colour times the vertex colour; `color` is premultiplied (rgb already times alpha).
+// The texel colour times a premultiplied colour, channel by channel.
 inline uint32_t modulate(uint32_t texel, uint32_t color)
 {
-    if (color == 0xFFFFFFFFu) {
-        return texel;
-    }
     return pack(mul255(texel & 0xFF, color & 0xFF), mul255((texel >> 8) & 0xFF, (color >> 8) & 0xFF),
                 mul255((texel >> 16) & 0xFF, (color >> 16) & 0xFF), mul255(texel >> 24, color >> 24));
 }
@@ -81,12 +112,10 @@ inline uint32_t blendOver(uint32_t src, uint32_t dst)
 
 inline uint32_t blendAdd(uint32_t src, uint32_t dst)
 {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t sum = ((src >> shift) & 0xFF) + ((dst >> shift) & 0xFF);
-        out |= std::min<uint32_t>(sum, 255) << shift;
-    }
-    return out;
+    // Lane sums stay below 512, so bit 8 of a lane says it went past 255: such lanes become 255.
+    uint64_t sum = widen(src) + widen(dst);
+    uint64_t over = (sum >> 8) & 0x0001000100010001ull;
+    return narrow((sum | over * 0xFF) & kLaneLow);
 }
 
 Color4B unpremultiplied(uint32_t p)
@@ -103,45 +132,66 @@ uint32_t premultiplied(const Color4B& c)
     return pack(mul255(c.r, c.a), mul255(c.g, c.a), mul255(c.b, c.a), c.a);
 }
 
-// floor(a / b) and ceil(a / b) for b > 0.
+// floor(a / b) for b > 0.
 inline int64_t floorDiv(int64_t a, int64_t b)
 {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
-inline int64_t ceilDiv(int64_t a, int64_t b)
-{
-    return -floorDiv(-a, b);
-}
 
-// One edge a→b as a function of the pixel: E(i, j) = rowStart(j) + i·step, inside when
-// E + bias ≥ 0. The bias leaves pixel centres exactly on the edge to only one of the two
-// triangles that share it.
-struct Edge {
-    int64_t dx, dy, ax, ay, bias;
+// One edge a→b as a function of the pixel: E(i, j) = E(0, j) + i·step, inside when E + bias ≥ 0.
+// The bias leaves pixel centres exactly on the edge to only one of the two triangles that share
+// it. Walking down the rows, E(0, j) grows by a constant, so the column where the edge crosses
+// the row is kept as an exact quotient and remainder and stepped without dividing.
+class EdgeWalker {
+public:
+    EdgeWalker(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int firstRow)
+    {
+        int64_t dx = x1 - x0, dy = y1 - y0;
+        int64_t bias = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : -1;
+        int64_t py = int64_t(firstRow) * kSubpixel + kSubpixel / 2;
+        int64_t e0 = dx * (py - y0) - dy * (kSubpixel / 2 - x0) + bias;
+        int64_t rowStep = dx * kSubpixel;
+        mLeft = dy < 0; // step −dy·kSubpixel > 0: the edge bounds the span on the left
+        mFlat = dy == 0;
+        mDivisor = mFlat ? 1 : (dy < 0 ? -dy : dy) * kSubpixel;
+        // Pixels inside: i ≥ ceil(−e0 / s) for a left edge, i ≤ floor(e0 / |s|) for a right
+        // one; both are floor(e0 / |s|), negated on the left.
+        mQuotient = floorDiv(e0, mDivisor);
+        mRemainder = e0 - mQuotient * mDivisor;
+        mStepQuotient = floorDiv(rowStep, mDivisor);
+        mStepRemainder = rowStep - mStepQuotient * mDivisor;
+    }
 
-    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : dx(x1 - x0), dy(y1 - y0), ax(x0), ay(y0)
+    // Narrows [first, last] to the pixels of the current row inside this edge.
+    void clampSpan(int& first, int& last) const
     {
-        bias = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : -1;
-    }
-    int64_t rowStart(int j) const
-    {
-        int64_t py = int64_t(j) * kSubpixel + kSubpixel / 2;
-        return dx * (py - ay) - dy * (kSubpixel / 2 - ax) + bias;
-    }
-    int64_t step() const { return -dy * kSubpixel; }
-    // Narrows [first, last] to the pixels of row j inside this edge.
-    void clampSpan(int j, int& first, int& last) const
-    {
-        int64_t e0 = rowStart(j);
-        int64_t s = step();
-        if (s > 0) {
-            first = int(std::max<int64_t>(first, ceilDiv(-e0, s)));
-        } else if (s < 0) {
-            last = int(std::min<int64_t>(last, floorDiv(e0, -s)));
-        } else if (e0 < 0) {
-            last = first - 1;
+        if (mFlat) {
+            if (mQuotient < 0) {
+                last = first - 1;
+            }
+        } else if (mLeft) {
+            first = int(std::max<int64_t>(first, -mQuotient));
+        } else {
+            last = int(std::min<int64_t>(last, mQuotient));
         }
     }
+
+    void nextRow()
+    {
+        mQuotient += mStepQuotient;
+        mRemainder += mStepRemainder;
+        if (mRemainder >= mDivisor) {
+            mRemainder -= mDivisor;
+            ++mQuotient;
+        }
+    }
+
+private:
+    bool mLeft = false;
+    bool mFlat = false;
+    int64_t mDivisor = 1;
+    int64_t mQuotient = 0, mRemainder = 0;
+    int64_t mStepQuotient = 0, mStepRemainder = 0;
 };
 
 // A value that varies linearly over the triangle: value(x, y) = at0 + ddx·(x − x0) + ddy·(y − y0).
@@ -155,6 +205,72 @@ Plane planeOf(const double* x, const double* y, double a0, double a1, double a2,
     double ddx = ((a1 - a0) * (y[2] - y[0]) - (a2 - a0) * (y[1] - y[0])) / area;
     double ddy = ((a2 - a0) * (x[1] - x[0]) - (a1 - a0) * (x[2] - x[0])) / area;
     return {a0, ddx, ddy};
+}
+
+// 16.16 fixed point, the precision texel coordinates and colour ramps are stepped in.
+inline int32_t fixed(double value)
+{
+    return int32_t(std::lround(value * 65536.0));
+}
+
+// value + k·step in 16.16, wrapping like repeated adding would.
+inline int32_t stepped(int32_t value, int32_t step, int k)
+{
+    return int32_t(uint32_t(value) + uint32_t(k) * uint32_t(step));
+}
+
+// Blends `count` source pixels, sourceAt(0) … sourceAt(count − 1), onto `out`.
+template <typename SourceAt>
+void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt)
+{
+    if (additive) {
+        for (int k = 0; k < count; ++k) {
+            out[k] = blendAdd(sourceAt(k), out[k]);
+        }
+    } else {
+        for (int k = 0; k < count; ++k) {
+            out[k] = blendOver(sourceAt(k), out[k]);
+        }
+    }
+}
+
+// The vertex colour along one span, premultiplied: one colour for the whole triangle, or four
+// channels stepped in 16.16 when the corners differ.
+struct SpanColor {
+    enum Kind { kWhite, kOpacity, kTint, kRamp };
+    Kind kind = kWhite;
+    uint32_t flat = 0xFFFFFFFFu;
+    int32_t start[4] = {}, step[4] = {};
+
+    uint32_t at(int k) const
+    {
+        auto channel = [&](int c) {
+            return unsigned(std::clamp((stepped(start[c], step[c], k) + 0x8000) >> 16, 0, 255));
+        };
+        unsigned a = channel(3);
+        return pack(mul255(channel(0), a), mul255(channel(1), a), mul255(channel(2), a), a);
+    }
+};
+
+// Shades texels texelAt(k) by the span's colour and blends them; each kind of colour gets its
+// own loop so the common ones do no per-pixel work for it.
+template <typename TexelAt>
+void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelAt texelAt)
+{
+    switch (color.kind) {
+    case SpanColor::kWhite:
+        blendSpan(out, count, additive, texelAt);
+        break;
+    case SpanColor::kOpacity:
+        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), color.flat >> 24); });
+        break;
+    case SpanColor::kTint:
+        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return modulate(texelAt(k), color.flat); });
+        break;
+    case SpanColor::kRamp:
+        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return modulate(texelAt(k), color.at(k)); });
+        break;
+    }
 }
 
 } // namespace
@@ -229,17 +345,53 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
                                     const uint16_t* indices, int indexCount)
 {
     const auto* headless = static_cast<const HeadlessTexture*>(texture);
+    // A rough count of the pixels this call may touch decides whether splitting it pays.
+    double area = 0;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
             assert(!"triangle index past the vertices");
             continue;
         }
-        drawTriangle(headless, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
+    auto drawRows = [&](int rowBegin, int rowEnd) {
+        for (int i = 0; i + 2 < indexCount; i += 3) {
+            if (indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount) {
+                drawTriangle(headless, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                             rowBegin, rowEnd);
+            }
+        }
+    };
+    const int rows = mClipY1 - mClipY0;
+    if (area < kSplitArea || rows < 2 * kBandRows || !workers()) {
+        drawRows(mClipY0, mClipY1);
+        return;
+    }
+    // Every pixel still sees the triangles in the order given, so the picture is the one a single
+    // thread draws. More bands than threads even out sprites that bunch up in a few rows.
+    const int bands = std::min(rows / kBandRows, mWorkers->getThreadCount() * 4);
+    mWorkers->run(bands, [&](int band) {
+        drawRows(mClipY0 + rows * band / bands, mClipY0 + rows * (band + 1) / bands);
+    });
+}
+
+BandWorkers* HeadlessBackend::workers()
+{
+    if (!mWorkers) {
+        int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMaxHelpers);
+        if (helpers == 0) {
+            return nullptr;
+        }
+        mWorkers = std::make_unique<BandWorkers>(helpers);
+    }
+    return mWorkers.get();
 }
 
 void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex& va, const Vertex& vb,
-                                   const Vertex& vc)
+                                   const Vertex& vc, int rowBegin, int rowEnd)
 {
     const Vertex* v[3] = {&va, &vb, &vc};
     // Rows run top to bottom here, so y is turned over.
@@ -258,18 +410,19 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         std::swap(fy[1], fy[2]);
         area = -area;
     }
-    const Edge edges[3] = {Edge(fx[0], fy[0], fx[1], fy[1]), Edge(fx[1], fy[1], fx[2], fy[2]),
-                           Edge(fx[2], fy[2], fx[0], fy[0])};
 
     int64_t minX = std::min({fx[0], fx[1], fx[2]}), maxX = std::max({fx[0], fx[1], fx[2]});
     int64_t minY = std::min({fy[0], fy[1], fy[2]}), maxY = std::max({fy[0], fy[1], fy[2]});
     int colFirst = std::max<int64_t>(mClipX0, floorDiv(minX, kSubpixel));
     int colLast = std::min<int64_t>(mClipX1 - 1, floorDiv(maxX, kSubpixel));
-    int rowFirst = std::max<int64_t>(mClipY0, floorDiv(minY, kSubpixel));
-    int rowLast = std::min<int64_t>(mClipY1 - 1, floorDiv(maxY, kSubpixel));
+    int rowFirst = std::max<int64_t>(rowBegin, floorDiv(minY, kSubpixel));
+    int rowLast = std::min<int64_t>(rowEnd - 1, floorDiv(maxY, kSubpixel));
     if (colFirst > colLast || rowFirst > rowLast) {
         return;
     }
+    EdgeWalker edges[3] = {EdgeWalker(fx[0], fy[0], fx[1], fy[1], rowFirst),
+                           EdgeWalker(fx[1], fy[1], fx[2], fy[2], rowFirst),
+                           EdgeWalker(fx[2], fy[2], fx[0], fy[0], rowFirst)};
 
     // Attributes over the triangle, in pixel units of the target.
     double px[3], py[3];
@@ -280,61 +433,81 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
     double pixelArea = double(area) / double(kSubpixel * kSubpixel);
     const int texW = texture ? texture->getPixelWidth() : 1;
     const int texH = texture ? texture->getPixelHeight() : 1;
-    // Texel coordinates with texel centres at whole numbers, in 16.16 fixed point.
+    // Texel coordinates with texel centres at whole numbers.
     Plane tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
     Plane tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    const int32_t stepU = fixed(tu.ddx);
+    const int32_t stepV = fixed(tv.ddx);
+    // Past the last texel (or before the first) the sample is that texel alone: coordinates are
+    // held at the border, where the padding repeats it.
+    const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
 
-    const bool uniformColor = va.color == vb.color && va.color == vc.color;
+    SpanColor color;
+    color.flat = premultiplied(va.color);
     Plane channel[4];
-    if (!uniformColor) {
+    if (va.color != vb.color || va.color != vc.color) {
+        color.kind = SpanColor::kRamp;
         const uint8_t Color4B::*members[4] = {&Color4B::r, &Color4B::g, &Color4B::b, &Color4B::a};
         for (int c = 0; c < 4; ++c) {
             channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
                                  v[2]->color.*members[c], pixelArea);
+            color.step[c] = fixed(channel[c].ddx);
         }
+    } else if (color.flat == 0xFFFFFFFFu) {
+        color.kind = SpanColor::kWhite;
+    } else if (color.flat == (color.flat >> 24) * 0x01010101u) {
+        color.kind = SpanColor::kOpacity;
+    } else {
+        color.kind = SpanColor::kTint;
     }
-    const uint32_t flatColor = premultiplied(va.color);
     const bool additive = mBlendMode == BlendMode::kAdditive;
-    const int32_t stepU = int32_t(std::lround(tu.ddx * 65536.0));
-    const int32_t stepV = int32_t(std::lround(tv.ddx * 65536.0));
-    const uint32_t* texels = texture ? texture->mPixels.data() : nullptr;
 
     for (int j = rowFirst; j <= rowLast; ++j) {
         int first = colFirst, last = colLast;
-        for (const Edge& edge : edges) {
-            edge.clampSpan(j, first, last);
+        for (EdgeWalker& edge : edges) {
+            edge.clampSpan(first, last);
+            edge.nextRow();
         }
         if (first > last) {
             continue;
         }
+        const int count = last - first + 1;
+        uint32_t* out = mTarget.data() + std::size_t(j) * mWidth + first;
         double cx = first + 0.5, cy = j + 0.5;
-        int32_t u = int32_t(std::lround(tu.at(cx, cy, px[0], py[0]) * 65536.0));
-        int32_t w = int32_t(std::lround(tv.at(cx, cy, px[0], py[0]) * 65536.0));
-        uint32_t* out = mTarget.data() + std::size_t(j) * mWidth;
-        for (int i = first; i <= last; ++i, u += stepU, w += stepV) {
-            uint32_t color = flatColor;
-            if (!uniformColor) {
-                double x = i + 0.5;
-                auto at = [&](int c) {
-                    return unsigned(std::clamp(std::lround(channel[c].at(x, cy, px[0], py[0])), 0L, 255L));
-                };
-                unsigned a = at(3);
-                color = pack(mul255(at(0), a), mul255(at(1), a), mul255(at(2), a), a);
+        if (color.kind == SpanColor::kRamp) {
+            for (int c = 0; c < 4; ++c) {
+                color.start[c] = fixed(channel[c].at(cx, cy, px[0], py[0]));
             }
-            uint32_t src = color;
-            if (texels) {
-                int x0 = u >> 16, y0 = w >> 16;
-                uint32_t wx = (uint32_t(u) >> 8) & 0xFF, wy = (uint32_t(w) >> 8) & 0xFF;
-                int x1 = std::clamp(x0 + 1, 0, texW - 1), y1 = std::clamp(y0 + 1, 0, texH - 1);
-                x0 = std::clamp(x0, 0, texW - 1);
-                y0 = std::clamp(y0, 0, texH - 1);
-                const uint32_t* row0 = texels + std::size_t(y0) * texW;
-                const uint32_t* row1 = texels + std::size_t(y1) * texW;
-                uint32_t texel = lerp(lerp(row0[x0], row0[x1], wx), lerp(row1[x0], row1[x1], wx), wy);
-                src = modulate(texel, color);
-            }
-            out[i] = additive ? blendAdd(src, out[i]) : blendOver(src, out[i]);
         }
+        if (!texture) {
+            if (color.kind == SpanColor::kRamp) {
+                blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return color.at(k); });
+            } else {
+                blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int) { return color.flat; });
+            }
+            continue;
+        }
+        const int32_t u = fixed(tu.at(cx, cy, px[0], py[0]));
+        const int32_t w = fixed(tv.at(cx, cy, px[0], py[0]));
+        const uint32_t* texels = texture->origin();
+        const int stride = texture->mStride;
+        // A sprite drawn at its own size on whole pixels reads every texel exactly: with no
+        // fractions, filtering would give back the same texels, so they are copied as they are.
+        if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
+            (u >> 16) + count <= texW && (w >> 16) < texH) {
+            const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
+            blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return row[k]; });
+            continue;
+        }
+        blendTexels(out, count, additive, color, [&] [[gnu::always_inline]] (int k) {
+            int32_t su = std::clamp(stepped(u, stepU, k), -0x10000, maxU);
+            int32_t sv = std::clamp(stepped(w, stepV, k), -0x10000, maxV);
+            uint32_t wx = (uint32_t(su) >> 8) & 0xFF, wy = (uint32_t(sv) >> 8) & 0xFF;
+            const uint32_t* top = texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16);
+            uint64_t upper = lerpWide(widen(top[0]), widen(top[1]), wx);
+            uint64_t lower = lerpWide(widen(top[stride]), widen(top[stride + 1]), wx);
+            return narrow(lerpWide(upper, lower, wy));
+        });
     }
 }
 

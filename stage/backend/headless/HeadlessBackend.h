@@ -2,18 +2,22 @@
 
 #include "stage/render/RenderBackend.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace stage {
 
+class BandWorkers;
 class HeadlessTexture;
 
 /// Draws into memory instead of a window: a software rasteriser for tests, screenshots and runs
 /// without a display. Triangles are filled by the top-left rule (a shared edge is drawn once),
 /// textures are sampled bilinearly with clamped edges, colour is premultiplied and blended source
-/// over (or added). Textures still alive when it is destroyed are freed with it.
+/// over (or added). Large draw calls are shared out in bands of rows to a few helper threads; the
+/// call still returns only when its pixels are done, and they are the ones one thread would draw.
+/// Textures still alive when it is destroyed are freed with it.
 class HeadlessBackend : public RenderBackend {
 public:
     HeadlessBackend(int width, int height);
@@ -41,7 +45,11 @@ public:
     int getTextureCount() const { return int(mTextures.size()); }
 
 private:
-    void drawTriangle(const HeadlessTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    /// Draws the part of one triangle in rows rowBegin to rowEnd − 1 (inside the clip rows).
+    void drawTriangle(const HeadlessTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c, int rowBegin,
+                      int rowEnd);
+    /// The helper threads, started on the first draw big enough to share; null on one core.
+    BandWorkers* workers();
 
     int mWidth;
     int mHeight;
@@ -52,6 +60,7 @@ private:
     int mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0;
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<HeadlessTexture*> mTextures;
+    std::unique_ptr<BandWorkers> mWorkers;
 };
 
 } // namespace stage
