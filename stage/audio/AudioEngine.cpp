@@ -1,6 +1,7 @@
 #include "stage/audio/AudioEngine.h"
 
 #include "stage/audio/AudioDevice.h"
+#include "stage/io/FileUtils.h"
 
 #include <SDL_mixer.h>
 
@@ -66,6 +67,10 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
     note("playBackgroundMusic " + file + (loop ? " loop" : ""));
     mMusicState = MusicState::kPlaying;
     if (!mDevice) {
+        // Silent, but a track that does not exist must not count as playing either.
+        if (FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+            mMusicState = MusicState::kStopped;
+        }
         return;
     }
     if (Mix_Music* music = mDevice->music(file)) {
