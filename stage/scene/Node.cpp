@@ -499,7 +499,7 @@ Action* Node::runAction(Action* action)
         logInfo(kTag, "runAction: the action is null, nothing run");
         return nullptr;
     }
-    getActionManager()->addAction(action, this, !mRunning);
+    getActionManager()->addAction(action, this, isPausedForNewWork());
     return action;
 }
 
@@ -537,7 +537,7 @@ void Node::scheduleUpdate()
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    getScheduler()->scheduleUpdate(this, priority, !mRunning, [this](float dt) { update(dt); });
+    getScheduler()->scheduleUpdate(this, priority, isPausedForNewWork(), [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate()
@@ -551,7 +551,7 @@ void Node::update(float dt)
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay)
 {
-    getScheduler()->schedule(selector, this, interval, repeat, delay, !mRunning);
+    getScheduler()->schedule(selector, this, interval, repeat, delay, isPausedForNewWork());
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay)
@@ -572,7 +572,7 @@ bool Node::isScheduled(SEL_SCHEDULE selector) const
 void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
                     float delay)
 {
-    getScheduler()->schedule(std::move(callback), this, key, interval, repeat, delay, !mRunning);
+    getScheduler()->schedule(std::move(callback), this, key, interval, repeat, delay, isPausedForNewWork());
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay)
@@ -590,14 +590,23 @@ void Node::unscheduleAllSelectors()
     getScheduler()->unscheduleAllForTarget(this);
 }
 
+bool Node::isPausedForNewWork() const
+{
+    return !mRunning || mPaused;
+}
+
 void Node::pauseSchedulerAndActions()
 {
+    // Remembered here, not only by the managers: they forget a target once nothing of it is
+    // left, and what is started later must wait all the same.
+    mPaused = true;
     getScheduler()->pauseTarget(this);
     getActionManager()->pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions()
 {
+    mPaused = false;
     getScheduler()->resumeTarget(this);
     getActionManager()->resumeTarget(this);
 }

@@ -161,7 +161,8 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAllSelectors();
 
-    /// Pauses (resumes) the node's own schedules and actions; children are not affected.
+    /// Pauses (resumes) the node's own schedules and actions; children are not affected. What is
+    /// run or scheduled while paused waits too. Entering the running scene resumes, leaving it pauses.
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
@@ -178,6 +179,8 @@ protected:
 
 private:
     void detachChild(Node* child, std::size_t index, bool cleanup);
+    /// Whether an action run or a call-back scheduled now must wait for a resume.
+    bool isPausedForNewWork() const;
 
     Vec2 mPosition;
     Vec2 mAnchorPoint;
@@ -200,6 +203,7 @@ private:
     mutable std::vector<Node*> mChildren;
     mutable bool mChildrenSorted = true;
     bool mRunning = false;
+    bool mPaused = false;
 
     mutable AffineTransform mTransform;
     mutable bool mTransformDirty = true;

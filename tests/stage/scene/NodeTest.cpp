@@ -272,5 +272,25 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtree)
     EXPECT_FALSE(late->isRunning());
 }
 
+TEST_F(NodeTest, APausedNodeKeepsWhatIsStartedLaterWaiting)
+{
+    // The match pauses its players before anything of theirs may be running; what they start
+    // during the pause must wait for the resume like the rest.
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->pauseSchedulerAndActions();
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    node->schedule([this](float) { mLog += "t"; }, "tick");
+    runFrames(5);
+    EXPECT_EQ(node->getPositionX(), 0);
+    EXPECT_EQ(mLog, "");
+
+    node->resumeSchedulerAndActions();
+    runFrames(1);
+    EXPECT_NEAR(node->getPositionX(), 1, 1e-3f);
+    EXPECT_EQ(mLog, "t");
+}
+
 } // namespace
 } // namespace stage
