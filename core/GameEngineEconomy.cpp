@@ -79,8 +79,10 @@ void GameEngine::rewardCoinsReplay()
     }
     if (setBack) {
         // A paid replay resumes the championship, so "continue" is offered again if the user
-        // leaves it.
+        // leaves it. The round stepped back to counts as processed: left with the lost round's
+        // number, continue would take the replayed final or bronze game as already played.
         p.champOver = false;
+        p.matchRound = p.champRound;
     }
     Preferences::write();
     Analytics::logReplay();

@@ -1,6 +1,8 @@
 #include "core/GameEngine.h"
 
+#include "championship/PlayOffGrid.h"
 #include "core/ChampRound.h"
+#include "core/SceneId.h"
 #include "tests/core/GameStateFixture.h"
 
 using GameEngineEconomyTest = GameStateTest;
@@ -114,7 +116,8 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
         EXPECT_EQ(p.team2Goals, c.expectedOpponentGoals) << c.what;
         EXPECT_FALSE(p.champOver) << c.what << ": continue resumes a paid replay";
-        EXPECT_EQ(p.matchRound, c.round) << c.what;
+        // The round stepped back to counts as processed, so its result is never entered twice.
+        EXPECT_EQ(p.matchRound, c.expectedRound) << c.what;
         EXPECT_EQ(p.team2, 9) << c.what;
         EXPECT_EQ(p.finalTeam[0], 3) << c.what;
         reopenStore();
@@ -122,6 +125,53 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         // The after-match screen's continue steps forward into the lost round again.
         engine().updateChampRound();
         EXPECT_EQ(p.champRound, c.roundAfterContinue) << c.what;
+    }
+}
+
+TEST_F(GameEngineEconomyTest, LeavingBeforeAReplayedMatchContinuesIntoIt)
+{
+    // The user lost a play-off match, paid for the replay, went on to the bracket before the
+    // match and left for the main menu: continue must lead to the bracket before the replayed
+    // match, not past it.
+    struct Case {
+        const char* what;
+        int round;
+        int userGoals;
+        int opponentGoals;
+    };
+    const Case cases[] = {
+        {"lost final", kChampRoundFinal, 1, 2},
+        {"lost bronze game", kChampRoundBronze, 0, 3},
+        {"lost semi-final", kChampRoundSemifinal, 2, 4},
+        {"lost quarter-final", kChampRoundQuarterfinal, 1, 3},
+    };
+    for (const Case& c : cases) {
+        prefs().resetToInitialValues();
+        Preferences& p = prefs();
+        p.team1 = 5;
+        const int quarter[8] = {5, 1, 2, 3, 4, 0, 6, 7};
+        std::copy(std::begin(quarter), std::end(quarter), p.quarterTeam);
+        p.semiTeam[0] = p.finalTeam[0] = p.bronzeTeam[0] = 5;
+        p.semiTeam[1] = p.finalTeam[1] = p.bronzeTeam[1] = 1;
+        p.champRound = c.round;
+        p.champOver = false;
+        engine().onMatchStarted();
+        p.periodNum = 3;
+        p.periodTimer = 0;
+        p.team1Goals = c.userGoals;
+        p.team2Goals = c.opponentGoals;
+        engine().onPeriodFinished();
+        engine().updateChampSceneId(kSceneIdAfterMatch);
+
+        engine().rewardCoinsReplay();
+        // The after-match screen's continue, then the bracket before the match.
+        engine().updateChampRound();
+        EXPECT_EQ(p.champRound, c.round) << c.what;
+        EXPECT_TRUE(PlayOffGrid::findOpponentInPlayOffGrid()) << c.what;
+        EXPECT_EQ(p.team2, 1) << c.what;
+        engine().updateChampSceneId(kSceneIdPreMatchGrid);
+
+        EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinuePreMatchGrid) << c.what;
     }
 }
 
