@@ -207,7 +207,7 @@ Plane planeOf(const double* x, const double* y, double a0, double a1, double a2,
     return {a0, ddx, ddy};
 }
 
-// 16.16 fixed point, the precision texel coordinates and colour ramps are stepped in.
+// 16.16 fixed point, the precision texel coordinates are stepped in.
 inline int32_t fixed(double value)
 {
     return int32_t(std::lround(value * 65536.0));
@@ -235,17 +235,21 @@ void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt)
 }
 
 // The vertex colour along one span, premultiplied: one colour for the whole triangle, or four
-// channels stepped in 16.16 when the corners differ.
+// channels stepped in 32.32 fixed point when the corners differ. The long fraction keeps the
+// rounding of each channel where evaluating the ramp exactly at every pixel would put it.
 struct SpanColor {
     enum Kind { kWhite, kOpacity, kTint, kRamp };
     Kind kind = kWhite;
     uint32_t flat = 0xFFFFFFFFu;
-    int32_t start[4] = {}, step[4] = {};
+    int64_t start[4] = {}, step[4] = {};
+
+    static int64_t fixed32(double value) { return std::llround(value * 4294967296.0); }
 
     uint32_t at(int k) const
     {
         auto channel = [&](int c) {
-            return unsigned(std::clamp((stepped(start[c], step[c], k) + 0x8000) >> 16, 0, 255));
+            int64_t value = start[c] + k * step[c] + (int64_t(1) << 31);
+            return unsigned(std::clamp<int64_t>(value >> 32, 0, 255));
         };
         unsigned a = channel(3);
         return pack(mul255(channel(0), a), mul255(channel(1), a), mul255(channel(2), a), a);
@@ -451,7 +455,7 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         for (int c = 0; c < 4; ++c) {
             channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
                                  v[2]->color.*members[c], pixelArea);
-            color.step[c] = fixed(channel[c].ddx);
+            color.step[c] = SpanColor::fixed32(channel[c].ddx);
         }
     } else if (color.flat == 0xFFFFFFFFu) {
         color.kind = SpanColor::kWhite;
@@ -476,7 +480,7 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         double cx = first + 0.5, cy = j + 0.5;
         if (color.kind == SpanColor::kRamp) {
             for (int c = 0; c < 4; ++c) {
-                color.start[c] = fixed(channel[c].at(cx, cy, px[0], py[0]));
+                color.start[c] = SpanColor::fixed32(channel[c].at(cx, cy, px[0], py[0]));
             }
         }
         if (!texture) {
