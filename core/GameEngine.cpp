@@ -110,6 +110,9 @@ void GameEngine::onChampStart()
 {
     Preferences& p = prefs();
     p.champRound = kChampRoundQualification;
+    // Nothing to continue until the new qualification match begins, even when an earlier
+    // championship was abandoned in progress: its match must not be resumed into this draw.
+    p.champOver = true;
     p.iaphint = 0;
     ++p.mainmenu;
 }

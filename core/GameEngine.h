@@ -42,7 +42,8 @@ public:
     /// The scene "continue" in the main menu opens (see chooseSceneToContinue), or null, in
     /// which case the menu stays.
     stage::Scene* getSceneToContinue();
-    /// A new championship with the team already stored in "team1".
+    /// A new championship with the team already stored in "team1"; "continue" is offered again
+    /// once its first match has begun.
     void onChampStart();
     /// A match scene was built.
     void onMatchStarted();

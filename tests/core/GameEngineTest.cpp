@@ -223,6 +223,28 @@ TEST_F(GameEngineTest, ChampionshipStartAndMatchStart)
     EXPECT_EQ(p.matchRound, 0);
 }
 
+TEST_F(GameEngineTest, NewChampionshipForgetsAnAbandonedOne)
+{
+    // A quarter-final left in period 2, then a new championship drawn from the menu.
+    Preferences& p = prefs();
+    startChampionship(p, kChampRoundQuarterfinal);
+    endMatch(p, 1, 0, 2, 300);
+    p.sceneID = kSceneIdMatch;
+    engine().onChampStart();
+    EXPECT_TRUE(engine().champOver()) << "continue would resume the old match against the new draw";
+    EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinueNone);
+
+    // The same with the old match processed: continue would skip the new qualification match.
+    startChampionship(p, kChampRoundSemifinal);
+    endMatch(p, 3, 1);
+    p.matchRound = kChampRoundSemifinal;
+    engine().onChampStart();
+    EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinueNone);
+
+    engine().onMatchStarted();
+    EXPECT_FALSE(engine().champOver());
+}
+
 TEST_F(GameEngineTest, LeavingAMatchChangesNothing)
 {
     Preferences& p = prefs();
