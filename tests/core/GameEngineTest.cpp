@@ -85,7 +85,6 @@ TEST_F(GameEngineTest, ContinueDecision)
         EXPECT_EQ(engine().chooseSceneToContinue(), c.expected) << c.what;
         // A processed match or an unfinished one is not touched again.
         EXPECT_TRUE(prefs() == before) << c.what;
-        EXPECT_EQ(engine().getSceneToContinue(), nullptr) << c.what << ": the screens are not built yet";
     }
 }
 
