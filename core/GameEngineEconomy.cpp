@@ -22,6 +22,20 @@ Preferences& prefs()
     return *Preferences::sharedPreferences();
 }
 
+/// Adds `count` uses bought for `price` coins; the balance never goes below 0.
+void buyUses(int& uses, int count, int price)
+{
+    Preferences& p = prefs();
+    uses += count;
+    p.coins = std::max(0, p.coins - price);
+}
+
+/// Spends one use; never below 0.
+void spendUse(int& uses)
+{
+    uses = std::max(0, uses - 1);
+}
+
 } // namespace
 
 int GameEngine::getCoins() const
@@ -90,28 +104,24 @@ void GameEngine::rewardCoinsReplay()
 
 void GameEngine::sellStick()
 {
-    Preferences& p = prefs();
-    p.stick += kStickUsesPerSale;
-    p.coins = std::max(0, p.coins - kStickPrice);
+    buyUses(prefs().stick, kStickUsesPerSale, kStickPrice);
     Preferences::write();
     Analytics::logIapStick();
 }
 
 void GameEngine::sellPads()
 {
-    Preferences& p = prefs();
-    p.pads += kPadsUsesPerSale;
-    p.coins = std::max(0, p.coins - kPadsPrice);
+    buyUses(prefs().pads, kPadsUsesPerSale, kPadsPrice);
     Preferences::write();
     Analytics::logIapPads();
 }
 
 void GameEngine::consumeStick()
 {
-    prefs().stick = std::max(0, prefs().stick - 1);
+    spendUse(prefs().stick);
 }
 
 void GameEngine::consumePads()
 {
-    prefs().pads = std::max(0, prefs().pads - 1);
+    spendUse(prefs().pads);
 }
