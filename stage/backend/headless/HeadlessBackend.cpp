@@ -318,7 +318,11 @@ void HeadlessBackend::destroyTexture(BackendTexture* texture)
 
 void HeadlessBackend::beginFrame(const Color4B& clearColor)
 {
-    std::fill(mTarget.begin(), mTarget.end(), premultiplied(clearColor));
+    const uint32_t clear = premultiplied(clearColor);
+    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
+        std::fill(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
+                  clear);
+    });
     setClipRect(nullptr);
     mBlendMode = BlendMode::kNormal;
 }
@@ -349,10 +353,13 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
                                     const uint16_t* indices, int indexCount)
 {
     const auto* headless = static_cast<const HeadlessTexture*>(texture);
+    auto valid = [&](int i) {
+        return indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount;
+    };
     // A rough count of the pixels this call may touch decides whether splitting it pays.
     double area = 0;
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
+        if (!valid(i)) {
             assert(!"triangle index past the vertices");
             continue;
         }
@@ -361,25 +368,35 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
         const Vertex& c = vertices[indices[i + 2]];
         area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
-    auto drawRows = [&](int rowBegin, int rowEnd) {
+    forRows(mClipY0, mClipY1, area >= kSplitArea, [&](int rowBegin, int rowEnd) {
         for (int i = 0; i + 2 < indexCount; i += 3) {
-            if (indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount) {
-                drawTriangle(headless, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
-                             rowBegin, rowEnd);
+            if (!valid(i)) {
+                continue;
             }
+            const Vertex& a = vertices[indices[i]];
+            const Vertex& b = vertices[indices[i + 1]];
+            const Vertex& c = vertices[indices[i + 2]];
+            // Most triangles miss a given band; a row range one pixel too wide rejects them
+            // cheaply, the exact test is drawTriangle's.
+            float top = mHeight - std::max({a.y, b.y, c.y}), bottom = mHeight - std::min({a.y, b.y, c.y});
+            if (bottom + 1 < rowBegin || top - 1 > rowEnd) {
+                continue;
+            }
+            drawTriangle(headless, a, b, c, rowBegin, rowEnd);
         }
-    };
-    const int rows = mClipY1 - mClipY0;
-    if (area < kSplitArea || rows < 2 * kBandRows || !workers()) {
-        drawRows(mClipY0, mClipY1);
+    });
+}
+
+void HeadlessBackend::forRows(int rowBegin, int rowEnd, bool share, const std::function<void(int, int)>& rows)
+{
+    const int count = rowEnd - rowBegin;
+    if (!share || count < 2 * kBandRows || !workers()) {
+        rows(rowBegin, rowEnd);
         return;
     }
-    // Every pixel still sees the triangles in the order given, so the picture is the one a single
-    // thread draws. More bands than threads even out sprites that bunch up in a few rows.
-    const int bands = std::min(rows / kBandRows, mWorkers->getThreadCount() * 4);
-    mWorkers->run(bands, [&](int band) {
-        drawRows(mClipY0 + rows * band / bands, mClipY0 + rows * (band + 1) / bands);
-    });
+    // More bands than threads even out sprites that bunch up in a few rows.
+    const int bands = std::min(count / kBandRows, mWorkers->getThreadCount() * 4);
+    mWorkers->run(bands, [&](int band) { rows(rowBegin + count * band / bands, rowBegin + count * (band + 1) / bands); });
 }
 
 BandWorkers* HeadlessBackend::workers()
@@ -518,7 +535,10 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
 void HeadlessBackend::endFrame()
 {
     flushPendingDraws();
-    mFinished = mTarget;
+    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
+        std::copy(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
+                  mFinished.begin() + std::ptrdiff_t(rowBegin) * mWidth);
+    });
     mHasFrame = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "stage/render/RenderBackend.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,7 +49,11 @@ private:
     /// Draws the part of one triangle in rows rowBegin to rowEnd − 1 (inside the clip rows).
     void drawTriangle(const HeadlessTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c, int rowBegin,
                       int rowEnd);
-    /// The helper threads, started on the first draw big enough to share; null on one core.
+    /// Calls rows(first, end) over [rowBegin, rowEnd): at once, or in bands on the helper threads
+    /// when `share` is set and there are any. Bands never overlap, so a pixel is written by one
+    /// thread, in the order a single thread would write it.
+    void forRows(int rowBegin, int rowEnd, bool share, const std::function<void(int, int)>& rows);
+    /// The helper threads, started on the first job big enough to share; null on one core.
     BandWorkers* workers();
 
     int mWidth;
