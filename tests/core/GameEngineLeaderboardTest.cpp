@@ -6,6 +6,7 @@
 #include "online/NetworkData.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/core/GameStateFixture.h"
+#include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
 
 namespace {
@@ -31,16 +32,6 @@ protected:
         prefs().cachesync = Timestamp::getTime() - age;
         hostjournal::take();
     }
-};
-
-/// Makes every bridge call fail as on a device whose host is missing.
-class UnreachableHost {
-public:
-    UnreachableHost() : mVm(stage::jni::getJavaVM()) { stage::jni::setJavaVM(nullptr); }
-    ~UnreachableHost() { stage::jni::setJavaVM(mVm); }
-
-private:
-    JavaVM* mVm;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "economy/IapProduct.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/core/GameStateFixture.h"
+#include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
 
 namespace {
@@ -144,14 +145,14 @@ TEST_F(GameEngineStoreTest, CreditFollowsTheIdentifierAlone)
 
 TEST_F(GameEngineStoreTest, UnreachableHost)
 {
-    JavaVM* vm = stage::jni::getJavaVM();
-    stage::jni::setJavaVM(nullptr);
-    engine().downloadProducts();
-    // The shop asks whether payments are possible first, so the flag may stay set here.
-    EXPECT_TRUE(engine().isLoadingProducts());
-    EXPECT_FALSE(engine().makePurchase(kCoinPack));
-    engine().productsDownloaded();
-    EXPECT_TRUE(engine().getProducts().empty());
-    stage::jni::setJavaVM(vm);
+    {
+        UnreachableHost noHost;
+        engine().downloadProducts();
+        // The shop asks whether payments are possible first, so the flag may stay set here.
+        EXPECT_TRUE(engine().isLoadingProducts());
+        EXPECT_FALSE(engine().makePurchase(kCoinPack));
+        engine().productsDownloaded();
+        EXPECT_TRUE(engine().getProducts().empty());
+    }
     EXPECT_EQ(hostjournal::take(), "");
 }

@@ -38,10 +38,12 @@ TEST_F(TeamsTest, PictureNames)
 
 TEST_F(TeamsTest, LongNames)
 {
-    const std::string resources = BRIMFROST_SOURCE_DIR "/assets/lang/";
-    stage::FileUtils* files = stage::FileUtils::getInstance();
-    const std::string previous = files->getResourceDirectory();
-    files->setResourceDirectory(resources);
+    // The game's own language files, and the previous resource folder back even after a failure.
+    struct Resources {
+        std::string previous = stage::FileUtils::getInstance()->getResourceDirectory();
+        Resources() { stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_SOURCE_DIR "/assets/lang/"); }
+        ~Resources() { stage::FileUtils::getInstance()->setResourceDirectory(previous); }
+    } resources;
 
     // Unloaded: every key stands for itself.
     EXPECT_STREQ(getTeamNameLong(11), "LOC_SWITZERLAND");
@@ -56,6 +58,4 @@ TEST_F(TeamsTest, LongNames)
     prefs().lang = 1;
     Localizer::instance()->setup();
     EXPECT_NE(std::string(getTeamNameLong(2)), finnish);
-
-    files->setResourceDirectory(previous);
 }
