@@ -1,5 +1,6 @@
 #include "stage/action/TransformActions.h"
 
+#include "stage/base/Log.h"
 #include "stage/scene/Node.h"
 
 #include <cmath>
@@ -52,6 +53,12 @@ void MoveTo::startWithTarget(Node* target)
 {
     MoveBy::startWithTarget(target);
     mDelta = mEnd - mStart;
+}
+
+MoveBy* MoveTo::reverse() const
+{
+    logInfo("Action", "reverse: a move to a place cannot be reversed");
+    return nullptr;
 }
 
 // --- scales ----------------------------------------------------------------------------------

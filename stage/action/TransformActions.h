@@ -25,6 +25,8 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
+    /// A move to a place has no way back (where it came from is known only once it runs): null.
+    MoveBy* reverse() const override;
 
 private:
     Vec2 mEnd;

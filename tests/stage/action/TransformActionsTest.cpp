@@ -92,5 +92,13 @@ TEST_F(ActionTimingTest, ReversedMovesComeBack)
     EXPECT_NEAR(node->getRotation(), 0, 1e-4f);
 }
 
+TEST_F(ActionTimingTest, MovesToAPlaceHaveNoReverse)
+{
+    // Reversing one must not quietly give a move that goes nowhere.
+    EXPECT_EQ(MoveTo::create(0.5f, Vec2(10, 0))->reverse(), nullptr);
+    EXPECT_EQ(Sequence::create(MoveBy::create(0.1f, Vec2(1, 0)), MoveTo::create(0.1f, Vec2()), nullptr)->reverse(),
+              nullptr);
+}
+
 } // namespace
 } // namespace stage
