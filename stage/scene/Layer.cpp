@@ -46,7 +46,7 @@ void Layer::onExit()
     Director* director = Director::getInstance();
     // Keep this layer alive until onExit returns: unregistering drops the dispatchers' references.
     RefPtr<Layer> self(this);
-    director->getTouchDispatcher()->removeDelegate(this);
+    unregisterWithTouchDispatcher();
     director->getKeypadDispatcher()->removeDelegate(this);
     director->getAccelerometerDispatcher()->removeDelegate(this);
     Node::onExit();
@@ -62,10 +62,15 @@ void Layer::registerWithTouchDispatcher()
     }
 }
 
+void Layer::unregisterWithTouchDispatcher()
+{
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+}
+
 void Layer::reregisterTouches()
 {
     if (mTouchEnabled && isRunning()) {
-        Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+        unregisterWithTouchDispatcher();
         registerWithTouchDispatcher();
     }
 }
@@ -82,7 +87,7 @@ void Layer::setTouchEnabled(bool enabled)
     if (enabled) {
         registerWithTouchDispatcher();
     } else {
-        Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+        unregisterWithTouchDispatcher();
     }
 }
 

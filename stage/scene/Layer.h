@@ -38,6 +38,9 @@ public:
     /// Registers the layer with the touch dispatcher by its mode, priority and swallowing.
     /// Subclasses that take touches differently override it.
     virtual void registerWithTouchDispatcher();
+    /// Drops the registration (leaving the scene, touches switched off, re-registering). The
+    /// touches it claimed end there without a call, so subclasses that follow a touch forget it.
+    virtual void unregisterWithTouchDispatcher();
 
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return mKeypadEnabled; }

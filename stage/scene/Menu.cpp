@@ -148,10 +148,10 @@ void Menu::ccTouchCancelled(Touch* touch, Event* event)
     }
 }
 
-void Menu::onExit()
+void Menu::unregisterWithTouchDispatcher()
 {
     stopTracking();
-    Layer::onExit();
+    Layer::unregisterWithTouchDispatcher();
 }
 
 void Menu::stopTracking()

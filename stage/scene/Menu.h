@@ -37,8 +37,8 @@ public:
     /// Lets a claimed touch go without activating anything (also used by scroll views that take
     /// over a touch).
     void ccTouchCancelled(Touch* touch, Event* event) override;
-
-    void onExit() override;
+    /// Lets go of the tracked touch too: its end will not come here any more.
+    void unregisterWithTouchDispatcher() override;
 
 protected:
     Menu() = default;

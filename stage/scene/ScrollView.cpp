@@ -242,10 +242,15 @@ void ScrollView::onEnter()
 void ScrollView::onExit()
 {
     unscheduleUpdate();
-    // The dispatcher ends the touches of a screen that goes away; forget ours with them.
+    Layer::onExit();
+}
+
+void ScrollView::unregisterWithTouchDispatcher()
+{
+    // The end of the touch we follow will not come here any more.
     mTouch = nullptr;
     mDragging = false;
-    Layer::onExit();
+    Layer::unregisterWithTouchDispatcher();
 }
 
 void ScrollView::cancelMenusIn(Node* node, Touch* touch, Event* event)

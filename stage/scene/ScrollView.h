@@ -63,6 +63,7 @@ public:
     void ccTouchMoved(Touch* touch, Event* event) override;
     void ccTouchEnded(Touch* touch, Event* event) override;
     void ccTouchCancelled(Touch* touch, Event* event) override;
+    void unregisterWithTouchDispatcher() override;
 
     /// Glides and inertia run only while the view is in the running scene.
     void onEnter() override;

@@ -176,6 +176,19 @@ TEST(Menu, DisabledItemsAndMenusIgnoreTouches)
     }
 }
 
+TEST(Menu, TouchesSwitchedOffUnderAFingerLeaveTheMenuReadyForTheNextTap)
+{
+    // The end of that touch never reaches the menu; it must not wait for it for ever.
+    MenuScene scene;
+    scene.stage.touchBegan(Vec2(100, 100));
+    scene.menu->setTouchEnabled(false);
+    EXPECT_FALSE(scene.item->isSelected());
+    scene.stage.touchEnded(Vec2(100, 100));
+    scene.menu->setTouchEnabled(true);
+    scene.stage.tap(Vec2(100, 100));
+    EXPECT_EQ(scene.recorder->log, "play;");
+}
+
 TEST(Menu, AMenuOverALayerKeepsItsTouches)
 {
     MenuScene scene;

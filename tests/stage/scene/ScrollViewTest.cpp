@@ -153,6 +153,22 @@ TEST(ScrollView, IgnoresTouchesThatBeginOutsideTheView)
     EXPECT_EQ(scene.view->getContentOffset().y, -200);
 }
 
+TEST(ScrollView, TouchesSwitchedOffUnderAFingerLeaveTheViewReadyForTheNextDrag)
+{
+    ListScene scene;
+    scene.stage.touchBegan(Vec2(100, 90));
+    scene.view->setTouchEnabled(false);
+    scene.stage.touchEnded(Vec2(100, 90));
+    scene.view->setTouchEnabled(true);
+    scene.stage.touchBegan(Vec2(100, 60));
+    for (int y = 70; y <= 120; y += 10) {
+        scene.stage.touchMoved(Vec2(100, static_cast<float>(y)));
+        scene.stage.frames(1);
+    }
+    scene.stage.touchEnded(Vec2(100, 120));
+    EXPECT_GT(scene.view->getContentOffset().y, -200);
+}
+
 TEST(ScrollView, ButtonsInRowsTapButDoNotFireWhenDragged)
 {
     ListScene scene;
