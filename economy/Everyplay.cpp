@@ -1,5 +1,6 @@
 #include "economy/Everyplay.h"
 
+#include "platform/HostCall.h"
 #include "stage/jni/JniHelper.h"
 #include "ui/Soundmanager.h"
 
@@ -14,8 +15,7 @@ EveryplayObserver* sObserver = nullptr;
 
 void Everyplay::init()
 {
-    stage::jni::callStatic(kTag, kClass, "init", "()V",
-                           [](JNIEnv* env, jclass cls, jmethodID method) { env->CallStaticVoidMethod(cls, method); });
+    callHostVoid(kTag, kClass, "init", "()V");
 }
 
 void Everyplay::setObserver(EveryplayObserver* observer)
@@ -30,11 +30,7 @@ EveryplayObserver* Everyplay::getObserver()
 
 bool Everyplay::canShowRewardedAds()
 {
-    bool ready = false;
-    stage::jni::callStatic(kTag, kClass, "canShowRewardedAds", "()Z", [&](JNIEnv* env, jclass cls, jmethodID method) {
-        ready = env->CallStaticBooleanMethod(cls, method) == JNI_TRUE;
-    });
-    return ready;
+    return callHostBool(kTag, kClass, "canShowRewardedAds", "()Z");
 }
 
 bool Everyplay::showRewarded()

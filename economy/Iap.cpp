@@ -1,6 +1,7 @@
 #include "economy/Iap.h"
 
 #include "economy/IapProduct.h"
+#include "platform/HostCall.h"
 #include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
 
@@ -112,11 +113,7 @@ const char* Iap::getProductId(kProductType type)
 
 bool Iap::canMakePayments()
 {
-    bool answer = false;
-    stage::jni::callStatic(kTag, kClass, "canMakePayments", "()Z", [&](JNIEnv* env, jclass cls, jmethodID method) {
-        answer = env->CallStaticBooleanMethod(cls, method) == JNI_TRUE;
-    });
-    return answer;
+    return callHostBool(kTag, kClass, "canMakePayments", "()Z");
 }
 
 void Iap::downloadProducts(std::vector<std::string> ids)
@@ -162,11 +159,5 @@ std::vector<IapProduct*> Iap::getProducts()
 
 bool Iap::makePurchase(const char* productId)
 {
-    bool accepted = false;
-    stage::jni::callStatic(kTag, kClass, "makePurchase", "(Ljava/lang/String;)Z",
-                           [&](JNIEnv* env, jclass cls, jmethodID method) {
-                               stage::jni::LocalRef id(env, stage::jni::newString(env, productId ? productId : ""));
-                               accepted = env->CallStaticBooleanMethod(cls, method, id.get()) == JNI_TRUE;
-                           });
-    return accepted;
+    return callHostBool(kTag, kClass, "makePurchase", "(Ljava/lang/String;)Z", {productId});
 }

@@ -1,5 +1,6 @@
 #include "online/Gamecenter.h"
 
+#include "platform/HostCall.h"
 #include "stage/jni/JniHelper.h"
 
 #include <string>
@@ -8,12 +9,6 @@ namespace {
 
 const char* kTag = "Gamecenter C++";
 const char* kClass = "com/vantor/gamecenter/GameCenter";
-
-void callVoid(const char* method)
-{
-    stage::jni::callStatic(kTag, kClass, method, "()V",
-                           [](JNIEnv* env, jclass cls, jmethodID id) { env->CallStaticVoidMethod(cls, id); });
-}
 
 } // namespace
 
@@ -24,17 +19,17 @@ bool Gamecenter::hasGameCenter()
 
 void Gamecenter::authenticatePlayer()
 {
-    callVoid("authenticatePlayer");
+    callHostVoid(kTag, kClass, "authenticatePlayer", "()V");
 }
 
 void Gamecenter::showGamecenter()
 {
-    callVoid("showGamecenter");
+    callHostVoid(kTag, kClass, "showGamecenter", "()V");
 }
 
 void Gamecenter::showAchievements()
 {
-    callVoid("showAchievements");
+    callHostVoid(kTag, kClass, "showAchievements", "()V");
 }
 
 void Gamecenter::showLeaderboard(int category)
@@ -60,11 +55,7 @@ void Gamecenter::reportAchievement(int category, double percent)
     if (!id) {
         return;
     }
-    stage::jni::callStatic(kTag, kClass, "reportAchievement", "(Ljava/lang/String;)V",
-                           [&](JNIEnv* env, jclass cls, jmethodID method) {
-                               stage::jni::LocalRef text(env, stage::jni::newString(env, id));
-                               env->CallStaticVoidMethod(cls, method, text.get());
-                           });
+    callHostVoid(kTag, kClass, "reportAchievement", "(Ljava/lang/String;)V", {id});
 }
 
 bool Gamecenter::isAchievementComplete(int category)

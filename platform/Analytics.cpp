@@ -5,8 +5,8 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Teams.h"
+#include "platform/HostCall.h"
 #include "platform/RunningScene.h"
-#include "stage/jni/JniHelper.h"
 
 namespace {
 
@@ -57,12 +57,8 @@ void sendTotal(const char* name, const char* key, int total)
 
 void log_event_params(const char* name, const char* data)
 {
-    stage::jni::callStatic(kTag, "com/vantor/analytics/Analytics", "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V",
-                           [&](JNIEnv* env, jclass cls, jmethodID method) {
-                               stage::jni::LocalRef nameText(env, stage::jni::newString(env, name ? name : ""));
-                               stage::jni::LocalRef dataText(env, stage::jni::newString(env, data ? data : ""));
-                               env->CallStaticVoidMethod(cls, method, nameText.get(), dataText.get());
-                           });
+    callHostVoid(kTag, "com/vantor/analytics/Analytics", "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V",
+                 {name, data});
 }
 
 std::string Analytics::flatten(const Params& params)

@@ -1,5 +1,6 @@
 #include "platform/BrimPlatform.h"
 
+#include "platform/HostCall.h"
 #include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
 
@@ -18,11 +19,7 @@ constexpr float kVibrationSeconds = 0.2f;
 
 void BrimPlatform::openUrl(const char* url)
 {
-    stage::jni::callStatic(kTag, kAppClass, "openURL", "(Ljava/lang/String;)V",
-                           [&](JNIEnv* env, jclass cls, jmethodID method) {
-                               stage::jni::LocalRef text(env, stage::jni::newString(env, url ? url : ""));
-                               env->CallStaticVoidMethod(cls, method, text.get());
-                           });
+    callHostVoid(kTag, kAppClass, "openURL", "(Ljava/lang/String;)V", {url});
 }
 
 void BrimPlatform::openMoreGames()
@@ -33,17 +30,12 @@ void BrimPlatform::openMoreGames()
 void BrimPlatform::openRateme()
 {
     stage::logInfo(kTag, "openRateme() - IN");
-    stage::jni::callStatic(kTag, kAppClass, "openRateme", "()V",
-                           [](JNIEnv* env, jclass cls, jmethodID method) { env->CallStaticVoidMethod(cls, method); });
+    callHostVoid(kTag, kAppClass, "openRateme", "()V");
 }
 
 bool BrimPlatform::hasVibrator()
 {
-    bool answer = false;
-    stage::jni::callStatic(kTag, kVibrationClass, "hasVibrator", "()Z", [&](JNIEnv* env, jclass cls, jmethodID method) {
-        answer = env->CallStaticBooleanMethod(cls, method) == JNI_TRUE;
-    });
-    return answer;
+    return callHostBool(kTag, kVibrationClass, "hasVibrator", "()Z");
 }
 
 void BrimPlatform::vibrate()
