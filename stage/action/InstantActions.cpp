@@ -5,10 +5,6 @@
 
 namespace stage {
 
-namespace {
-constexpr const char* kTag = "CallFunc";
-}
-
 Show* Show::create()
 {
     return autoreleased(new Show());
@@ -62,83 +58,32 @@ void RemoveSelf::update(float t)
 
 CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector)
 {
-    if (!target || !selector) {
-        logInfo(kTag, "CallFunc::create: no target or no selector");
-        return nullptr;
-    }
-    auto* action = new CallFunc();
-    target->retain();
-    action->mSelectorTarget = target;
-    action->mSelector = selector;
-    return autoreleased(action);
+    return made(new CallFunc(), target, selector);
 }
 
 CallFunc* CallFunc::create(std::function<void()> function)
 {
-    if (!function) {
-        logInfo(kTag, "CallFunc::create: the function is empty");
-        return nullptr;
-    }
-    auto* action = new CallFunc();
-    action->mFunction = std::move(function);
-    return autoreleased(action);
-}
-
-CallFunc::~CallFunc()
-{
-    if (mSelectorTarget) {
-        mSelectorTarget->release();
-    }
+    return made(new CallFunc(), std::move(function));
 }
 
 void CallFunc::update(float t)
 {
-    // The action manager keeps this action alive even if the call-back stops it.
-    if (mSelectorTarget) {
-        (mSelectorTarget->*mSelector)();
-    } else {
-        mFunction();
-    }
+    call();
 }
 
 CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector)
 {
-    if (!target || !selector) {
-        logInfo(kTag, "CallFuncN::create: no target or no selector");
-        return nullptr;
-    }
-    auto* action = new CallFuncN();
-    target->retain();
-    action->mSelectorTarget = target;
-    action->mSelector = selector;
-    return autoreleased(action);
+    return made(new CallFuncN(), target, selector);
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function)
 {
-    if (!function) {
-        logInfo(kTag, "CallFuncN::create: the function is empty");
-        return nullptr;
-    }
-    auto* action = new CallFuncN();
-    action->mFunction = std::move(function);
-    return autoreleased(action);
-}
-
-CallFuncN::~CallFuncN()
-{
-    if (mSelectorTarget) {
-        mSelectorTarget->release();
-    }
+    return made(new CallFuncN(), std::move(function));
 }
 
 void CallFuncN::update(float t)
 {
-    if (mSelectorTarget) {
-        (mSelectorTarget->*mSelector)(mTarget);
-    } else {
-        mFunction(mTarget);
-    }
+    call(mTarget);
 }
 
 } // namespace stage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/action/Action.h"
+#include "stage/base/Log.h"
 #include "stage/base/Selectors.h"
 
 #include <functional>
@@ -33,41 +34,86 @@ private:
     bool mCleanup = true;
 };
 
-/// Calls a member function of a target object, or a function. Retains the target object until
-/// the action is destroyed.
-class CallFunc : public ActionInstant {
+/// What CallFunc and CallFuncN share: a (target object, member function) pair or a function,
+/// called with `Args`. Retains the target object until the action is destroyed.
+template <class... Args>
+class CallBackAction : public ActionInstant {
+public:
+    using Selector = void (Ref::*)(Args...);
+    using Function = std::function<void(Args...)>;
+
+protected:
+    CallBackAction() = default;
+    ~CallBackAction() override
+    {
+        if (mSelectorTarget) {
+            mSelectorTarget->release();
+        }
+    }
+
+    /// Hands out `action` with the pair set; null (and a log line) when either is null.
+    template <class T>
+    static T* made(T* action, Ref* target, Selector selector)
+    {
+        if (!target || !selector) {
+            logMissing("no target or no selector");
+            action->release();
+            return nullptr;
+        }
+        target->retain();
+        action->mSelectorTarget = target;
+        action->mSelector = selector;
+        return autoreleased(action);
+    }
+    /// Hands out `action` with the function set; null (and a log line) when it is empty.
+    template <class T>
+    static T* made(T* action, Function function)
+    {
+        if (!function) {
+            logMissing("the function is empty");
+            action->release();
+            return nullptr;
+        }
+        action->mFunction = std::move(function);
+        return autoreleased(action);
+    }
+
+    void call(Args... args)
+    {
+        // The action manager keeps this action alive even if the call-back stops it.
+        if (mSelectorTarget) {
+            (mSelectorTarget->*mSelector)(args...);
+        } else {
+            mFunction(args...);
+        }
+    }
+
+private:
+    static void logMissing(const char* what) { logInfo("CallFunc", "create: %s, no action made", what); }
+
+    Ref* mSelectorTarget = nullptr;
+    Selector mSelector = nullptr;
+    Function mFunction;
+};
+
+/// Calls a member function of a target object, or a function.
+class CallFunc : public CallBackAction<> {
 public:
     /// Null when `target` or `selector` is null.
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
     /// Null when `function` is empty.
     static CallFunc* create(std::function<void()> function);
     void update(float t) override;
-
-protected:
-    ~CallFunc() override;
-
-private:
-    Ref* mSelectorTarget = nullptr;
-    SEL_CallFunc mSelector = nullptr;
-    std::function<void()> mFunction;
 };
 
 /// As CallFunc, passing the node the action runs on.
-class CallFuncN : public ActionInstant {
+class CallFuncN : public CallBackAction<Node*> {
 public:
     /// Null when `target` or `selector` is null.
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
     /// Null when `function` is empty.
     static CallFuncN* create(std::function<void(Node*)> function);
     void update(float t) override;
-
-protected:
-    ~CallFuncN() override;
-
-private:
-    Ref* mSelectorTarget = nullptr;
-    SEL_CallFuncN mSelector = nullptr;
-    std::function<void(Node*)> mFunction;
 };
 
 } // namespace stage
