@@ -57,65 +57,85 @@ inline unsigned mul255(unsigned x, unsigned y)
     return (t + (t >> 8)) >> 8;
 }
 
-// Pixel arithmetic works on a "wide" pixel: the four channels spread into 16-bit lanes of one
-// 64-bit word (r, b, g, a from the low end), so that one multiply scales all four and the
-// intermediate products (at most 255 · 256) never carry into the next lane.
-constexpr uint64_t kLaneLow = 0x00FF00FF00FF00FFull;
+// Pixel arithmetic works on the four channels at once, each in a 16-bit lane of a 128-bit vector
+// (the compiler's vector extension, so it maps onto whatever SIMD the machine has). A Pixel uses
+// lanes 0..3 for r, g, b, a; what the upper lanes hold does not matter. Products of two channels,
+// or of a channel and a 0..256 weight, fit a lane.
+using Pixel = uint16_t __attribute__((vector_size(16)));
+using Bytes = uint8_t __attribute__((vector_size(8)));
 
-inline uint64_t widen(uint32_t p)
+// The first `size` (at most 8) bytes at `source`, each widened to a lane.
+inline Pixel widen(const void* source, std::size_t size)
 {
-    return (p & 0xFF00FFu) | (uint64_t(p & 0xFF00FF00u) << 24);
+    Bytes bytes{};
+    std::memcpy(&bytes, source, size);
+    return __builtin_convertvector(bytes, Pixel);
 }
 
-inline uint32_t narrow(uint64_t w)
+inline Pixel unpack(uint32_t p)
 {
-    return uint32_t(w & 0xFF00FFu) | (uint32_t(w >> 24) & 0xFF00FF00u);
+    return widen(&p, 4);
 }
 
-// (1 − f)·a + f·b per lane, rounded down, f in 0..256.
-inline uint64_t lerpWide(uint64_t a, uint64_t b, uint32_t f)
+inline uint32_t pack(Pixel p)
 {
-    return ((a * (256 - f) + b * f) >> 8) & kLaneLow;
+    Bytes bytes = __builtin_convertvector(p, Bytes);
+    uint32_t packed;
+    std::memcpy(&packed, &bytes, 4);
+    return packed;
 }
 
-// Every lane times k / 255, rounded as mul255 rounds, k in 0..255.
-inline uint64_t scaleWide(uint64_t w, uint32_t k)
+// Every lane times the matching lane of k / 255, rounded as mul255 rounds, lanes of k in 0..255.
+inline Pixel scale255(Pixel p, Pixel k)
 {
-    uint64_t t = w * k + 0x0080008000800080ull;
-    return ((t + ((t >> 8) & kLaneLow)) >> 8) & kLaneLow;
+    Pixel t = p * k + 128;
+    return (t + (t >> 8)) >> 8;
 }
 
-// Every channel of `p` times k / 255.
-inline uint32_t scale255(uint32_t p, uint32_t k)
+inline Pixel splat(unsigned k)
 {
-    return narrow(scaleWide(widen(p), k));
+    return Pixel{} + uint16_t(k);
 }
 
-// The texel colour times a premultiplied colour, channel by channel.
-inline uint32_t modulate(uint32_t texel, uint32_t color)
-{
-    return pack(mul255(texel & 0xFF, color & 0xFF), mul255((texel >> 8) & 0xFF, (color >> 8) & 0xFF),
-                mul255((texel >> 16) & 0xFF, (color >> 16) & 0xFF), mul255(texel >> 24, color >> 24));
-}
-
-inline uint32_t blendOver(uint32_t src, uint32_t dst)
-{
-    uint32_t alpha = src >> 24;
-    if (alpha == 255) {
-        return src;
+// Weights (256 − f) for the left and f for the right pixel of a pair, for every f in 0..255.
+struct PairWeights {
+    PairWeights()
+    {
+        for (int f = 0; f < 256; ++f) {
+            auto g = uint16_t(256 - f), h = uint16_t(f);
+            mWeights[f] = Pixel{g, g, g, g, h, h, h, h};
+        }
     }
-    if (src == 0) {
-        return dst;
-    }
-    return src + scale255(dst, 255 - alpha);
+    Pixel mWeights[256];
+};
+const PairWeights kPairWeights;
+
+// Bilinear filtering of the 2 × 2 texels at `top` and `top + stride`: across each row by wx,
+// then between the rows by wy (both 0..255), rounding down at each step.
+inline Pixel bilinear(const uint32_t* top, int stride, unsigned wx, unsigned wy)
+{
+    // Each row's two texels side by side in one vector, the left one in the low lanes.
+    const Pixel across = kPairWeights.mWeights[wx];
+    Pixel upper = widen(top, 8) * across;
+    Pixel lower = widen(top + stride, 8) * across;
+    // Left halves of both rows plus their right halves: [upper row, lower row].
+    Pixel rows = (__builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11) +
+                  __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15)) >> 8;
+    Pixel weighted = rows * kPairWeights.mWeights[wy];
+    return (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
 }
 
-inline uint32_t blendAdd(uint32_t src, uint32_t dst)
+// Source over: what shows through is the destination times 1 − source alpha. A transparent
+// source leaves the destination as it was, an opaque one replaces it (x·255/255 rounds to x).
+inline Pixel blendOver(Pixel src, Pixel dst)
 {
-    // Lane sums stay below 512, so bit 8 of a lane says it went past 255: such lanes become 255.
-    uint64_t sum = widen(src) + widen(dst);
-    uint64_t over = (sum >> 8) & 0x0001000100010001ull;
-    return narrow((sum | over * 0xFF) & kLaneLow);
+    return src + scale255(dst, 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 4, 5, 6, 7));
+}
+
+inline Pixel blendAdd(Pixel src, Pixel dst)
+{
+    Pixel sum = src + dst;
+    return sum > 255 ? splat(255) : sum;
 }
 
 Color4B unpremultiplied(uint32_t p)
@@ -219,17 +239,17 @@ inline int32_t stepped(int32_t value, int32_t step, int k)
     return int32_t(uint32_t(value) + uint32_t(k) * uint32_t(step));
 }
 
-// Blends `count` source pixels, sourceAt(0) … sourceAt(count − 1), onto `out`.
+// Blends `count` premultiplied source pixels, sourceAt(0) … sourceAt(count − 1), onto `out`.
 template <typename SourceAt>
 void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt)
 {
     if (additive) {
         for (int k = 0; k < count; ++k) {
-            out[k] = blendAdd(sourceAt(k), out[k]);
+            out[k] = pack(blendAdd(sourceAt(k), unpack(out[k])));
         }
     } else {
         for (int k = 0; k < count; ++k) {
-            out[k] = blendOver(sourceAt(k), out[k]);
+            out[k] = pack(blendOver(sourceAt(k), unpack(out[k])));
         }
     }
 }
@@ -245,34 +265,36 @@ struct SpanColor {
 
     static int64_t fixed32(double value) { return std::llround(value * 4294967296.0); }
 
-    uint32_t at(int k) const
+    Pixel at(int k) const
     {
         auto channel = [&](int c) {
             int64_t value = start[c] + k * step[c] + (int64_t(1) << 31);
-            return unsigned(std::clamp<int64_t>(value >> 32, 0, 255));
+            return uint16_t(std::clamp<int64_t>(value >> 32, 0, 255));
         };
-        unsigned a = channel(3);
-        return pack(mul255(channel(0), a), mul255(channel(1), a), mul255(channel(2), a), a);
+        return scale255(Pixel{channel(0), channel(1), channel(2), 255, 0, 0, 0, 0}, splat(channel(3)));
     }
 };
 
 // Shades texels texelAt(k) by the span's colour and blends them; each kind of colour gets its
-// own loop so the common ones do no per-pixel work for it.
+// own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and below
+// capture by value: the target's words may alias what a reference points to, which would make
+// the compiler reload every captured value after each pixel written.
 template <typename TexelAt>
 void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelAt texelAt)
 {
+    const Pixel flat = unpack(color.flat);
     switch (color.kind) {
     case SpanColor::kWhite:
         blendSpan(out, count, additive, texelAt);
         break;
     case SpanColor::kOpacity:
-        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), color.flat >> 24); });
+        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), splat(flat[3])); });
         break;
     case SpanColor::kTint:
-        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return modulate(texelAt(k), color.flat); });
+        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), flat); });
         break;
     case SpanColor::kRamp:
-        blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return modulate(texelAt(k), color.at(k)); });
+        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), color.at(k)); });
         break;
     }
 }
@@ -502,9 +524,10 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         }
         if (!texture) {
             if (color.kind == SpanColor::kRamp) {
-                blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int k) { return color.at(k); });
+                blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return color.at(k); });
             } else {
-                blendSpan(out, count, additive, [&] [[gnu::always_inline]] (int) { return color.flat; });
+                const Pixel flat = unpack(color.flat);
+                blendSpan(out, count, additive, [flat] [[gnu::always_inline]] (int) { return flat; });
             }
             continue;
         }
@@ -517,17 +540,14 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
             (u >> 16) + count <= texW && (w >> 16) < texH) {
             const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
-            blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return row[k]; });
+            blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return unpack(row[k]); });
             continue;
         }
-        blendTexels(out, count, additive, color, [&] [[gnu::always_inline]] (int k) {
+        blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
             int32_t su = std::clamp(stepped(u, stepU, k), -0x10000, maxU);
             int32_t sv = std::clamp(stepped(w, stepV, k), -0x10000, maxV);
             uint32_t wx = (uint32_t(su) >> 8) & 0xFF, wy = (uint32_t(sv) >> 8) & 0xFF;
-            const uint32_t* top = texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16);
-            uint64_t upper = lerpWide(widen(top[0]), widen(top[1]), wx);
-            uint64_t lower = lerpWide(widen(top[stride]), widen(top[stride + 1]), wx);
-            return narrow(lerpWide(upper, lower, wy));
+            return bilinear(texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), stride, wx, wy);
         });
     }
 }
