@@ -1,6 +1,7 @@
 #include "stage/jni/JniHelper.h"
 
 #include "stage/base/Log.h"
+#include "stage/base/Utf8.h"
 
 #include <atomic>
 #include <cstdint>
@@ -150,22 +151,19 @@ std::string modifiedUtf8ToUtf8(const char* text)
 
 std::string utf8ToModifiedUtf8(const std::string& text)
 {
+    // Decoding first turns malformed bytes into U+FFFD: the VM rejects (or, checked, aborts on)
+    // anything that is not well-formed modified UTF-8, and a stored name could be damaged.
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c == 0) {
+    for (char32_t code : utf8::decode(text)) {
+        if (code == 0) {
             out += "\xC0\x80";
-        } else if ((c & 0xF8) == 0xF0 && i + 3 < text.size()) {
-            uint32_t code = ((c & 0x07) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 12) |
-                            ((static_cast<unsigned char>(text[i + 2]) & 0x3F) << 6) |
-                            (static_cast<unsigned char>(text[i + 3]) & 0x3F);
+        } else if (code >= 0x10000) {
             code -= 0x10000;
             appendUtf8(out, 0xD800 + (code >> 10));
             appendUtf8(out, 0xDC00 + (code & 0x3FF));
-            i += 3;
         } else {
-            out.push_back(static_cast<char>(c));
+            appendUtf8(out, code);
         }
     }
     return out;

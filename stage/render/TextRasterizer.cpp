@@ -2,7 +2,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
-#include "stage/render/Utf8.h"
+#include "stage/base/Utf8.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>

@@ -5,7 +5,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
-#include "stage/render/Utf8.h"
+#include "stage/base/Utf8.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "stage/render/Renderer.h"
 #include "stage/render/TextRasterizer.h"
-#include "stage/render/Utf8.h"
+#include "stage/base/Utf8.h"
 
 #include <algorithm>
 

@@ -109,3 +109,23 @@ TEST(ModifiedUtf8, ConvertsBothWays)
         EXPECT_EQ(jni::modifiedUtf8ToUtf8(c.modified.c_str()), c.standard);
     }
 }
+
+TEST(ModifiedUtf8, MalformedTextBecomesReplacementCharacters)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string broken;
+        std::string sent;
+    } cases[] = {
+        {"a\xF0" "b", "a" + replacement + "b"},          // a four-byte lead with nothing after it
+        {"\xF0\x9F\x8F", replacement + replacement + replacement}, // cut off
+        {"\xFFname", replacement + "name"},              // a byte that never starts a character
+        {"\x80", replacement},                           // a stray continuation byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jni::utf8ToModifiedUtf8(c.broken), c.sent) << c.broken;
+    }
+    // Such text reaches Java as well-formed text.
+    ASSERT_NE(test::jvmEnv(), nullptr);
+    EXPECT_EQ(echo("Pök\xF0ö"), "Pök" + replacement + "ö");
+}

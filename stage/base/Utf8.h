@@ -6,7 +6,7 @@
 
 namespace stage {
 
-/// Small helpers over UTF-8 text, shared by the labels and the text field.
+/// Small helpers over UTF-8 text, shared by the labels, the text field and the Java bridge.
 namespace utf8 {
 
 /// The code points of `text`; a malformed byte becomes U+FFFD so no text is ever rejected whole.

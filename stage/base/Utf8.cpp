@@ -1,4 +1,4 @@
-#include "stage/render/Utf8.h"
+#include "stage/base/Utf8.h"
 
 namespace stage::utf8 {
 
