@@ -143,6 +143,7 @@ void BM_SameQuadsStraightToBackend(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SceneThroughDirector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SameQuadsStraightToBackend)->Unit(benchmark::kMillisecond);
+// The backend shares big draws out to helper threads, so the clock that counts is the wall's.
+BENCHMARK(BM_SceneThroughDirector)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SameQuadsStraightToBackend)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
