@@ -1,7 +1,7 @@
 #pragma once
 
 /// The championship round, as saved in "champRound".
-enum ChampRound {
+enum ChampRound : int {
     kChampRoundNone = 0,          ///< no championship was ever started
     kChampRoundQualification = 1, ///< the user's one group match; the rest of both groups is simulated
     kChampRoundQuarterfinal = 2,

@@ -29,7 +29,7 @@ public:
     // The championship.
 
     /// Where "continue" leads, as decided from the saved state.
-    enum ContinueScene {
+    enum ContinueScene : int {
         kContinueNone,              ///< nothing to continue: the main menu stays
         kContinueMatch,             ///< the before-match screen resuming the unfinished match
         kContinueQualification,     ///< the qualification groups after the group match

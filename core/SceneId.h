@@ -3,7 +3,7 @@
 /// The tag of every scene of the game. The championship scenes (match, qualification, pre-match
 /// grid, before-match, after-match) also store theirs in the saved "sceneID", from which
 /// "continue" in the main menu finds its way back.
-enum SceneId {
+enum SceneId : int {
     kSceneIdAbout = 2,
     kSceneIdChampionship = 4,
     kSceneIdMainMenu = 16,

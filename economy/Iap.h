@@ -18,7 +18,7 @@ public:
         virtual void purchaseStateUpdated(const char* productId, int state) = 0;
     };
 
-    enum kProductType {
+    enum kProductType : int {
         kProductTypeCoins = 0,
     };
 

@@ -13,7 +13,7 @@ public:
 /// when the host reports it watched. A process-wide singleton made on first use.
 class RewardedVideoMgr : public EveryplayObserver {
 public:
-    enum RewardedVideoPlacement {
+    enum RewardedVideoPlacement : int {
         kPlacementFreeCoins = 0,
         kPlacementReplay = 1,
     };

@@ -2,7 +2,7 @@
 
 /// The interface language, saved in "lang". 0 (a fresh install) and every value other than 2 and
 /// 3 behave as English.
-enum EUiLanguage {
+enum EUiLanguage : int {
     kUiLanguageUnset = 0,
     kUiLanguageEnglish = 1,
     kUiLanguageRussian = 2,

@@ -19,13 +19,13 @@ inline constexpr const char COM_VANTOR_BRIMFROST_BRONZE[] = "CgkIbRm5s9QVEAIQBI"
 /// makes one instance (kept while the application lives); every operation is static.
 class Gamecenter {
 public:
-    enum kBrimfrostLeaderboardCategory {
+    enum kBrimfrostLeaderboardCategory : int {
         kLeaderboardBeginner = 0,
         kLeaderboardLegend = 1,
         kLeaderboardPro = 2,
     };
 
-    enum kBrimfrostAchievementCategory {
+    enum kBrimfrostAchievementCategory : int {
         kAchievementGoals100 = 0,
         kAchievementGoals500 = 1,
         kAchievementGoals1000 = 2,
