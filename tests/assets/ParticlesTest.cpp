@@ -38,7 +38,7 @@ TEST(Particles, FireworksBurstUpwardsAndFinish)
         std::min(fireworks["emissionRate"].asDouble() * duration, 2000.0));
     EXPECT_EQ(fireworks["emitterType"].asInt(), 0);
     EXPECT_EQ(fireworks["blendFuncSource"].asInt(), 770);
-    EXPECT_EQ(fireworks["blendFuncDestination"].asInt(), 1);
+    EXPECT_EQ(fireworks["blendFuncDestination"].asInt(), 771);
     EXPECT_EQ(fireworks["finishColorAlpha"].asDouble(), 0);
     std::string texture = fireworks["textureFileName"].asString();
     EXPECT_EQ(texture, "spark.png");

@@ -10,7 +10,7 @@ namespace assetgen {
 
 namespace {
 
-// A soft white glow; the emitter's colours tint it and additive blending makes it shine.
+// A soft white glow; the emitter's colours tint it.
 void drawSpark(cairo_t* cr)
 {
     const double c = 8;
@@ -55,7 +55,7 @@ bool writeParticles(OutputFolder& out)
         {"startColorGreen", 0.72},
         {"startColorBlue", 0.30},
         {"startColorAlpha", 1.0},
-        {"startColorVarianceRed", 0.0},
+        {"startColorVarianceRed", 0.1},
         {"startColorVarianceGreen", 0.28},
         {"startColorVarianceBlue", 0.55},
         {"startColorVarianceAlpha", 0.0},
@@ -92,8 +92,10 @@ bool writeParticles(OutputFolder& out)
     plist.integer(0);
     plist.key("blendFuncSource");
     plist.integer(770);
+    // Blended over what lies below, not added to it: the celebrations burst over the ice, where
+    // added light would turn every spark white.
     plist.key("blendFuncDestination");
-    plist.integer(1);
+    plist.integer(771);
     plist.key("textureFileName");
     plist.string("spark.png");
     plist.endDict();
