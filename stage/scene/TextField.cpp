@@ -144,6 +144,9 @@ void TextField::onEnter()
 
 void TextField::onExit()
 {
+    // A field off the screen cannot be typed into: its keyboard goes with it, asked or not.
+    ImeDispatcher::getInstance()->removeDelegate(this);
+    didDetachWithIME();
     unscheduleUpdate();
     Label::onExit();
 }

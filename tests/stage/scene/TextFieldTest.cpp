@@ -176,3 +176,18 @@ TEST(TextField, ADestroyedFieldLetsGoOfTheInputMethod)
     EXPECT_EQ(ImeDispatcher::getInstance()->getAttachedDelegate(), nullptr);
     Director::getInstance()->dispatchTextInput("still fine");
 }
+
+TEST(TextField, AFieldTakenOffTheScreenHidesTheKeyboard)
+{
+    FieldScene scene;
+    std::string keyboard;
+    ImeDispatcher::getInstance()->setKeyboardHook([&](bool shown) { keyboard += shown ? "shown;" : "hidden;"; });
+    scene.field->retain();
+    ASSERT_TRUE(scene.field->attachWithIME());
+    scene.field->removeFromParent();
+    EXPECT_EQ(keyboard, "shown;hidden;");
+    EXPECT_EQ(ImeDispatcher::getInstance()->getAttachedDelegate(), nullptr);
+    EXPECT_FALSE(scene.field->isCaretShown());
+    scene.field->release();
+    ImeDispatcher::getInstance()->setKeyboardHook(nullptr);
+}
