@@ -190,6 +190,12 @@ Layout layOut(cairo_t* cr, const std::string& rawText, const TextStyle& style)
     // leaderboard, typed text) is cleaned first.
     const std::string text = utf8::sanitized(rawText);
     Layout layout;
+    // A size of 0 (or NaN) would make the font matrix singular, and cairo's error would stick to
+    // the shared measuring context: every later label would measure 0.
+    if (!std::isfinite(style.fontSize) || style.fontSize <= 0) {
+        logInfo(kTag, "font size %g of \"%s\" cannot be drawn", style.fontSize, style.fontName.c_str());
+        return layout;
+    }
     applyFont(cr, style);
     std::size_t start = 0;
     while (true) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace stage;
 
 namespace {
@@ -147,4 +149,18 @@ TEST(TextRasterizer, HelveticaIsLiberationSans)
     TextBitmap bitmap;
     EXPECT_TRUE(TextRasterizer::rasterize("ok", missing, bitmap));
     EXPECT_GT(inkedPixels(bitmap), 10);
+}
+
+TEST(TextRasterizer, AnUnusableFontSizeDrawsNothingAndLeavesLaterTextsIntact)
+{
+    Size before = TextRasterizer::measure("Goal", style(30));
+    for (float size : {0.0f, -12.0f, std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity()}) {
+        TextBitmap bitmap;
+        EXPECT_FALSE(TextRasterizer::rasterize("Goal", style(size), bitmap)) << size;
+        EXPECT_TRUE(bitmap.rgba.empty()) << size;
+        Size after = TextRasterizer::measure("Goal", style(30));
+        EXPECT_FLOAT_EQ(after.width, before.width) << "after a size of " << size;
+        EXPECT_FLOAT_EQ(after.height, before.height) << "after a size of " << size;
+    }
 }
