@@ -142,6 +142,13 @@ std::string modifiedUtf8ToUtf8(const char* text)
                     continue;
                 }
             }
+            // Java strings may hold half a pair (text cut between its units); such bytes are
+            // not UTF-8, and the stores and libraries after us would refuse the whole text.
+            if (high >= 0xD800 && high <= 0xDFFF) {
+                appendUtf8(out, 0xFFFD);
+                i += 3;
+                continue;
+            }
         }
         out.push_back(static_cast<char>(c));
         ++i;

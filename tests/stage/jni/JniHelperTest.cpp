@@ -129,3 +129,26 @@ TEST(ModifiedUtf8, MalformedTextBecomesReplacementCharacters)
     ASSERT_NE(test::jvmEnv(), nullptr);
     EXPECT_EQ(echo("Pök\xF0ö"), "Pök" + replacement + "ö");
 }
+
+TEST(ModifiedUtf8, AnUnpairedSurrogateReadsAsOneReplacementCharacter)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string modified;
+        std::string standard;
+    } cases[] = {
+        {"a\xED\xA0\xBD" "b", "a" + replacement + "b"},   // a high surrogate without its low half
+        {"\xED\xB2\xA9", replacement},                    // a low surrogate alone
+        {"\xED\xA0\xBD\xED\xA0\xBD", replacement + replacement},
+        {"\xED\xA0\xBC\xED\xBF\x92\xED\xA0\xBD", "\xF0\x9F\x8F\x92" + replacement},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jni::modifiedUtf8ToUtf8(c.modified.c_str()), c.standard) << c.modified;
+    }
+    // A Java string cut in the middle of a pair, as the host's text can be.
+    JNIEnv* env = test::jvmEnv();
+    ASSERT_NE(env, nullptr);
+    const jchar units[] = {'P', 0xD83D, 'k'};
+    jni::LocalRef text(env, env->NewString(units, 3));
+    EXPECT_EQ(jni::toUtf8(env, static_cast<jstring>(text.get())), "P" + replacement + "k");
+}
