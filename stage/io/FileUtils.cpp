@@ -2,12 +2,17 @@
 
 #include "stage/base/Log.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace stage {
 
@@ -113,13 +118,32 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    if (path.empty()) {
         return false;
     }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    // Written beside the file and then renamed over it: a full disk or a crash half way leaves
+    // the previous file whole instead of a truncated one.
+    std::string scratch = path + ".writing-" + std::to_string(getpid());
+    int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    if (fd >= 0) {
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (ok && std::rename(scratch.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    logInfo(kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+    ::unlink(scratch.c_str());
+    return false;
 }
 
 bool FileUtils::removeFile(const std::string& path) const

@@ -29,7 +29,8 @@ public:
     /// Reads a whole file (a relative name through fullPathForFilename); empty on failure.
     std::string getStringFromFile(const std::string& path) const;
     std::vector<uint8_t> getDataFromFile(const std::string& path) const;
-    /// Writes (truncating) a whole file; false when it cannot be written.
+    /// Replaces a whole file at once (the previous one stays whole when the write fails);
+    /// false, with a log line, when it cannot be written.
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     /// Size in bytes, or -1 when the file is missing.

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace stage;
 
 TEST(FileUtils, WritesReadsAndRemovesWholeFiles)
@@ -47,4 +53,31 @@ TEST(FileUtils, TheWritablePathEndsWithASeparatorAndExists)
     EXPECT_TRUE(files->writeStringToFile("1", path + "probe"));
     files->setWritablePath("");
     EXPECT_EQ(files->getWritablePath().back(), '/');
+}
+
+TEST(FileUtils, AFailedWriteKeepsThePreviousFile)
+{
+    test::TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = dir.path() + "leaderboard_cache.txt";
+    ASSERT_TRUE(files->writeStringToFile("previous", path));
+
+    // A child whose files may not grow past 16 bytes: the write runs out of room half way.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(files->writeStringToFile(std::string(4096, 'x'), path) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as done";
+    EXPECT_EQ(files->getStringFromFile(path), "previous");
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        entries += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1) << "a half-written scratch file was left behind";
 }
