@@ -2,10 +2,10 @@
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "stage/io/Value.h"
 
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -16,6 +16,8 @@ namespace {
 
 const char* kTag = "UserDefault";
 const char* kFileName = "UserDefault.sqlite";
+// Long enough for any of the host's writes, short enough not to stall the start.
+constexpr int kBusyTimeoutMs = 1000;
 UserDefault* sInstance = nullptr;
 
 bool execute(sqlite3* db, const char* sql)
@@ -27,6 +29,12 @@ bool execute(sqlite3* db, const char* sql)
         return false;
     }
     return true;
+}
+
+// Reads go through Value so that a setting converts between types as a property list does.
+Value asValue(const std::variant<long long, double, std::string>& entry)
+{
+    return std::visit([](const auto& stored) { return Value(stored); }, entry);
 }
 
 } // namespace
@@ -61,36 +69,47 @@ void UserDefault::open()
 {
     mPath = FileUtils::getInstance()->getWritablePath() + kFileName;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (sqlite3_open_v2(mPath.c_str(), &mDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-                SQLITE_OK &&
-            execute(mDatabase, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value)") && load()) {
+        int status = sqlite3_open_v2(mPath.c_str(), &mDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (status == SQLITE_OK) {
+            // The host writes the same file; wait out its short transactions instead of failing.
+            sqlite3_busy_timeout(mDatabase, kBusyTimeoutMs);
+            status = execute(mDatabase, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value)")
+                         ? load()
+                         : sqlite3_errcode(mDatabase);
+        }
+        if (status == SQLITE_OK) {
             return;
         }
         sqlite3_close(mDatabase);
         mDatabase = nullptr;
-        if (attempt == 0) {
-            // Keep the unreadable file for inspection and start from an empty store.
-            std::string aside = mPath + ".unreadable-" + std::to_string(std::time(nullptr));
-            std::error_code error;
-            std::filesystem::rename(mPath, aside, error);
-            logInfo(kTag, "%s is not a readable database; kept aside as %s, starting empty", mPath.c_str(),
-                    aside.c_str());
-            mValues.clear();
+        // Only a file that is not a database is moved: a locked or unreachable one still holds
+        // the player's settings, so it is left alone and nothing is written this session.
+        if (attempt > 0 || (status != SQLITE_NOTADB && status != SQLITE_CORRUPT)) {
+            break;
         }
+        std::string aside = mPath + ".unreadable-" + std::to_string(std::time(nullptr));
+        std::error_code error;
+        std::filesystem::rename(mPath, aside, error);
+        if (error) {
+            logInfo(kTag, "%s is not a readable database and cannot be moved: %s", mPath.c_str(),
+                    error.message().c_str());
+            break;
+        }
+        logInfo(kTag, "%s is not a readable database; kept aside as %s, starting empty", mPath.c_str(), aside.c_str());
     }
     logInfo(kTag, "cannot open %s; settings live in memory only", mPath.c_str());
 }
 
-bool UserDefault::load()
+int UserDefault::load()
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(mDatabase, "SELECT key, value FROM data", -1, &statement, nullptr) != SQLITE_OK) {
+    int status = sqlite3_prepare_v2(mDatabase, "SELECT key, value FROM data", -1, &statement, nullptr);
+    if (status != SQLITE_OK) {
         logInfo(kTag, "cannot read %s: %s", mPath.c_str(), sqlite3_errmsg(mDatabase));
-        return false;
+        return status;
     }
     std::map<std::string, Entry> values;
-    int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(statement, 0);
         if (!key) {
             continue;
@@ -105,15 +124,15 @@ bool UserDefault::load()
         }
     }
     sqlite3_finalize(statement);
-    if (step != SQLITE_DONE) {
-        logInfo(kTag, "reading %s failed: %s", mPath.c_str(), sqlite3_errmsg(mDatabase));
-        return false;
+    if (status != SQLITE_DONE) {
+        logInfo(kTag, "reading %s failed: %s", mPath.c_str(), sqlite3_errstr(status));
+        return status;
     }
     mValues = std::move(values);
     for (const auto& [key, value] : mPending) {
         mValues[key] = value;
     }
-    return true;
+    return SQLITE_OK;
 }
 
 void UserDefault::reload()
@@ -126,51 +145,25 @@ void UserDefault::reload()
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) const
 {
     auto it = mValues.find(key);
-    if (it == mValues.end()) {
-        return defaultValue;
-    }
-    if (auto* number = std::get_if<long long>(&it->second)) {
-        return static_cast<int>(*number);
-    }
-    if (auto* real = std::get_if<double>(&it->second)) {
-        return static_cast<int>(*real);
-    }
-    return std::atoi(std::get<std::string>(it->second).c_str());
+    return it == mValues.end() ? defaultValue : asValue(it->second).asInt();
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) const
 {
-    return hasKey(key) ? getIntegerForKey(key) != 0 : defaultValue;
+    auto it = mValues.find(key);
+    return it == mValues.end() ? defaultValue : asValue(it->second).asBool();
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) const
 {
     auto it = mValues.find(key);
-    if (it == mValues.end()) {
-        return defaultValue;
-    }
-    if (auto* real = std::get_if<double>(&it->second)) {
-        return static_cast<float>(*real);
-    }
-    if (auto* number = std::get_if<long long>(&it->second)) {
-        return static_cast<float>(*number);
-    }
-    return static_cast<float>(std::atof(std::get<std::string>(it->second).c_str()));
+    return it == mValues.end() ? defaultValue : asValue(it->second).asFloat();
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) const
 {
     auto it = mValues.find(key);
-    if (it == mValues.end()) {
-        return defaultValue;
-    }
-    if (auto* text = std::get_if<std::string>(&it->second)) {
-        return *text;
-    }
-    if (auto* number = std::get_if<long long>(&it->second)) {
-        return std::to_string(*number);
-    }
-    return std::to_string(std::get<double>(it->second));
+    return it == mValues.end() ? defaultValue : asValue(it->second).asString();
 }
 
 bool UserDefault::hasKey(const char* key) const

@@ -47,7 +47,8 @@ private:
     UserDefault();
     ~UserDefault();
     void open();
-    bool load();
+    /// SQLITE_OK, or the code of the step that failed.
+    int load();
     void set(const char* key, Entry value);
 
     sqlite3* mDatabase = nullptr;

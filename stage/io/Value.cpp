@@ -1,13 +1,29 @@
 #include "stage/io/Value.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 namespace stage {
 
 namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
+
+// Out-of-range numbers give the nearest int: a plain cast of them is undefined.
+int saturatedInt(double number)
+{
+    if (std::isnan(number)) {
+        return 0;
+    }
+    return number >= INT_MAX ? INT_MAX : number <= INT_MIN ? INT_MIN : static_cast<int>(number);
+}
+
+int saturatedInt(long long number)
+{
+    return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+}
 } // namespace
 
 bool Value::asBool() const
@@ -18,7 +34,7 @@ bool Value::asBool() const
     case Type::kReal: return std::get<double>(mData) != 0;
     case Type::kString: {
         const std::string& s = std::get<std::string>(mData);
-        return s == "true" || s == "YES" || (!s.empty() && std::atof(s.c_str()) != 0);
+        return s == "true" || s == "YES" || (!s.empty() && std::strtod(s.c_str(), nullptr) != 0);
     }
     default: return false;
     }
@@ -28,9 +44,10 @@ int Value::asInt() const
 {
     switch (getType()) {
     case Type::kBool: return std::get<bool>(mData) ? 1 : 0;
-    case Type::kInteger: return static_cast<int>(std::get<long long>(mData));
-    case Type::kReal: return static_cast<int>(std::get<double>(mData));
-    case Type::kString: return std::atoi(std::get<std::string>(mData).c_str());
+    case Type::kInteger: return saturatedInt(std::get<long long>(mData));
+    case Type::kReal: return saturatedInt(std::get<double>(mData));
+    // strtoll saturates at the long long range where atoi would be undefined.
+    case Type::kString: return saturatedInt(std::strtoll(std::get<std::string>(mData).c_str(), nullptr, 10));
     default: return 0;
     }
 }
@@ -46,7 +63,7 @@ double Value::asDouble() const
     case Type::kBool: return std::get<bool>(mData) ? 1 : 0;
     case Type::kInteger: return static_cast<double>(std::get<long long>(mData));
     case Type::kReal: return std::get<double>(mData);
-    case Type::kString: return std::atof(std::get<std::string>(mData).c_str());
+    case Type::kString: return std::strtod(std::get<std::string>(mData).c_str(), nullptr);
     default: return 0;
     }
 }
@@ -57,9 +74,11 @@ std::string Value::asString() const
     case Type::kBool: return std::get<bool>(mData) ? "true" : "false";
     case Type::kInteger: return std::to_string(std::get<long long>(mData));
     case Type::kReal: {
-        std::ostringstream out;
-        out << std::get<double>(mData);
-        return out.str();
+        // The shortest plain decimals that read back as the same number (a stream's 6 digits
+        // would turn a stored time of 1700000000 into "1.7e+09"); room for any double.
+        char text[400];
+        auto end = std::to_chars(text, text + sizeof text, std::get<double>(mData), std::chars_format::fixed).ptr;
+        return std::string(text, end);
     }
     case Type::kString: return std::get<std::string>(mData);
     default: return {};

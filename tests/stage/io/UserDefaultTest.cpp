@@ -4,7 +4,9 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -27,6 +29,15 @@ protected:
         FileUtils::getInstance()->setWritablePath("");
     }
     void reopen() { UserDefault::destroyInstance(); }
+    // The unreadable files moved out of the way so far.
+    int keptAside() const
+    {
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
+            kept += entry.path().filename().string().rfind("UserDefault.sqlite.unreadable-", 0) == 0;
+        }
+        return kept;
+    }
 
     test::TempDir mDir;
 };
@@ -102,11 +113,7 @@ TEST_F(UserDefaultTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
     store->setIntegerForKey("coins", 7);
     EXPECT_TRUE(store->flush());
 
-    int kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
-        kept += entry.path().filename().string().rfind("UserDefault.sqlite.unreadable-", 0) == 0;
-    }
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(keptAside(), 1);
     reopen();
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coins"), 7);
 }
@@ -132,4 +139,54 @@ TEST_F(UserDefaultTest, ReloadSeesAnotherWriterAndKeepsPendingChanges)
     store->reload();
     EXPECT_EQ(store->getIntegerForKey("gdpr"), 2);
     EXPECT_EQ(store->getIntegerForKey("coins"), 55);
+}
+
+TEST_F(UserDefaultTest, ADatabaseLockedByAnotherWriterIsNotTakenForAnUnreadableOne)
+{
+    UserDefault::getInstance()->setIntegerForKey("coins", 7);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    reopen();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir.path() + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    UserDefault* store = UserDefault::getInstance();
+    // Nothing may be written over the other writer's data while it was not read.
+    EXPECT_FALSE(store->isAvailable());
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(keptAside(), 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    reopen();
+    EXPECT_TRUE(UserDefault::getInstance()->isAvailable());
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coins"), 7);
+}
+
+TEST_F(UserDefaultTest, StoredNumbersOutsideTheIntRangeSaturate)
+{
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("cachesync", "4294967296");
+    store->setFloatForKey("huge", 1e30f);
+    store->setFloatForKey("periodTimer", 612.5f);
+    EXPECT_EQ(store->getIntegerForKey("cachesync"), INT_MAX);
+    EXPECT_EQ(store->getIntegerForKey("huge"), INT_MAX);
+    EXPECT_EQ(store->getStringForKey("periodTimer"), "612.5");
+}
+
+TEST_F(UserDefaultTest, ATruncatedFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    UserDefault* store = UserDefault::getInstance();
+    for (int i = 0; i < 400; ++i) {
+        store->setStringForKey(("level" + std::to_string(i)).c_str(), std::string(100, 'a' + i % 26));
+    }
+    ASSERT_TRUE(store->flush());
+    reopen();
+    std::string path = mDir.path() + "UserDefault.sqlite";
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+    store = UserDefault::getInstance();
+    EXPECT_TRUE(store->isAvailable());
+    EXPECT_FALSE(store->hasKey("level0"));
+    EXPECT_EQ(keptAside(), 1);
 }
