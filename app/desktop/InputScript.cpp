@@ -34,6 +34,17 @@ bool parseWhole(const std::string& word, int minimum, int& out)
     return true;
 }
 
+// A value already read as a number that must be a whole int from `minimum` up; the range is
+// checked before converting, as an out-of-range conversion has no defined result.
+bool wholeValue(double value, int minimum, int& out)
+{
+    if (value < minimum || value > INT_MAX || value != std::floor(value)) {
+        return false;
+    }
+    out = int(value);
+    return true;
+}
+
 // Each command's name, its kind, and how many arguments follow the name.
 struct Grammar {
     Kind kind;
@@ -104,8 +115,7 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
     case Kind::kDrag:
         command.from = stage::Vec2(float(values[0]), float(values[1]));
         command.to = stage::Vec2(float(values[2]), float(values[3]));
-        command.steps = int(values[4]);
-        if (command.steps < 1 || double(command.steps) != values[4]) {
+        if (!wholeValue(values[4], 1, command.steps)) {
             reason = "a drag lasts a whole number of frames from 1 up";
             return false;
         }
@@ -116,8 +126,7 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
     case Kind::kTouchDown:
     case Kind::kTouchMove:
     case Kind::kTouchUp:
-        command.touchId = int(values[0]);
-        if (command.touchId < 0 || double(command.touchId) != values[0]) {
+        if (!wholeValue(values[0], 0, command.touchId)) {
             reason = "a touch id is a whole number from 0 up";
             return false;
         }
@@ -172,34 +181,31 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptCommand> commands) : mCom
 
 void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
 {
-    // What earlier taps and drags planned for this frame comes first, in the order planned.
-    for (auto it = mPending.begin(); it != mPending.end();) {
-        if (it->frame != frame) {
-            ++it;
-            continue;
+    // Taps and drags under way come first, in the order they began; each works out its step
+    // from the frame, so a long drag costs nothing until it plays.
+    for (auto it = mGestures.begin(); it != mGestures.end();) {
+        long long step = (long long)frame - it->startFrame;
+        if (it->steps > 0 && step >= 1 && step <= it->steps) {
+            float t = float(double(step) / double(it->steps));
+            receiver.touchesMoved({{0, it->from + (it->to - it->from) * t}});
         }
-        stage::TouchPoints touch{{it->touchId, it->at}};
-        if (it->kind == Pending::Kind::kMove) {
-            receiver.touchesMoved(touch);
+        if (step >= std::max(it->steps, 1)) {
+            receiver.touchesEnded({{0, it->to}});
+            it = mGestures.erase(it);
         } else {
-            receiver.touchesEnded(touch);
+            ++it;
         }
-        it = mPending.erase(it);
     }
     for (; mNext < mCommands.size() && mCommands[mNext].frame <= frame; ++mNext) {
         const ScriptCommand& c = mCommands[mNext];
         switch (c.kind) {
         case Kind::kTap:
             receiver.touchesBegan({{0, c.from}});
-            mPending.push_back({frame + 1, Pending::Kind::kUp, 0, c.from});
+            mGestures.push_back({frame, 0, c.from, c.from});
             break;
         case Kind::kDrag:
             receiver.touchesBegan({{0, c.from}});
-            for (int step = 1; step <= c.steps; ++step) {
-                float t = float(step) / float(c.steps);
-                mPending.push_back({frame + step, Pending::Kind::kMove, 0, c.from + (c.to - c.from) * t});
-            }
-            mPending.push_back({frame + c.steps, Pending::Kind::kUp, 0, c.to});
+            mGestures.push_back({frame, c.steps, c.from, c.to});
             break;
         case Kind::kBack:
             receiver.backKey();

@@ -40,17 +40,18 @@ public:
     void deliver(int frame, stage::InputReceiver& receiver);
 
 private:
-    /// Touch events planned for later frames (a tap's release, the steps of a drag).
-    struct Pending {
-        int frame;
-        enum class Kind { kMove, kUp } kind;
-        int touchId;
-        stage::Vec2 at;
+    /// A tap or drag of touch 0 under way: moved over `steps` frames after `startFrame` and
+    /// released at the last of them (a tap has no steps and is released the frame after).
+    struct Gesture {
+        int startFrame;
+        int steps;
+        stage::Vec2 from;
+        stage::Vec2 to;
     };
 
     std::vector<ScriptCommand> mCommands;
     std::size_t mNext = 0;
-    std::vector<Pending> mPending;
+    std::vector<Gesture> mGestures;
     stage::HeldTilt mTilt;
 };
 

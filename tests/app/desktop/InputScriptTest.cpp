@@ -59,6 +59,13 @@ TEST(InputScriptTest, KeysTextTiltAndMultiTouch)
               "frame 7:\nended 1 10,20\n");
 }
 
+TEST(InputScriptTest, AVeryLongDragPlaysFrameByFrameWithoutPlanningEveryStep)
+{
+    // Two thousand million steps: planned ahead, this would take tens of gigabytes.
+    EXPECT_EQ(play("1 drag 0 0 4000000000 0 2000000000\n", 3),
+              "frame 1:\nbegan 0 0,0\nframe 2:\nmoved 0 2,0\nframe 3:\nmoved 0 4,0\n");
+}
+
 TEST(InputScriptTest, LinesOutOfOrderPlayByFrame)
 {
     EXPECT_EQ(play("3 back\n1 backspace\n", 3), "frame 1:\nbackspace\nframe 3:\nback\n");
@@ -81,6 +88,8 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
         {"1 back\n5 drag 0 0 1 1 0\n", "line 2: a drag lasts a whole number of frames"},
         {"5 drag 0 0 1 1 2.5\n", "line 1: a drag lasts a whole number of frames"},
         {"5 touchdown -1 0 0\n", "line 1: a touch id is a whole number"},
+        {"5 touchdown 1e12 0 0\n", "line 1: a touch id is a whole number"},
+        {"5 drag 0 0 1 1 1e300\n", "line 1: a drag lasts a whole number of frames"},
         {"5 text   \n", "line 1: text needs the text"},
         {"5 tilt nan\n", "line 1: 'nan' is not a number"},
         {"5 back now\n", "line 1: 'now' is not a number; use: back"},
