@@ -152,13 +152,30 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop)
     }
     Mix_VolumeChunk(chunk, mixerVolume(mEffectsVolume));
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    return channel < 0 ? 0 : static_cast<unsigned>(channel) + 1;
+    if (channel < 0) {
+        return 0;
+    }
+    // Ids are not channel numbers: a channel is reused once its sound ends, and an old id must
+    // not stop the sound that plays there now.
+    if (++mLastEffectId == 0) {
+        ++mLastEffectId;
+    }
+    if (static_cast<std::size_t>(channel) >= mChannelEffects.size()) {
+        mChannelEffects.resize(static_cast<std::size_t>(channel) + 1, 0);
+    }
+    mChannelEffects[static_cast<std::size_t>(channel)] = mLastEffectId;
+    return mLastEffectId;
 }
 
 void AudioEngine::stopEffect(unsigned id)
 {
-    if (mDevice && id > 0) {
-        Mix_HaltChannel(static_cast<int>(id) - 1);
+    if (!mDevice || id == 0) {
+        return;
+    }
+    auto found = std::find(mChannelEffects.begin(), mChannelEffects.end(), id);
+    if (found != mChannelEffects.end()) {
+        *found = 0;
+        Mix_HaltChannel(static_cast<int>(found - mChannelEffects.begin()));
     }
 }
 

@@ -58,6 +58,9 @@ private:
     MusicState mMusicState = MusicState::kStopped;
     float mMusicVolume = 1;
     float mEffectsVolume = 1;
+    // The id of the effect last started on each mixer channel (0: none).
+    std::vector<unsigned> mChannelEffects;
+    unsigned mLastEffectId = 0;
     bool mJournalEnabled = false;
     std::vector<std::string> mJournal;
 };
