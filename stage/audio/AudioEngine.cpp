@@ -13,9 +13,15 @@ namespace stage {
 namespace {
 AudioEngine* sInstance = nullptr;
 
+// From 0 to 1; NaN (clamp lets it through) is silence.
+float clampedVolume(float volume)
+{
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
 int mixerVolume(float volume)
 {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(clampedVolume(volume) * MIX_MAX_VOLUME));
 }
 } // namespace
 
@@ -126,7 +132,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const
 
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
-    mMusicVolume = std::clamp(volume, 0.0f, 1.0f);
+    mMusicVolume = clampedVolume(volume);
     if (mDevice) {
         Mix_VolumeMusic(mixerVolume(mMusicVolume));
     }
@@ -189,7 +195,7 @@ void AudioEngine::unloadEffect(const std::string& file)
 
 void AudioEngine::setEffectsVolume(float volume)
 {
-    mEffectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    mEffectsVolume = clampedVolume(volume);
     note("setEffectsVolume " + std::to_string(mEffectsVolume).substr(0, 4));
 }
 

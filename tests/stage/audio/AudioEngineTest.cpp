@@ -52,6 +52,11 @@ TEST(AudioEngine, VolumesStayBetweenZeroAndOne)
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f);
     audio->setBackgroundMusicVolume(-1.0f);
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
+    // A volume computed from a broken setting is silence, not NaN handed to the mixer.
+    audio->setEffectsVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
+    audio->setBackgroundMusicVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
     AudioEngine::end();
 }
 
