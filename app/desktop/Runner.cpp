@@ -48,11 +48,16 @@ bool saveScreenshot(stage::RenderBackend& backend, const std::string& path)
     return backend.readPixels(rgba, width, height) && stage::Image::savePng(path, rgba.data(), width, height);
 }
 
+// The frame a screenshot is taken after: its own, or the run's last.
+int dueFrame(const Screenshot& shot, const RunnerOptions& options)
+{
+    return shot.frame != 0 ? shot.frame : options.frames;
+}
+
 bool wantsScreenshot(const RunnerOptions& options, int frame)
 {
-    return std::any_of(options.screenshots.begin(), options.screenshots.end(), [&](const Screenshot& shot) {
-        return shot.frame == frame || (shot.frame == 0 && frame == options.frames);
-    });
+    return std::any_of(options.screenshots.begin(), options.screenshots.end(),
+                       [&](const Screenshot& shot) { return dueFrame(shot, options) == frame; });
 }
 
 // The window, its input and the frame clock of a windowed run.
@@ -126,6 +131,7 @@ int run(const RunnerOptions& options)
         std::cerr << "brimfrost: the application did not start\n";
         exitCode = kExitFailed;
     }
+    int framesRun = 0;
     for (int frame = 1; exitCode == kExitOk && (options.frames == 0 || frame <= options.frames); ++frame) {
         double dt = kFrameSeconds;
         if (window.input) {
@@ -139,12 +145,20 @@ int run(const RunnerOptions& options)
         bool shoot = wantsScreenshot(options, frame);
         director->setDrawingEnabled(!options.headless || options.drawEveryFrame || shoot);
         director->mainLoop(float(dt));
+        framesRun = frame;
         for (const Screenshot& shot : options.screenshots) {
-            bool due = shot.frame == frame || (shot.frame == 0 && frame == options.frames);
-            if (due && !saveScreenshot(*backend, shot.path)) {
+            if (dueFrame(shot, options) == frame && !saveScreenshot(*backend, shot.path)) {
                 std::cerr << "brimfrost: cannot write the screenshot " << shot.path << "\n";
                 exitCode = kExitFailed;
             }
+        }
+    }
+    // A window closed early leaves later screenshots untaken; that is not a successful run.
+    for (const Screenshot& shot : options.screenshots) {
+        if (exitCode == kExitOk && dueFrame(shot, options) > framesRun) {
+            std::cerr << "brimfrost: the run ended after frame " << framesRun << ", before the screenshot "
+                      << shot.path << " of frame " << dueFrame(shot, options) << "\n";
+            exitCode = kExitFailed;
         }
     }
 

@@ -1,9 +1,12 @@
 #include "app/desktop/Runner.h"
 
+#include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <sys/wait.h>
 
@@ -88,6 +91,28 @@ TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
     ASSERT_TRUE(image.initWithFile(dir.path() + "shot.png"));
     // The drawn stand-ins still fill the window with something other than the clear colour.
     EXPECT_NE(image.getData()[(80 * 240 + 120) * 4 + 2], 0);
+}
+
+TEST(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!stage::SdlBackend::create("probe", 8, 8, false)) {
+        GTEST_SKIP() << "SDL cannot open a window here";
+    }
+    // The user closes the window before the first frame.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    stage::test::TempDir dir;
+    RunnerOptions options;
+    options.width = 240;
+    options.height = 160;
+    options.frames = 5;
+    options.assetDirectory = dir.path();
+    options.screenshots.push_back(Screenshot{dir.path() + "shot.png", 3});
+    EXPECT_EQ(run(options), kExitFailed);
+    EXPECT_FALSE(std::ifstream(dir.path() + "shot.png"));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace
