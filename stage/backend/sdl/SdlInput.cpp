@@ -89,6 +89,13 @@ void SdlInput::handleEvent(const SDL_Event& event)
         }
         break;
     case SDL_FINGERDOWN: {
+        // A finger that comes down again without its lift reported would leave a touch the game
+        // never sees end: that touch is cancelled first.
+        if (auto stale = mFingers.find(event.tfinger.fingerId); stale != mFingers.end()) {
+            int id = stale->second;
+            mFingers.erase(stale);
+            mReceiver.touchesCancelled({{id, fromFinger(event.tfinger.x, event.tfinger.y)}});
+        }
         std::set<int> taken;
         for (const auto& [finger, id] : mFingers) {
             taken.insert(id);

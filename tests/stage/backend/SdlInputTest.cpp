@@ -82,6 +82,16 @@ TEST(SdlInputTest, FingersGetTheirOwnIdsAboveTheMouse)
     EXPECT_EQ(journal.text(), "began 1 100,75\nbegan 2 20,10\nmoved 2 40,10\nended 1 100,75\nbegan 1 0,100\n");
 }
 
+TEST(SdlInputTest, AFingerDownAgainWithoutItsLiftCancelsTheOldTouch)
+{
+    InputJournal journal;
+    SdlInput input(journal, Size(200, 100), 1);
+    input.handleEvent(finger(SDL_FINGERDOWN, 1001, 0.5f, 0.5f));
+    input.handleEvent(finger(SDL_FINGERDOWN, 1001, 0.25f, 0.5f));
+    input.handleEvent(finger(SDL_FINGERUP, 1001, 0.25f, 0.5f));
+    EXPECT_EQ(journal.text(), "began 1 100,50\ncancelled 1 50,50\nbegan 1 50,50\nended 1 50,50\n");
+}
+
 TEST(SdlInputTest, KeysGiveBackTextAndHeldArrowTilt)
 {
     InputJournal journal;
