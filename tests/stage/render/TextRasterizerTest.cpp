@@ -122,7 +122,7 @@ TEST(TextRasterizer, MalformedTextStillDrawsAndLeavesLaterTextsIntact)
 {
     Size before = TextRasterizer::measure("Goal", style(30));
     TextBitmap bitmap;
-    EXPECT_TRUE(TextRasterizer::rasterize("Go\xC3al\xFF", style(30), bitmap));
+    EXPECT_TRUE(TextRasterizer::rasterize("Go\xC3" "al\xFF", style(30), bitmap));
     EXPECT_GT(inkedPixels(bitmap), 30);
     EXPECT_EQ(TextRasterizer::measure("Goal", style(30)), before);
 }
