@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 namespace stage {
@@ -29,10 +30,25 @@ float randomMinus1To1()
     return 2.0f * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX)) - 1.0f;
 }
 
+// A value that is not a finite float (NaN, infinite, or too large for one) would spread to
+// every particle and the vertices they draw: the key counts as missing.
 float number(const ValueMap& dictionary, const char* key, float fallback = 0)
 {
     auto found = dictionary.find(key);
-    return found == dictionary.end() ? fallback : found->second.asFloat();
+    if (found == dictionary.end()) {
+        return fallback;
+    }
+    double value = found->second.asDouble();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        logInfo(kTag, "particle definition key %s is not a usable number; default used", key);
+        return fallback;
+    }
+    return static_cast<float>(value);
+}
+
+bool isFinite(Vec2 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
 float clamp01(float value)
@@ -279,6 +295,11 @@ void ParticleSystem::update(float dt)
         particle.timeToLive -= dt;
         if (particle.timeToLive > 0) {
             advanceParticle(particle, dt);
+        }
+        // Extreme but finite numbers can still overflow in flight; such a particle dies
+        // rather than hand infinite corners to the backend.
+        if (particle.timeToLive > 0 && isFinite(particle.position) && isFinite(particle.direction) &&
+            std::isfinite(particle.size) && std::isfinite(particle.rotation)) {
             ++i;
         } else {
             particle = mParticles.back();

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace stage;
 using stage::test::kWidgetFixtures;
@@ -146,4 +150,34 @@ TEST(ParticleSystem, RunsAreRepeatableAfterSrand)
     };
     std::vector<uint8_t> first = run();
     EXPECT_EQ(first, run());
+}
+
+TEST(ParticleSystem, HostileNumbersNeitherCrashNorDrawGarbage)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // A NaN count has no size; the others break the flight of every particle.
+    ValueMap noCount = PropertyList::readDictionary(kWidgetFixtures + "burst.plist");
+    noCount["maxParticles"] = Value(nan);
+    EXPECT_EQ(ParticleSystem::createWithDictionary(noCount, kWidgetFixtures), nullptr);
+
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"speed", nan},        {"speed", 1e300},           {"startColorRed", nan}, {"gravityy", -inf},
+        {"rotationEnd", 3e38}, {"startParticleSizeVariance", nan}, {"angle", inf}, {"emissionRate", nan},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        WidgetStage stage;
+        ValueMap definition = PropertyList::readDictionary(kWidgetFixtures + "burst.plist");
+        definition[key] = Value(value);
+        ParticleSystem* system = ParticleSystem::createWithDictionary(definition, kWidgetFixtures);
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(std::isfinite(system->getEmissionRate()));
+        system->setPosition(50, 120);
+        stage.scene()->addChild(system);
+        stage.frames(20);
+        // Whatever was asked, the frame away from the emitter's row stays dark, and what flies is finite.
+        EXPECT_EQ(litPixels(stage, 0, 320, 0, 60), 0);
+        EXPECT_EQ(litPixels(stage, 0, 320, 180, 240), 0);
+    }
 }
