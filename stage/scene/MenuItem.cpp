@@ -70,8 +70,10 @@ void MenuItem::activate()
     if (!mEnabled) {
         return;
     }
+    // The handler may replace itself (or drop the last hold on this item): run a copy of it.
     if (mCallback) {
-        mCallback(this);
+        std::function<void(Ref*)> callback = mCallback;
+        callback(this);
     } else if (mTarget && mSelector) {
         (mTarget->*mSelector)(this);
     }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 using namespace stage;
 using stage::test::WidgetStage;
 
@@ -246,6 +249,28 @@ TEST(Menu, AHandlerMayRemoveItsOwnMenu)
     stage.tap(Vec2(100, 100));
     EXPECT_EQ(stage.scene()->getChildrenCount(), 0u);
     stage.frames(2);
+}
+
+TEST(Menu, AHandlerMayReplaceItself)
+{
+    // A button whose first press turns it into another button: the running handler's captures
+    // must live until it returns.
+    WidgetStage stage;
+    std::string log;
+    auto token = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = token;
+    MenuItem* item = MenuItemSprite::create(image(40), nullptr, nullptr, nullptr, nullptr);
+    item->setCallback([&log, &watch, item, token](Ref*) {
+        item->setCallback([&log](Ref*) { log += "second;"; });
+        log += watch.expired() ? "first-gone;" : "first;";
+    });
+    token.reset();
+    item->setPosition(100, 100);
+    stage.scene()->addChild(Menu::createWithItem(item));
+    stage.frames(1);
+    stage.tap(Vec2(100, 100));
+    stage.tap(Vec2(100, 100));
+    EXPECT_EQ(log, "first;second;");
 }
 
 TEST(Menu, AlignItemsVerticallyStacksThemAroundTheOrigin)
