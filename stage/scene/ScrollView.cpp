@@ -64,16 +64,16 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
 
 void ScrollView::setContainer(Node* container)
 {
-    if (!container || container == mContainer) {
+    if (!container || container == mContainer.get()) {
         return;
     }
     if (mContainer) {
-        removeChild(mContainer, true);
+        removeChild(mContainer.get(), true);
     }
     mContainer = container;
     mContainer->setAnchorPoint(Vec2());
     mContainer->setPosition(Vec2());
-    addChild(mContainer);
+    addChild(container);
     mGliding = false;
     mDecelerating = false;
 }
@@ -193,7 +193,7 @@ void ScrollView::ccTouchMoved(Touch* touch, Event* event)
             return;
         }
         mDragging = true;
-        cancelMenusIn(mContainer, touch, event);
+        cancelMenusIn(mContainer.get(), touch, event);
     }
     Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
     dragBy(delta);
@@ -207,6 +207,10 @@ void ScrollView::ccTouchEnded(Touch* touch, Event* event)
     }
     mTouch = nullptr;
     if (!mDragging) {
+        // The touch stopped a bounce: without a fling the list must still spring back.
+        if (clamped(getContentOffset()) != getContentOffset()) {
+            startGlide(clamped(getContentOffset()), kAnimationDuration);
+        }
         return;
     }
     mDragging = false;

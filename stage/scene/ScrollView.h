@@ -31,7 +31,7 @@ public:
     /// Replaces the container (the old one is removed); its anchor becomes its corner and it is
     /// placed at offset 0.
     void setContainer(Node* container);
-    Node* getContainer() const { return mContainer; }
+    Node* getContainer() const { return mContainer.get(); }
     void setViewSize(const Size& size);
     const Size& getViewSize() const { return mViewSize; }
     void setDirection(ScrollViewDirection direction) { mDirection = direction; }
@@ -82,7 +82,8 @@ private:
     void startGlide(Vec2 target, float duration);
     void cancelMenusIn(Node* node, Touch* touch, Event* event);
 
-    Node* mContainer = nullptr;
+    /// Held, so that a container someone else takes off the view does not leave it dangling.
+    RefPtr<Node> mContainer;
     Size mViewSize;
     ScrollViewDirection mDirection = ScrollViewDirection::kVertical;
     bool mBounceable = true;

@@ -144,6 +144,31 @@ TEST(ScrollView, BouncesBackFromBeyondTheEnd)
     scene.stage.touchEnded(Vec2(100, 60));
 }
 
+TEST(ScrollView, ATapThatStopsABounceStillSpringsBack)
+{
+    ListScene scene;
+    scene.stage.touchBegan(Vec2(100, 120));
+    scene.stage.touchMoved(Vec2(100, 60));
+    scene.stage.touchEnded(Vec2(100, 60));
+    scene.stage.frames(1);
+    // A finger lands on the list while it springs back and lifts without dragging.
+    scene.stage.tap(Vec2(100, 100));
+    scene.stage.frames(30);
+    EXPECT_EQ(scene.view->getContentOffset(), scene.view->minContainerOffset());
+}
+
+TEST(ScrollView, AContainerTakenOffByOthersStaysUsable)
+{
+    ListScene scene;
+    scene.view->removeAllChildren();
+    scene.stage.frames(1);
+    EXPECT_EQ(scene.view->getContentOffset(), Vec2(0, -200));
+    scene.view->setContentOffset(Vec2(0, -100));
+    scene.view->setContainer(content(100, 50));
+    EXPECT_EQ(scene.view->getChildrenCount(), 1u);
+    scene.stage.frames(1);
+}
+
 TEST(ScrollView, IgnoresTouchesThatBeginOutsideTheView)
 {
     ListScene scene;
