@@ -7,6 +7,7 @@
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -69,8 +70,11 @@ bool readFrame(const std::string& name, const ValueMap& entry, Texture2D* textur
     float source[2] = {r[2], r[3]};
     std::string offsetText = field("offset");
     std::string sourceText = field("sourceSize");
+    // Out-of-range numbers read as infinite; a sprite placed or sized by them draws nowhere sane.
     if ((!offsetText.empty() && !parseNumbers(offsetText, offset, 2)) ||
-        (!sourceText.empty() && !parseNumbers(sourceText, source, 2))) {
+        (!sourceText.empty() && !parseNumbers(sourceText, source, 2)) || !std::isfinite(offset[0]) ||
+        !std::isfinite(offset[1]) || !(source[0] > 0) || !(source[1] > 0) || !std::isfinite(source[0]) ||
+        !std::isfinite(source[1])) {
         logInfo(kTag, "frame %s has a malformed offset or source size; skipped", name.c_str());
         return false;
     }

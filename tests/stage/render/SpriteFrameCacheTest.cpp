@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace stage {
 namespace {
 
@@ -62,6 +65,38 @@ TEST_F(SpriteFrameCacheTest, MissingFramesAndBrokenAtlasesLogAndGiveNothing)
     EXPECT_FALSE(cache->addSpriteFramesWithFile("broken.plist"));
     EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
     EXPECT_GE(log.countTagged("SpriteFrameCache"), 3);
+}
+
+TEST_F(SpriteFrameCacheTest, FramesWithUnusableOffsetsOrSourceSizesAreSkipped)
+{
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / "brimfrost-hostile-atlas";
+    fs::create_directories(folder);
+    fs::copy_file(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/atlas.png", folder / "atlas.png",
+                  fs::copy_options::overwrite_existing);
+    const char* entries[][3] = {
+        {"fine.png", "{0,0}", "{16,16}"},       {"negative.png", "{0,0}", "{-16,-16}"},
+        {"zero.png", "{0,0}", "{0,16}"},        {"hugeSize.png", "{0,0}", "{1e39,16}"},
+        {"hugeOffset.png", "{1e39,0}", "{16,16}"},
+    };
+    std::ofstream plist(folder / "hostile.plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    for (const auto& entry : entries) {
+        plist << "<key>" << entry[0] << "</key><dict><key>frame</key><string>{{0,0},{16,16}}</string>"
+              << "<key>offset</key><string>" << entry[1] << "</string><key>sourceSize</key><string>" << entry[2]
+              << "</string></dict>";
+    }
+    plist << "</dict><key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict>"
+          << "</dict></plist>\n";
+    plist.close();
+
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    test::LogLines log;
+    ASSERT_TRUE(cache->addSpriteFramesWithFile((folder / "hostile.plist").string()));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
+    EXPECT_NE(cache->spriteFrameByName("fine.png"), nullptr);
+    EXPECT_EQ(log.countTagged("SpriteFrameCache"), 4);
+    fs::remove_all(folder);
 }
 
 TEST_F(SpriteFrameCacheTest, FramesGoWithTheirAtlasOrWhenNobodyHoldsThem)
