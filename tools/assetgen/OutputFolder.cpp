@@ -6,49 +6,82 @@
 
 namespace assetgen {
 
+namespace fs = std::filesystem;
+
 namespace {
 constexpr const char* kTag = "assetgen";
 constexpr const char* kManifest = ".assetgen-files";
 } // namespace
 
-OutputFolder::OutputFolder(std::filesystem::path root)
+OutputFolder::OutputFolder(fs::path root)
     : mRoot(std::move(root))
 {
     std::error_code error;
-    std::filesystem::create_directories(mRoot, error);
-    mUsable = std::filesystem::is_directory(mRoot);
+    fs::create_directories(mRoot, error);
+    mCanonicalRoot = fs::canonical(mRoot, error);
+    mUsable = !error && fs::is_directory(mCanonicalRoot);
     if (!mUsable) {
         stage::logInfo(kTag, "cannot create the output folder %s", mRoot.c_str());
     }
 }
 
-bool OutputFolder::prepare(const std::string& name)
+fs::path OutputFolder::insidePath(const std::string& name) const
 {
+    const fs::path relative(name);
+    if (!mUsable || relative.has_root_path() || relative.filename().empty()) {
+        return {};
+    }
+    for (const fs::path& part : relative) {
+        if (part == ".." || part == ".") {
+            return {};
+        }
+    }
+    // The folders on the way are resolved, links included, so that a linked sub-folder cannot
+    // lead elsewhere; the file itself is not, so a stale link is removed and not its target.
     std::error_code error;
-    std::filesystem::create_directories((mRoot / name).parent_path(), error);
-    return !error;
+    const fs::path parent = fs::weakly_canonical((mRoot / relative).parent_path(), error);
+    const fs::path within = parent.lexically_relative(mCanonicalRoot);
+    if (error || within.empty() || *within.begin() == "..") {
+        return {};
+    }
+    return parent / relative.filename();
 }
 
-void OutputFolder::recordFile(const std::string& name)
+fs::path OutputFolder::prepare(const std::string& name)
 {
+    fs::path path = insidePath(name);
+    std::error_code error;
+    if (!path.empty() && !fs::create_directories(path.parent_path(), error) && error) {
+        return {};
+    }
+    return path;
+}
+
+bool OutputFolder::record(const std::string& name, bool written)
+{
+    if (!written) {
+        mErrors = true;
+        return false;
+    }
     std::lock_guard<std::mutex> lock(mMutex);
     mFiles.insert(name);
+    return true;
 }
 
 bool OutputFolder::writeBytes(const std::string& name, const void* data, std::size_t size)
 {
-    std::ofstream file;
-    if (prepare(name)) {
-        file.open(mRoot / name, std::ios::binary | std::ios::trunc);
+    const fs::path path = prepare(name);
+    bool written = false;
+    if (!path.empty()) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        file.close();
+        written = !file.fail();
     }
-    if (!file.good()) {
+    if (!written) {
         stage::logInfo(kTag, "cannot write %s", name.c_str());
-        mErrors = true;
-        return false;
     }
-    recordFile(name);
-    return true;
+    return record(name, written);
 }
 
 bool OutputFolder::writeText(const std::string& name, const std::string& content)
@@ -58,30 +91,24 @@ bool OutputFolder::writeText(const std::string& name, const std::string& content
 
 bool OutputFolder::writePng(const std::string& name, cairo_surface_t* surface)
 {
-    if (!prepare(name) ||
-        cairo_surface_write_to_png(surface, (mRoot / name).c_str()) != CAIRO_STATUS_SUCCESS) {
+    const fs::path path = prepare(name);
+    bool written = !path.empty() && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    if (!written) {
         stage::logInfo(kTag, "cannot write the picture %s", name.c_str());
-        mErrors = true;
-        return false;
     }
-    recordFile(name);
-    return true;
+    return record(name, written);
 }
 
-bool OutputFolder::copyFile(const std::filesystem::path& from, const std::string& name)
+bool OutputFolder::copyFile(const fs::path& from, const std::string& name)
 {
+    const fs::path path = prepare(name);
     std::error_code error;
-    if (prepare(name)) {
-        std::filesystem::copy_file(from, mRoot / name,
-            std::filesystem::copy_options::overwrite_existing, error);
-    }
-    if (error || !std::filesystem::is_regular_file(from)) {
+    bool written = !path.empty() && fs::is_regular_file(from, error) &&
+                   fs::copy_file(from, path, fs::copy_options::overwrite_existing, error);
+    if (!written) {
         stage::logInfo(kTag, "cannot copy %s to %s", from.c_str(), name.c_str());
-        mErrors = true;
-        return false;
     }
-    recordFile(name);
-    return true;
+    return record(name, written);
 }
 
 void OutputFolder::addFrame(const std::string& name)
@@ -98,22 +125,28 @@ bool OutputFolder::produced(const std::string& name) const
 
 void OutputFolder::finish()
 {
+    if (!mUsable) {
+        return;
+    }
     std::lock_guard<std::mutex> lock(mMutex);
     std::ifstream previous(mRoot / kManifest);
     for (std::string name; std::getline(previous, name);) {
-        // Only plain relative names that this tool wrote; a damaged manifest must not reach
-        // outside the folder.
-        std::filesystem::path path(name);
-        bool inside = !name.empty() && path.is_relative() &&
-                      name.find("..") == std::string::npos;
-        if (inside && mFiles.count(name) == 0) {
-            std::error_code error;
-            std::filesystem::remove(mRoot / path, error);
+        // The list is only a file in the folder: whatever it names, nothing outside is touched.
+        const fs::path path = mFiles.count(name) == 0 ? insidePath(name) : fs::path();
+        std::error_code error;
+        if (!path.empty()) {
+            fs::remove(path, error);
         }
     }
+    previous.close();
     std::ofstream manifest(mRoot / kManifest, std::ios::trunc);
     for (const std::string& name : mFiles) {
         manifest << name << '\n';
+    }
+    manifest.close();
+    if (manifest.fail()) {
+        stage::logInfo(kTag, "cannot write the list of generated files %s", (mRoot / kManifest).c_str());
+        mErrors = true;
     }
 }
 

@@ -43,10 +43,16 @@ public:
     void finish();
 
 private:
-    bool prepare(const std::string& name);
-    void recordFile(const std::string& name);
+    /// The file of `name` inside the folder, or an empty path when the name, or a link on its
+    /// way, leads out of the folder.
+    std::filesystem::path insidePath(const std::string& name) const;
+    /// `insidePath` with its folders made; empty when the name is refused or they cannot be made.
+    std::filesystem::path prepare(const std::string& name);
+    /// Notes the outcome of a write: the file joins this run's files, or the run is failed.
+    bool record(const std::string& name, bool written);
 
     std::filesystem::path mRoot;
+    std::filesystem::path mCanonicalRoot;
     bool mUsable = false;
     std::atomic<bool> mErrors{false};
     mutable std::mutex mMutex;
