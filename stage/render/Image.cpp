@@ -1,5 +1,6 @@
 #include "stage/render/Image.h"
 
+#include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 
 #include <png.h>
@@ -7,6 +8,12 @@
 #include <cstring>
 
 namespace stage {
+
+namespace {
+// Twice the largest texture we make; a header claiming more is damaged or hostile, and trusting it
+// would reserve gigabytes before the decoder finds out.
+constexpr png_uint_32 kMaxSide = 8192;
+} // namespace
 
 bool Image::initWithFile(const std::string& path)
 {
@@ -27,8 +34,14 @@ bool Image::initWithPngData(const uint8_t* data, std::size_t size)
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         return false;
     }
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        logInfo("Image", "a picture of %u x %u pixels is larger than %u on a side; not read", image.width,
+                image.height, kMaxSide);
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> pixels(std::size_t(image.width) * image.height * 4);
     if (pixels.empty() || !png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         return false;

@@ -148,7 +148,7 @@ void Label::drawText(Renderer& renderer, const AffineTransform& transform, uint8
     const Size& size = getContentSize();
     float scale = onScreenScale(transform);
     float largest = std::max(size.width, size.height);
-    if (largest <= 0 || scale * largest < 1 || displayedOpacity == 0) {
+    if (largest <= 0 || !(scale * largest >= 1) || displayedOpacity == 0) {
         return;
     }
     scale = std::min(scale, kMaxTexturePixels / largest);

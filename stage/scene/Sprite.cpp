@@ -192,13 +192,14 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t 
         quad.origin.y = size.height - mQuad.getMaxY();
     }
     Color4B color{displayedColor.r, displayedColor.g, displayedColor.b, displayedOpacity};
-    if (mBlendAdditive) {
-        renderer.setBlendMode(BlendMode::kAdditive);
+    if (!mBlendAdditive) {
+        renderer.drawTexturedQuad(mTexture, transform, quad, uv, color, mFlipX, mFlipY);
+        return;
     }
+    BlendMode previous = renderer.getBlendMode();
+    renderer.setBlendMode(BlendMode::kAdditive);
     renderer.drawTexturedQuad(mTexture, transform, quad, uv, color, mFlipX, mFlipY);
-    if (mBlendAdditive) {
-        renderer.setBlendMode(BlendMode::kNormal);
-    }
+    renderer.setBlendMode(previous);
 }
 
 } // namespace stage
