@@ -237,6 +237,19 @@ void addFontTasks(OutputFolder& out, const std::filesystem::path& fontDir,
     }
 }
 
+bool haveFonts(const std::filesystem::path& fontDir)
+{
+    for (const char* font : {kRegularFont, kBoldFont}) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(fontDir / font, error)) {
+            stage::logInfo(kTag, "no font %s in %s: install fonts-liberation2 or pass --fonts DIR", font,
+                fontDir.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool copyBundledFonts(OutputFolder& out, const std::filesystem::path& fontDir)
 {
     bool ok = out.copyFile(fontDir / kRegularFont, std::string("fonts/") + kRegularFont);

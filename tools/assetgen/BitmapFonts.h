@@ -14,6 +14,10 @@ namespace assetgen {
 void addFontTasks(OutputFolder& out, const std::filesystem::path& fontDir,
     std::vector<std::function<void()>>& tasks);
 
+/// True when `fontDir` holds the regular and bold Liberation Sans; otherwise false and one log
+/// line that says what is missing.
+bool haveFonts(const std::filesystem::path& fontDir);
+
 /// Copies the regular and bold Liberation Sans into "<out>/fonts/", where labels look first.
 bool copyBundledFonts(OutputFolder& out, const std::filesystem::path& fontDir);
 

@@ -142,14 +142,15 @@ ASSETGEN_REGISTER(registerDefaultFlag)
 
 } // namespace
 
-void registerFlagPictures(const std::filesystem::path& flagDir)
+bool registerFlagPictures(const std::filesystem::path& flagDir)
 {
     const std::filesystem::path square = flagDir / "1x1";
     const std::filesystem::path wide = flagDir / "4x3";
-    if (!std::filesystem::is_directory(square) || !std::filesystem::is_directory(wide)) {
-        stage::logInfo(kTag, "no flag SVGs in %s (run npm ci in tools/assetgen); flags are skipped",
-            flagDir.c_str());
-        return;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(wide, error);
+    if (error || !std::filesystem::is_directory(square)) {
+        stage::logInfo(kTag, "no flag SVGs in %s: run npm ci in tools/assetgen", flagDir.c_str());
+        return false;
     }
     for (const TeamFlag& team : kTeamFlags) {
         std::filesystem::path svg = square / (std::string(team.iso) + ".svg");
@@ -161,7 +162,7 @@ void registerFlagPictures(const std::filesystem::path& flagDir)
     }
 
     std::vector<std::filesystem::path> countries;
-    for (const auto& entry : std::filesystem::directory_iterator(wide)) {
+    for (const auto& entry : entries) {
         std::string stem = entry.path().stem().string();
         // Two letters are country codes; "xx" is the package's placeholder, not a country.
         if (entry.path().extension() == ".svg" && stem.size() == 2 && stem != "xx") {
@@ -173,6 +174,7 @@ void registerFlagPictures(const std::filesystem::path& flagDir)
         addPicture({upper(svg.stem().string()) + ".png", 32, 24, "flags.plist",
             [svg](cairo_t* cr) { drawFramedFlag(cr, svg, 32, 24, 2.5, 1); }});
     }
+    return true;
 }
 
 } // namespace assetgen

@@ -18,7 +18,6 @@
 #include "stage/base/Log.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -52,6 +51,9 @@ bool parseOptions(int argc, char** argv, Options& options)
 int generate(const Options& options)
 {
     using namespace assetgen;
+    if (!haveFonts(options.fonts)) {
+        return 1;
+    }
     OutputFolder out(options.out);
     if (!out.isUsable()) {
         return 1;
@@ -87,7 +89,11 @@ int main(int argc, char** argv)
             "       assetgen --contact-sheet DIR [--flags DIR]\n");
         return 2;
     }
-    assetgen::registerFlagPictures(options.flags);
+    // Without its inputs the run stops at once with one line, rather than a long list of
+    // missing assets and a half-made folder.
+    if (!assetgen::registerFlagPictures(options.flags)) {
+        return 1;
+    }
     if (!options.contactSheet.empty()) {
         return assetgen::writeContactSheets(options.contactSheet) ? 0 : 1;
     }
