@@ -10,17 +10,6 @@ using namespace synth;
 
 namespace {
 
-// A buffer of `seconds` whose samples come from `sample(t)`, t in seconds.
-template <typename F>
-Samples render(double seconds, F&& sample)
-{
-    Samples out(static_cast<std::size_t>(samplesFor(seconds)));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(sample(static_cast<double>(i) / kSampleRate));
-    }
-    return out;
-}
-
 // Levels the effect and fades its last few milliseconds, so that a sound cut while it still
 // rings ends without a click.
 Samples finished(Samples samples, double peak)

@@ -51,16 +51,6 @@ constexpr Note kMelodyB[] = {
     {48, 79, 4}, {52, 78, 4}, {56, 76, 4}, {60, 74, 2}, {62, 76, 2},
 };
 
-template <typename F>
-Samples render(double seconds, F&& sample)
-{
-    Samples out(static_cast<std::size_t>(samplesFor(seconds)));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(sample(static_cast<double>(i) / kSampleRate));
-    }
-    return out;
-}
-
 Samples kick()
 {
     Oscillator body;

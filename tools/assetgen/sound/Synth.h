@@ -13,6 +13,17 @@ using Samples = std::vector<float>;
 /// The number of samples in `seconds`.
 long samplesFor(double seconds);
 
+/// A buffer of `seconds` whose samples come from `sample(t)`, t in seconds, called in order.
+template <typename F>
+Samples render(double seconds, F&& sample)
+{
+    Samples out(static_cast<std::size_t>(samplesFor(seconds)));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<float>(sample(static_cast<double>(i) / kSampleRate));
+    }
+    return out;
+}
+
 /// A deterministic noise source, so that every build makes the same files.
 class Random {
 public:
