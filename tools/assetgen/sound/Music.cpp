@@ -185,9 +185,12 @@ StereoSamples renderMusicLoop()
         }
 
         if (section != 2) {
+            // The four stabs of a bar are the same chord: synthesised once per side.
+            const Samples stabLeft = chord(harmony.notes, kStepSeconds * 0.8, 0.997, 2600, 0.004, 0.5);
+            const Samples stabRight = chord(harmony.notes, kStepSeconds * 0.8, 1.003, 2600, 0.004, 0.5);
             for (int step : {2, 6, 10, 14}) {
-                place(music.left, chord(harmony.notes, kStepSeconds * 0.8, 0.997, 2600, 0.004, 0.5), bar, step, 0.22);
-                place(music.right, chord(harmony.notes, kStepSeconds * 0.8, 1.003, 2600, 0.004, 0.5), bar, step, 0.22);
+                place(music.left, stabLeft, bar, step, 0.22);
+                place(music.right, stabRight, bar, step, 0.22);
             }
         }
         if (section >= 2) {
