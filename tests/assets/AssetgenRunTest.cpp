@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The tool sits in the build tree beside the asset folder it makes.
-const fs::path kAssetgen = fs::path(BRIMFROST_ASSET_DIR).parent_path() / "tools" / "assetgen" / "assetgen";
+const fs::path kAssetgen = BRIMFROST_ASSETGEN_PATH;
 
 struct ToolRun {
     int exitCode = -1;

@@ -1,8 +1,7 @@
 // The output folder of assetgen: writes that fail say so, and clearing the files of an earlier
 // run never reaches outside the folder, whatever its list of earlier files says.
 
-// The tool is a program of its own, not a library; its folder code is compiled in here.
-#include "tools/assetgen/OutputFolder.cpp"
+#include "tools/assetgen/OutputFolder.h"
 
 #include "tests/assets/AssetFolder.h"
 
