@@ -107,6 +107,23 @@ void domePath(cairo_t* cr)
 }
 
 // The lamp at rest: a dark housing on a base plate, a glass dome with a faint green tint.
+// The cage bars over the lamp's glass and the glass's highlight, at the given strengths.
+void drawCageAndShine(cairo_t* cr, double barAlpha, double shineAlpha)
+{
+    cairo_save(cr);
+    domePath(cr);
+    cairo_clip(cr);
+    for (double dx : {-9.0, 0.0, 9.0}) {
+        cairo_move_to(cr, kDomeX + dx, kDomeY - kDomeRadius - 2);
+        cairo_line_to(cr, kDomeX + dx, kDomeY + 8);
+    }
+    match::strokeColor(cr, palette::kOutline, 1.4, barAlpha);
+    cairo_restore(cr);
+    cairo_arc(cr, kDomeX - 7, kDomeY - 8, 5, 0, 2 * M_PI);
+    setColor(cr, palette::kWhite, shineAlpha);
+    cairo_fill(cr);
+}
+
 void drawLamp(cairo_t* cr)
 {
     roundedRectPath(cr, kDomeX - 30, kDomeY + 20, 60, 9, 3);
@@ -121,18 +138,7 @@ void drawLamp(cairo_t* cr)
     domePath(cr);
     fillLit(cr, shade(palette::kGreenDark, -0.2), kDomeY - kDomeRadius, kDomeY + 8);
     // Cage bars over the glass and the highlight of the glass.
-    cairo_save(cr);
-    domePath(cr);
-    cairo_clip(cr);
-    for (double dx : {-9.0, 0.0, 9.0}) {
-        cairo_move_to(cr, kDomeX + dx, kDomeY - kDomeRadius - 2);
-        cairo_line_to(cr, kDomeX + dx, kDomeY + 8);
-    }
-    match::strokeColor(cr, palette::kOutline, 1.4, 0.55);
-    cairo_restore(cr);
-    cairo_arc(cr, kDomeX - 7, kDomeY - 8, 5, 0, 2 * M_PI);
-    setColor(cr, palette::kWhite, 0.35);
-    cairo_fill(cr);
+    drawCageAndShine(cr, 0.55, 0.35);
 }
 
 // A lit overlay: the glass glowing in `color` with a halo; `level` 0..1 is the flash's strength.
@@ -170,18 +176,7 @@ void drawLampGlow(cairo_t* cr, const Rgb& color, double level)
         }
         match::strokeColor(cr, shade(color, 0.25), 2.4, level);
     }
-    cairo_save(cr);
-    domePath(cr);
-    cairo_clip(cr);
-    for (double dx : {-9.0, 0.0, 9.0}) {
-        cairo_move_to(cr, kDomeX + dx, kDomeY - kDomeRadius - 2);
-        cairo_line_to(cr, kDomeX + dx, kDomeY + 8);
-    }
-    match::strokeColor(cr, palette::kOutline, 1.4, 0.45);
-    cairo_restore(cr);
-    cairo_arc(cr, kDomeX - 7, kDomeY - 8, 5, 0, 2 * M_PI);
-    setColor(cr, palette::kWhite, 0.5);
-    cairo_fill(cr);
+    drawCageAndShine(cr, 0.45, 0.5);
 }
 
 void registerScoreboardArt()
