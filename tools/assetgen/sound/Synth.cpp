@@ -105,49 +105,50 @@ double pluck(double t, double tau, double attack)
     return rise * std::exp(-t / tau);
 }
 
-Biquad Biquad::lowpass(double cutoff, double q)
+namespace {
+
+// The angle terms shared by the three filter shapes (the usual second-order cookbook forms).
+struct FilterAngle {
+    double alpha;
+    double c;
+};
+
+FilterAngle filterAngle(double frequency, double q)
 {
-    double w = 2 * M_PI * std::min(cutoff, kSampleRate * 0.45) / kSampleRate;
-    double alpha = std::sin(w) / (2 * q);
-    double c = std::cos(w);
+    double w = 2 * M_PI * std::min(frequency, kSampleRate * 0.45) / kSampleRate;
+    return {std::sin(w) / (2 * q), std::cos(w)};
+}
+
+} // namespace
+
+Biquad Biquad::normalised(double b0, double b1, double b2, double alpha, double c)
+{
     Biquad f;
     double a0 = 1 + alpha;
-    f.mB0 = (1 - c) / 2 / a0;
-    f.mB1 = (1 - c) / a0;
-    f.mB2 = (1 - c) / 2 / a0;
+    f.mB0 = b0 / a0;
+    f.mB1 = b1 / a0;
+    f.mB2 = b2 / a0;
     f.mA1 = -2 * c / a0;
     f.mA2 = (1 - alpha) / a0;
     return f;
+}
+
+Biquad Biquad::lowpass(double cutoff, double q)
+{
+    auto [alpha, c] = filterAngle(cutoff, q);
+    return normalised((1 - c) / 2, 1 - c, (1 - c) / 2, alpha, c);
 }
 
 Biquad Biquad::highpass(double cutoff, double q)
 {
-    double w = 2 * M_PI * std::min(cutoff, kSampleRate * 0.45) / kSampleRate;
-    double alpha = std::sin(w) / (2 * q);
-    double c = std::cos(w);
-    Biquad f;
-    double a0 = 1 + alpha;
-    f.mB0 = (1 + c) / 2 / a0;
-    f.mB1 = -(1 + c) / a0;
-    f.mB2 = (1 + c) / 2 / a0;
-    f.mA1 = -2 * c / a0;
-    f.mA2 = (1 - alpha) / a0;
-    return f;
+    auto [alpha, c] = filterAngle(cutoff, q);
+    return normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, alpha, c);
 }
 
 Biquad Biquad::bandpass(double centre, double q)
 {
-    double w = 2 * M_PI * std::min(centre, kSampleRate * 0.45) / kSampleRate;
-    double alpha = std::sin(w) / (2 * q);
-    double c = std::cos(w);
-    Biquad f;
-    double a0 = 1 + alpha;
-    f.mB0 = alpha / a0;
-    f.mB1 = 0;
-    f.mB2 = -alpha / a0;
-    f.mA1 = -2 * c / a0;
-    f.mA2 = (1 - alpha) / a0;
-    return f;
+    auto [alpha, c] = filterAngle(centre, q);
+    return normalised(alpha, 0, -alpha, alpha, c);
 }
 
 double Biquad::process(double x)

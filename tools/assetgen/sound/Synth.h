@@ -68,6 +68,9 @@ public:
     double process(double x);
 
 private:
+    /// The filter from its feed-forward terms, divided through by a0 = 1 + alpha.
+    static Biquad normalised(double b0, double b1, double b2, double alpha, double c);
+
     double mB0 = 1, mB1 = 0, mB2 = 0, mA1 = 0, mA2 = 0;
     double mX1 = 0, mX2 = 0, mY1 = 0, mY2 = 0;
 };
