@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 namespace stage {
 
@@ -77,15 +78,25 @@ struct AffineTransform {
                 b * first.c + d * first.d,  a * first.tx + c * first.ty + tx,
                 b * first.tx + d * first.ty + ty};
     }
-    AffineTransform inverted() const
+    /// The inverse, or nothing when this transform flattens the plane (a scale of 0 somewhere up
+    /// the tree) or holds a number that is not finite: such a node covers no point.
+    std::optional<AffineTransform> inverse() const
     {
         float det = a * d - b * c;
-        if (det == 0) {
-            return {};
+        if (det == 0 || !std::isfinite(det)) {
+            return std::nullopt;
         }
         float inv = 1.0f / det;
-        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        AffineTransform result{d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        if (!std::isfinite(result.a) || !std::isfinite(result.b) || !std::isfinite(result.c) ||
+            !std::isfinite(result.d) || !std::isfinite(result.tx) || !std::isfinite(result.ty)) {
+            return std::nullopt;
+        }
+        return result;
     }
+    /// The inverse, or the identity where there is none (for drawing maths only: hit tests must
+    /// use `inverse()` and refuse the point).
+    AffineTransform inverted() const { return inverse().value_or(AffineTransform{}); }
     /// The smallest axis-aligned rectangle that holds the transformed `rect`.
     Rect apply(const Rect& rect) const;
     constexpr bool operator==(const AffineTransform& o) const = default;

@@ -379,6 +379,21 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
     return getWorldToNodeTransform().apply(worldPoint);
 }
 
+std::optional<Vec2> Node::worldToNodeSpace(const Vec2& worldPoint) const
+{
+    std::optional<AffineTransform> worldToNode = getNodeToWorldTransform().inverse();
+    if (!worldToNode) {
+        return std::nullopt;
+    }
+    return worldToNode->apply(worldPoint);
+}
+
+bool Node::containsWorldPoint(const Vec2& worldPoint) const
+{
+    std::optional<Vec2> local = worldToNodeSpace(worldPoint);
+    return local && Rect(Vec2(), getContentSize()).containsPoint(*local);
+}
+
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
 {
     return getNodeToWorldTransform().apply(nodePoint);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+    /// `worldPoint` in this node's space, or nothing when the node is drawn flattened (scaled to 0
+    /// here or above): hit tests refuse the point then, so a closed popup takes no taps.
+    std::optional<Vec2> worldToNodeSpace(const Vec2& worldPoint) const;
+    /// Whether `worldPoint` falls inside this node's content rectangle, as drawn now.
+    bool containsWorldPoint(const Vec2& worldPoint) const;
     /// The content rectangle in the parent's space.
     virtual Rect getBoundingBox() const;
 

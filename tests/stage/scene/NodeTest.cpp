@@ -39,6 +39,25 @@ TEST_F(NodeTest, AnchorScaleAndClockwiseRotationPlaceTheContent)
     expectNear(node->convertToNodeSpaceAR(Vec2(100, 30)), Vec2(20, 0), "AR back");
 }
 
+TEST_F(NodeTest, AFlattenedNodeContainsNoPoint)
+{
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    child->setContentSize(Size(100, 100));
+    parent->addChild(child);
+    EXPECT_TRUE(child->containsWorldPoint(Vec2(10, 10)));
+    EXPECT_FALSE(child->containsWorldPoint(Vec2(110, 10)));
+
+    parent->setScale(0);
+    EXPECT_FALSE(child->worldToNodeSpace(Vec2(10, 10)).has_value()) << "a scale of 0 has no inverse";
+    EXPECT_FALSE(child->containsWorldPoint(Vec2(10, 10))) << "a closed popup must not take taps";
+    EXPECT_FALSE(child->containsWorldPoint(Vec2(0, 0)));
+
+    parent->setScaleX(1);
+    parent->setScaleY(0);
+    EXPECT_FALSE(child->containsWorldPoint(Vec2(10, 0))) << "flattened along one axis only";
+}
+
 TEST_F(NodeTest, BoundingBoxesFollowRotationAndScale)
 {
     struct Case {
