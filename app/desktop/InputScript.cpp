@@ -63,6 +63,8 @@ const std::map<std::string, Grammar>& grammar()
         {"touchdown", {Kind::kTouchDown, 3, "touchdown ID X Y"}},
         {"touchmove", {Kind::kTouchMove, 3, "touchmove ID X Y"}},
         {"touchup", {Kind::kTouchUp, 3, "touchup ID X Y"}},
+        {"background", {Kind::kBackground, 0, "background"}},
+        {"foreground", {Kind::kForeground, 0, "foreground"}},
     };
     return table;
 }
@@ -86,6 +88,19 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return false;
         }
         command.text = rest.substr(start);
+        return true;
+    }
+    if (name == "key" || name == "keydown" || name == "keyup") {
+        command.kind = name == "key" ? Kind::kKey : name == "keydown" ? Kind::kKeyDown : Kind::kKeyUp;
+        std::string keyName, extra;
+        words >> keyName >> extra;
+        const stage::KeyCode* found = std::find_if(std::begin(stage::kAllKeyCodes), std::end(stage::kAllKeyCodes),
+                                                   [&](stage::KeyCode code) { return keyName == stage::keyCodeName(code); });
+        if (found == std::end(stage::kAllKeyCodes) || !extra.empty()) {
+            reason = name + " takes one key: left, right, up, down, space or return";
+            return false;
+        }
+        command.key = *found;
         return true;
     }
     auto found = grammar().find(name);
@@ -196,6 +211,11 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             ++it;
         }
     }
+    for (stage::KeyCode key : mTappedKeys) {
+        mTilt.setKey(key, false);
+        receiver.keyReleased(key);
+    }
+    mTappedKeys.clear();
     for (; mNext < mCommands.size() && mCommands[mNext].frame <= frame; ++mNext) {
         const ScriptCommand& c = mCommands[mNext];
         switch (c.kind) {
@@ -211,7 +231,7 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             receiver.backKey();
             break;
         case Kind::kTilt:
-            mTilt.set(c.tilt);
+            mTilt.hold(c.tilt);
             break;
         case Kind::kText:
             receiver.textInput(c.text);
@@ -227,6 +247,23 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             break;
         case Kind::kTouchUp:
             receiver.touchesEnded({{c.touchId, c.from}});
+            break;
+        case Kind::kKey:
+            mTappedKeys.push_back(c.key);
+            [[fallthrough]];
+        case Kind::kKeyDown:
+            mTilt.setKey(c.key, true);
+            receiver.keyPressed(c.key);
+            break;
+        case Kind::kKeyUp:
+            mTilt.setKey(c.key, false);
+            receiver.keyReleased(c.key);
+            break;
+        case Kind::kBackground:
+            receiver.enterBackground();
+            break;
+        case Kind::kForeground:
+            receiver.enterForeground();
             break;
         }
     }
