@@ -1,6 +1,7 @@
 #include "stage/backend/sdl/DeviceTilt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 
@@ -35,7 +36,9 @@ void DeviceTilt::sendFrame(InputReceiver& receiver, double time)
     // keys' full lean moves it 15 a frame, near the speed of its on-screen arrows.
     double target = (mRightHeld ? kKeyTilt : 0) - (mLeftHeld ? kKeyTilt : 0);
     double reach = kLeanRate * step;
-    mLean = std::clamp(target, mLean - reach, mLean + reach);
+    double gap = target - mLean;
+    // Within a rounding error of the target is the target: a levelled device reads exactly 0.
+    mLean = std::fabs(gap) <= reach * (1 + 1e-6) ? target : mLean + std::copysign(reach, gap);
     double x = std::clamp(mHeld + mLean, -1.0, 1.0);
     if (x == 0 && mLastSent == 0) {
         return;
