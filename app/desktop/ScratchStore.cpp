@@ -17,6 +17,7 @@ ScratchStore::ScratchStore()
         return;
     }
     mPath = pattern + "/";
+    mPreviousPath = stage::FileUtils::getInstance()->getWritablePath();
     // A store opened before points at the player's folder: the next use opens the scratch one.
     stage::UserDefault::destroyInstance();
     stage::FileUtils::getInstance()->setWritablePath(mPath);
@@ -28,7 +29,7 @@ ScratchStore::~ScratchStore()
         return;
     }
     stage::UserDefault::destroyInstance();
-    stage::FileUtils::getInstance()->setWritablePath("");
+    stage::FileUtils::getInstance()->setWritablePath(mPreviousPath);
     std::error_code error;
     std::filesystem::remove_all(mPath, error);
 }

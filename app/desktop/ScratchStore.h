@@ -20,6 +20,7 @@ public:
 
 private:
     std::string mPath;
+    std::string mPreviousPath;
 };
 
 } // namespace desktop

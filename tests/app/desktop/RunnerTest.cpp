@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "stage/io/FileUtils.h"
+#include "stage/io/UserDefault.h"
 
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
@@ -37,7 +38,24 @@ int runProgram(const std::string& arguments, std::string* errors = nullptr)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
+// Runs in the test process keep their settings in a folder of their own too.
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage::UserDefault::destroyInstance();
+        stage::FileUtils::getInstance()->setWritablePath(mData.path());
+    }
+    void TearDown() override
+    {
+        stage::UserDefault::destroyInstance();
+        stage::FileUtils::getInstance()->setWritablePath("");
+        Preferences::sharedPreferences()->resetToInitialValues();
+    }
+    stage::test::TempDir mData;
+};
+
+TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
 {
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "input.txt") << "# press the demo's button\n10 tap 116 100\n30 tilt 0.5\n40 text Hei\n";
@@ -52,7 +70,7 @@ TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
     }
 }
 
-TEST(RunnerTest, ScriptedTapPressesTheDemoButton)
+TEST_F(RunnerTest, ScriptedTapPressesTheDemoButton)
 {
     // The button sits at (70, 60) of the 720 × 480 layout, its status text to the right of it.
     stage::test::TempDir dir;
@@ -77,7 +95,7 @@ TEST(RunnerTest, ScriptedTapPressesTheDemoButton)
     EXPECT_GT(differing, 100);
 }
 
-TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
+TEST_F(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
 {
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "bad.txt") << "10 tap 1 2\n11 wave\n";
@@ -88,7 +106,7 @@ TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
     EXPECT_EQ(runProgram("--headless --frames 2 --screenshot '" + dir.path() + "no/folder/x.png'"), kExitFailed);
 }
 
-TEST(RunnerTest, ScriptsThatAreNotSmallRegularFilesAreRefused)
+TEST_F(RunnerTest, ScriptsThatAreNotSmallRegularFilesAreRefused)
 {
     stage::test::TempDir dir;
     // Sparse: larger than any script, without taking the disk.
@@ -109,7 +127,7 @@ TEST(RunnerTest, ScriptsThatAreNotSmallRegularFilesAreRefused)
     }
 }
 
-TEST(RunnerTest, ScriptBytesInErrorsAreShownEscaped)
+TEST_F(RunnerTest, ScriptBytesInErrorsAreShownEscaped)
 {
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "bad.txt") << "3 \x1b[2J\x1b]0;owned\x07\n";
@@ -120,7 +138,7 @@ TEST(RunnerTest, ScriptBytesInErrorsAreShownEscaped)
     EXPECT_EQ(errors.find('\x07'), std::string::npos);
 }
 
-TEST(RunnerTest, AnAssetFolderThatIsNotThereIsRefused)
+TEST_F(RunnerTest, AnAssetFolderThatIsNotThereIsRefused)
 {
     stage::test::TempDir dir;
     std::string errors;
@@ -131,7 +149,7 @@ TEST(RunnerTest, AnAssetFolderThatIsNotThereIsRefused)
     EXPECT_EQ(runProgram("--headless --assets '" + dir.path() + "'"), kExitOk);
 }
 
-TEST(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
+TEST_F(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
 {
     // The demo takes no back key: the run stops before frame 3 is run, so the screenshot of
     // frame 10 is never taken.
@@ -145,7 +163,7 @@ TEST(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
     EXPECT_NE(errors.find("the run ended after frame 2"), std::string::npos) << errors;
 }
 
-TEST(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
+TEST_F(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
 {
     stage::test::TempDir dir;
     ASSERT_EQ(runProgram("--headless --scene demo --lang ru --size 1024x768 --screenshot '" + dir.path() + "ru.png'"),
@@ -160,10 +178,9 @@ TEST(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
     EXPECT_EQ(runProgram("--headless --scene demo --lang de"), kExitBadInput);
 }
 
-TEST(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
+TEST_F(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
 {
-    stage::test::TempDir player, dir;
-    stage::FileUtils::getInstance()->setWritablePath(player.path());
+    stage::test::TempDir dir;
     std::ofstream(dir.path() + "state.txt") << "coins = 77\nlang = 3\nusername = \"Ice Wolf\"\n";
     RunnerOptions options;
     options.headless = true;
@@ -178,9 +195,7 @@ TEST(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
     EXPECT_EQ(record->username, "Ice Wolf");
     // --lang has the last word.
     EXPECT_EQ(record->lang, 2);
-    EXPECT_FALSE(std::filesystem::exists(player.path() + "UserDefault.sqlite"));
-    record->resetToInitialValues();
-    stage::FileUtils::getInstance()->setWritablePath("");
+    EXPECT_FALSE(std::filesystem::exists(mData.path() + "UserDefault.sqlite"));
 
     std::ofstream(dir.path() + "bad.txt") << "coins = 1\ncoins = lots\n";
     std::string errors;
@@ -190,7 +205,7 @@ TEST(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
     EXPECT_NE(errors.find("is a folder, not a file"), std::string::npos) << errors;
 }
 
-TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
+TEST_F(RunnerTest, RunsInProcessWithoutTheAssetFolder)
 {
     stage::test::TempDir dir;
     RunnerOptions options;
@@ -207,7 +222,7 @@ TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
     EXPECT_NE(image.getData()[(80 * 240 + 120) * 4 + 2], 0);
 }
 
-TEST(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
+TEST_F(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (!stage::SdlBackend::create("probe", 8, 8, false)) {
