@@ -1,5 +1,7 @@
 #include "app/desktop/InputScript.h"
 
+#include "app/desktop/TextLines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -158,32 +160,27 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
 bool parseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error)
 {
     commands.clear();
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        // A "#" inside typed text is text, not a comment.
-        std::istringstream probe(line);
-        std::string frameWord, name;
-        probe >> frameWord >> name;
-        if (name != "text" && line.find('#') != std::string::npos) {
-            line.erase(line.find('#'));
-        }
-        ScriptCommand command;
-        std::string reason;
-        if (!parseLine(line, command, reason)) {
-            error = "line " + std::to_string(number) + ": " + reason;
-            commands.clear();
-            return false;
-        }
-        commands.push_back(command);
+    bool parsed = parseLines(
+        text,
+        [&](std::string& line, std::string& reason) {
+            // A "#" inside typed text is text, not a comment.
+            std::istringstream probe(line);
+            std::string frameWord, name;
+            probe >> frameWord >> name;
+            if (name != "text" && line.find('#') != std::string::npos) {
+                line.erase(line.find('#'));
+            }
+            ScriptCommand command;
+            if (!parseLine(line, command, reason)) {
+                return false;
+            }
+            commands.push_back(command);
+            return true;
+        },
+        error);
+    if (!parsed) {
+        commands.clear();
+        return false;
     }
     std::stable_sort(commands.begin(), commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });

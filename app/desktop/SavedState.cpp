@@ -1,5 +1,7 @@
 #include "app/desktop/SavedState.h"
 
+#include "app/desktop/TextLines.h"
+
 #include "stage/io/UserDefault.h"
 
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 namespace desktop {
 
@@ -117,27 +118,21 @@ bool parseLine(const std::string& line, StateEntry& entry, std::string& reason)
 bool parseSavedState(const std::string& text, std::vector<StateEntry>& entries, std::string& error)
 {
     entries.clear();
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        StateEntry entry;
-        std::string reason;
-        if (!parseLine(line, entry, reason)) {
-            error = "line " + std::to_string(number) + ": " + reason;
-            entries.clear();
-            return false;
-        }
-        entries.push_back(std::move(entry));
+    bool parsed = parseLines(
+        text,
+        [&](std::string& line, std::string& reason) {
+            StateEntry entry;
+            if (!parseLine(line, entry, reason)) {
+                return false;
+            }
+            entries.push_back(std::move(entry));
+            return true;
+        },
+        error);
+    if (!parsed) {
+        entries.clear();
     }
-    return true;
+    return parsed;
 }
 
 void applySavedState(const std::vector<StateEntry>& entries, stage::UserDefault& store)
