@@ -163,7 +163,8 @@ void DemoScene::addGreetings()
 
 void DemoScene::addLanguageName()
 {
-    Label* name = Label::create(getLanguageText(EUiLanguage(Preferences::sharedPreferences()->lang)), "Helvetica-Bold", 26);
+    auto language = EUiLanguage(Preferences::sharedPreferences()->lang);
+    Label* name = Label::create(getLanguageText(language), "Helvetica-Bold", 26);
     if (!name) {
         return;
     }

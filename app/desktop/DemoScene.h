@@ -11,7 +11,8 @@ namespace desktop {
 
 /// A tour of the engine shown until the game's screens take over: moving sprites with eased
 /// actions, labels in the game's three languages, a working button, fireworks and a scrolling
-/// list, and the name of the interface language in that language. Pictures come from the asset folder when they are there, and are drawn in code when not.
+/// list, and the name of the interface language in that language. Pictures come from the asset
+/// folder when they are there, and are drawn in code when not.
 class DemoScene : public stage::Layer {
 public:
     /// A scene holding one demo layer, laid out for the window's size.

@@ -96,8 +96,8 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
         command.kind = name == "key" ? Kind::kKey : name == "keydown" ? Kind::kKeyDown : Kind::kKeyUp;
         std::string keyName, extra;
         words >> keyName >> extra;
-        const stage::KeyCode* found = std::find_if(std::begin(stage::kAllKeyCodes), std::end(stage::kAllKeyCodes),
-                                                   [&](stage::KeyCode code) { return keyName == stage::keyCodeName(code); });
+        auto named = [&](stage::KeyCode code) { return keyName == stage::keyCodeName(code); };
+        const stage::KeyCode* found = std::find_if(std::begin(stage::kAllKeyCodes), std::end(stage::kAllKeyCodes), named);
         if (found == std::end(stage::kAllKeyCodes) || !extra.empty()) {
             reason = name + " takes one key: left, right, up, down, space or return";
             return false;

@@ -80,7 +80,9 @@ bool loadState(const RunnerOptions& options, const SceneEntry* scene, std::vecto
     }
     if (!options.statePath.empty()) {
         std::vector<StateEntry> fromFile;
-        auto parse = [&](const std::string& text, std::string& reason) { return parseSavedState(text, fromFile, reason); };
+        auto parse = [&](const std::string& text, std::string& reason) {
+            return parseSavedState(text, fromFile, reason);
+        };
         if (!loadFile("the state", options.statePath, kStateLimit, parse)) {
             return false;
         }

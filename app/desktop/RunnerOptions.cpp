@@ -63,8 +63,8 @@ std::string usageText()
            "  --scene NAME            open one screen directly, in its own saved state\n"
            "  --state FILE            a saved state over the scene's: lines of KEY = VALUE\n"
            "  --lang en|ru|fi         the interface language\n"
-           "                          (--scene, --state and --lang run on a scratch copy of the\n"
-           "                          settings: the saved progress is left as it is)\n"
+           "                          (--scene, --state and --lang run on scratch settings: the\n"
+           "                          saved progress is neither read nor changed)\n"
            "  --list-scenes           the names --scene takes, one a line\n"
            "  --help                  this text\n";
 }

@@ -110,7 +110,8 @@ TEST_F(RunnerTest, ScriptsThatAreNotSmallRegularFilesAreRefused)
 {
     stage::test::TempDir dir;
     // Sparse: larger than any script, without taking the disk.
-    std::filesystem::resize_file((std::ofstream(dir.path() + "huge.txt"), dir.path() + "huge.txt"), 5 << 20);
+    std::ofstream(dir.path() + "huge.txt").close();
+    std::filesystem::resize_file(dir.path() + "huge.txt", 5 << 20);
     struct Case {
         std::string script;
         const char* message;
