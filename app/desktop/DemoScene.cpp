@@ -1,5 +1,7 @@
 #include "app/desktop/DemoScene.h"
 
+#include "core/Preferences.h"
+#include "menus/UiLanguage.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
@@ -95,6 +97,7 @@ bool DemoScene::init()
     setContentSize(win);
     addBackground();
     addGreetings();
+    addLanguageName();
     addMovingSprites();
     addButton();
     addList();
@@ -156,6 +159,26 @@ void DemoScene::addGreetings()
         addChild(plate, 1);
         addChild(label, 2);
     }
+}
+
+void DemoScene::addLanguageName()
+{
+    auto language = EUiLanguage(Preferences::sharedPreferences()->lang);
+    Label* name = Label::create(getLanguageText(language), "Helvetica-Bold", 26);
+    if (!name) {
+        return;
+    }
+    name->setColor(Color3B{255, 255, 255});
+    name->setAnchorPoint(Vec2(1, 0.5f));
+    name->setScale(mScale);
+    name->setPosition(690 * mScaleX, 446 * mScaleY);
+    LayerColor* plate = LayerColor::create(Color4B{kRinkRed.r, kRinkRed.g, kRinkRed.b, 220},
+                                           (name->getContentSize().width + 24) * mScale,
+                                           (name->getContentSize().height + 8) * mScale);
+    plate->setPosition(name->getPosition() - Vec2(plate->getContentSize().width - 12 * mScale,
+                                                  plate->getContentSize().height * 0.5f));
+    addChild(plate, 1);
+    addChild(name, 2);
 }
 
 void DemoScene::addMovingSprites()
@@ -304,12 +327,6 @@ void DemoScene::launchFireworks(float)
             addChild(dot, 6);
         }
     }
-}
-
-bool DemoApplication::applicationDidFinishLaunching()
-{
-    Director::getInstance()->runWithScene(DemoScene::scene());
-    return true;
 }
 
 } // namespace desktop

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stage/core/Application.h"
 #include "stage/scene/Layer.h"
 
 namespace stage {
@@ -12,7 +11,8 @@ namespace desktop {
 
 /// A tour of the engine shown until the game's screens take over: moving sprites with eased
 /// actions, labels in the game's three languages, a working button, fireworks and a scrolling
-/// list. Pictures come from the asset folder when they are there, and are drawn in code when not.
+/// list, and the name of the interface language in that language. Pictures come from the asset
+/// folder when they are there, and are drawn in code when not.
 class DemoScene : public stage::Layer {
 public:
     /// A scene holding one demo layer, laid out for the window's size.
@@ -24,6 +24,7 @@ private:
     DemoScene() = default;
     void addBackground();
     void addGreetings();
+    void addLanguageName();
     void addMovingSprites();
     void addButton();
     void addList();
@@ -35,12 +36,6 @@ private:
     float mScaleX = 1;
     float mScaleY = 1;
     float mScale = 1;
-};
-
-/// The application of the demo: it opens the demo scene.
-class DemoApplication : public stage::Application {
-public:
-    bool applicationDidFinishLaunching() override;
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "app/desktop/InputScript.h"
 
+#include "app/desktop/TextLines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -63,6 +65,8 @@ const std::map<std::string, Grammar>& grammar()
         {"touchdown", {Kind::kTouchDown, 3, "touchdown ID X Y"}},
         {"touchmove", {Kind::kTouchMove, 3, "touchmove ID X Y"}},
         {"touchup", {Kind::kTouchUp, 3, "touchup ID X Y"}},
+        {"background", {Kind::kBackground, 0, "background"}},
+        {"foreground", {Kind::kForeground, 0, "foreground"}},
     };
     return table;
 }
@@ -86,6 +90,19 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return false;
         }
         command.text = rest.substr(start);
+        return true;
+    }
+    if (name == "key" || name == "keydown" || name == "keyup") {
+        command.kind = name == "key" ? Kind::kKey : name == "keydown" ? Kind::kKeyDown : Kind::kKeyUp;
+        std::string keyName, extra;
+        words >> keyName >> extra;
+        auto named = [&](stage::KeyCode code) { return keyName == stage::keyCodeName(code); };
+        const stage::KeyCode* found = std::find_if(std::begin(stage::kAllKeyCodes), std::end(stage::kAllKeyCodes), named);
+        if (found == std::end(stage::kAllKeyCodes) || !extra.empty()) {
+            reason = name + " takes one key: left, right, up, down, space or return";
+            return false;
+        }
+        command.key = *found;
         return true;
     }
     auto found = grammar().find(name);
@@ -143,32 +160,27 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
 bool parseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error)
 {
     commands.clear();
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        // A "#" inside typed text is text, not a comment.
-        std::istringstream probe(line);
-        std::string frameWord, name;
-        probe >> frameWord >> name;
-        if (name != "text" && line.find('#') != std::string::npos) {
-            line.erase(line.find('#'));
-        }
-        ScriptCommand command;
-        std::string reason;
-        if (!parseLine(line, command, reason)) {
-            error = "line " + std::to_string(number) + ": " + reason;
-            commands.clear();
-            return false;
-        }
-        commands.push_back(command);
+    bool parsed = parseLines(
+        text,
+        [&](std::string& line, std::string& reason) {
+            // A "#" inside typed text is text, not a comment.
+            std::istringstream probe(line);
+            std::string frameWord, name;
+            probe >> frameWord >> name;
+            if (name != "text" && line.find('#') != std::string::npos) {
+                line.erase(line.find('#'));
+            }
+            ScriptCommand command;
+            if (!parseLine(line, command, reason)) {
+                return false;
+            }
+            commands.push_back(command);
+            return true;
+        },
+        error);
+    if (!parsed) {
+        commands.clear();
+        return false;
     }
     std::stable_sort(commands.begin(), commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
@@ -196,6 +208,11 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             ++it;
         }
     }
+    for (stage::KeyCode key : mTappedKeys) {
+        mTilt.setKey(key, false);
+        receiver.keyReleased(key);
+    }
+    mTappedKeys.clear();
     for (; mNext < mCommands.size() && mCommands[mNext].frame <= frame; ++mNext) {
         const ScriptCommand& c = mCommands[mNext];
         switch (c.kind) {
@@ -211,7 +228,7 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             receiver.backKey();
             break;
         case Kind::kTilt:
-            mTilt.set(c.tilt);
+            mTilt.hold(c.tilt);
             break;
         case Kind::kText:
             receiver.textInput(c.text);
@@ -227,6 +244,23 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             break;
         case Kind::kTouchUp:
             receiver.touchesEnded({{c.touchId, c.from}});
+            break;
+        case Kind::kKey:
+            mTappedKeys.push_back(c.key);
+            [[fallthrough]];
+        case Kind::kKeyDown:
+            mTilt.setKey(c.key, true);
+            receiver.keyPressed(c.key);
+            break;
+        case Kind::kKeyUp:
+            mTilt.setKey(c.key, false);
+            receiver.keyReleased(c.key);
+            break;
+        case Kind::kBackground:
+            receiver.enterBackground();
+            break;
+        case Kind::kForeground:
+            receiver.enterForeground();
             break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "stage/backend/sdl/DeviceTilt.h"
 #include "stage/backend/sdl/InputReceiver.h"
-#include "stage/backend/sdl/SdlInput.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,22 @@ namespace desktop {
 
 /// One line of an input script: at `frame` (counted from 1), what to do.
 struct ScriptCommand {
-    enum class Kind { kTap, kDrag, kBack, kTilt, kText, kBackspace, kTouchDown, kTouchMove, kTouchUp };
+    enum class Kind {
+        kTap,
+        kDrag,
+        kBack,
+        kTilt,
+        kText,
+        kBackspace,
+        kTouchDown,
+        kTouchMove,
+        kTouchUp,
+        kKey,
+        kKeyDown,
+        kKeyUp,
+        kBackground,
+        kForeground,
+    };
     int frame = 0;
     Kind kind = Kind::kTap;
     int touchId = 0;
@@ -19,6 +34,7 @@ struct ScriptCommand {
     int steps = 0;
     double tilt = 0;
     std::string text;
+    stage::KeyCode key = stage::KeyCode::kLeft;
 };
 
 /// Reads a script: one command per line, "#" starts a comment, blank lines are skipped.
@@ -28,6 +44,11 @@ struct ScriptCommand {
 ///   FRAME tilt X                  hold a tilt of X g (tilt 0 levels the device)
 ///   FRAME text UTF8…              the rest of the line as typed text
 ///   FRAME touchdown|touchmove|touchup ID X Y    one finger of a multi-touch
+///   FRAME keydown|keyup KEY       a keyboard key goes down or comes up; KEY is left, right, up,
+///                                 down, space or return; left and right lean the device as the
+///                                 desktop's arrows do
+///   FRAME key KEY                 down at FRAME, up at the next frame
+///   FRAME background | foreground the app leaves and comes back, as a phone sends it
 /// Positions are window pixels from the bottom left. False with "line N: reason" in `error`
 /// for the first malformed line.
 bool parseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
@@ -52,7 +73,9 @@ private:
     std::vector<ScriptCommand> mCommands;
     std::size_t mNext = 0;
     std::vector<Gesture> mGestures;
-    stage::HeldTilt mTilt;
+    /// Keys pressed by "key", released at the next frame.
+    std::vector<stage::KeyCode> mTappedKeys;
+    stage::DeviceTilt mTilt;
 };
 
 } // namespace desktop

@@ -1,12 +1,19 @@
 #include "app/desktop/Runner.h"
 
 #include "app/desktop/CreateApplication.h"
+#include "app/desktop/InputFile.h"
 #include "app/desktop/InputScript.h"
+#include "app/desktop/Printable.h"
+#include "app/desktop/SavedState.h"
+#include "app/desktop/SceneCatalogue.h"
+#include "app/desktop/ScratchStore.h"
+#include "menus/UiLanguage.h"
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
+#include "stage/io/UserDefault.h"
 #include "stage/render/Image.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
@@ -16,10 +23,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <system_error>
 
 namespace desktop {
 
@@ -29,15 +38,77 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A window frame that took longer (a breakpoint, a dragged window) advances the game this much at most.
 constexpr double kLongestFrame = 0.25;
 
-bool readWholeFile(const std::string& path, std::string& text)
+// The largest script and saved state read; far beyond any written by hand or by a tool.
+constexpr std::size_t kScriptLimit = 4 << 20;
+constexpr std::size_t kStateLimit = 1 << 20;
+
+// One line for the user on stderr. Names and file contents in it are shown escaped, so that no
+// byte of a script reaches the terminal as a control sequence.
+void complain(const std::string& message)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::cerr << "brimfrost: " << printable(message) << "\n";
+}
+
+// Reads the file `path` names and hands its text to `parse`; false after saying what is wrong.
+bool loadFile(const char* what, const std::string& path, std::size_t limit,
+              const std::function<bool(const std::string& text, std::string& reason)>& parse)
+{
+    std::string text, reason;
+    if (!readInputFile(path, limit, text, reason)) {
+        complain(std::string(what) + " " + path + " " + reason);
         return false;
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
+    if (!parse(text, reason)) {
+        complain(std::string(what) + " " + path + ", " + reason);
+        return false;
+    }
+    return true;
+}
+
+int languageValue(const std::string& code)
+{
+    return code == "ru" ? kUiLanguageRussian : code == "fi" ? kUiLanguageFinnish : kUiLanguageEnglish;
+}
+
+// The state a run shows: the scene's own, the --state file over it, then --lang over both.
+bool loadState(const RunnerOptions& options, const SceneEntry* scene, std::vector<StateEntry>& state)
+{
+    std::string error;
+    if (scene && !parseSavedState(scene->state, state, error)) {
+        complain(std::string("the built-in state of the scene ") + scene->name + ", " + error);
+        return false;
+    }
+    if (!options.statePath.empty()) {
+        std::vector<StateEntry> fromFile;
+        auto parse = [&](const std::string& text, std::string& reason) {
+            return parseSavedState(text, fromFile, reason);
+        };
+        if (!loadFile("the state", options.statePath, kStateLimit, parse)) {
+            return false;
+        }
+        state.insert(state.end(), fromFile.begin(), fromFile.end());
+    }
+    if (!options.language.empty()) {
+        state.push_back(StateEntry{"lang", languageValue(options.language)});
+    }
+    return true;
+}
+
+// The asset folder to use. One the user named must exist; the build's own may be missing, and
+// the screens then draw their stand-ins.
+bool chooseAssetDirectory(const RunnerOptions& options, std::string& directory)
+{
+    const char* fromEnvironment = std::getenv("BRIMFROST_ASSETS");
+    directory = resolveAssetDirectory(options.assetDirectory, fromEnvironment, BRIMFROST_ASSET_DIR);
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) {
+        return true;
+    }
+    if (!options.assetDirectory.empty() || (fromEnvironment && *fromEnvironment != '\0')) {
+        complain("the asset folder " + directory + " (--assets or $BRIMFROST_ASSETS) is not a folder");
+        return false;
+    }
+    complain("no asset folder at " + directory + " (build the target assets): pictures are drawn stand-ins");
     return true;
 }
 
@@ -86,21 +157,35 @@ struct Window {
 int run(const RunnerOptions& options)
 {
     std::vector<ScriptCommand> commands;
-    if (!options.scriptPath.empty()) {
-        std::string text, error;
-        if (!readWholeFile(options.scriptPath, text)) {
-            std::cerr << "brimfrost: cannot read the script " << options.scriptPath << "\n";
-            return kExitBadInput;
-        }
-        if (!parseInputScript(text, commands, error)) {
-            std::cerr << "brimfrost: script " << options.scriptPath << ", " << error << "\n";
-            return kExitBadInput;
-        }
+    auto parseScript = [&](const std::string& text, std::string& reason) {
+        return parseInputScript(text, commands, reason);
+    };
+    if (!options.scriptPath.empty() && !loadFile("the script", options.scriptPath, kScriptLimit, parseScript)) {
+        return kExitBadInput;
     }
     InputScriptPlayer script(std::move(commands));
 
-    stage::FileUtils::getInstance()->setResourceDirectory(
-        resolveAssetDirectory(options.assetDirectory, std::getenv("BRIMFROST_ASSETS"), BRIMFROST_ASSET_DIR));
+    const SceneEntry* scene = nullptr;
+    if (!options.sceneName.empty() && !(scene = findScene(options.sceneName))) {
+        complain("there is no scene '" + options.sceneName + "'; the scenes are: " + sceneNames());
+        return kExitBadInput;
+    }
+    std::vector<StateEntry> state;
+    std::string assetDirectory;
+    if (!loadState(options, scene, state) || !chooseAssetDirectory(options, assetDirectory)) {
+        return kExitBadInput;
+    }
+    stage::FileUtils::getInstance()->setResourceDirectory(assetDirectory);
+    // Outlives the application, whose last writes land in it.
+    std::optional<ScratchStore> scratch;
+    if (options.viewsAGivenState()) {
+        scratch.emplace();
+        if (!scratch->isReady()) {
+            complain("cannot make a scratch folder for the settings in the temporary folder");
+            return kExitFailed;
+        }
+        applySavedState(state, *stage::UserDefault::getInstance());
+    }
 
     stage::DirectorInput receiver;
     std::unique_ptr<stage::HeadlessBackend> headless;
@@ -113,7 +198,7 @@ int run(const RunnerOptions& options)
     } else {
         window.backend = stage::SdlBackend::create("Brimfrost", options.width, options.height, options.fullscreen);
         if (!window.backend) {
-            std::cerr << "brimfrost: cannot open a window (try --headless)\n";
+            complain("cannot open a window (try --headless)");
             return kExitFailed;
         }
         backend = window.backend.get();
@@ -126,9 +211,9 @@ int run(const RunnerOptions& options)
     director->setBackend(backend);
 
     int exitCode = kExitOk;
-    std::unique_ptr<stage::Application> application = createApplication();
+    std::unique_ptr<stage::Application> application = createApplication(scene);
     if (!application->applicationDidFinishLaunching()) {
-        std::cerr << "brimfrost: the application did not start\n";
+        complain("the application did not start");
         exitCode = kExitFailed;
     }
     int framesRun = 0;
@@ -137,18 +222,20 @@ int run(const RunnerOptions& options)
         if (window.input) {
             dt = window.nextFrameSeconds();
             window.input->pollEvents(frame * kFrameSeconds);
-            if (receiver.isQuitRequested()) {
-                break;
-            }
         }
         script.deliver(frame, receiver);
+        // The window closed, or a back key no screen took: the game leaves as a phone leaves it.
+        if (receiver.isQuitRequested()) {
+            receiver.enterBackground();
+            break;
+        }
         bool shoot = wantsScreenshot(options, frame);
         director->setDrawingEnabled(!options.headless || options.drawEveryFrame || shoot);
         director->mainLoop(float(dt));
         framesRun = frame;
         for (const Screenshot& shot : options.screenshots) {
             if (dueFrame(shot, options) == frame && !saveScreenshot(*backend, shot.path)) {
-                std::cerr << "brimfrost: cannot write the screenshot " << shot.path << "\n";
+                complain("cannot write the screenshot " + shot.path);
                 exitCode = kExitFailed;
             }
         }
@@ -156,8 +243,8 @@ int run(const RunnerOptions& options)
     // A window closed early leaves later screenshots untaken; that is not a successful run.
     for (const Screenshot& shot : options.screenshots) {
         if (exitCode == kExitOk && dueFrame(shot, options) > framesRun) {
-            std::cerr << "brimfrost: the run ended after frame " << framesRun << ", before the screenshot "
-                      << shot.path << " of frame " << dueFrame(shot, options) << "\n";
+            complain("the run ended after frame " + std::to_string(framesRun) + ", before the screenshot " + shot.path +
+                     " of frame " + std::to_string(dueFrame(shot, options)));
             exitCode = kExitFailed;
         }
     }
@@ -175,8 +262,15 @@ int runCommandLine(const std::vector<std::string>& arguments)
     RunnerOptions options;
     std::string error;
     if (!parseArguments(arguments, options, error)) {
-        std::cerr << "brimfrost: " << error << "\n" << usageText();
+        complain(error);
+        std::cerr << usageText();
         return kExitBadInput;
+    }
+    if (options.listScenes) {
+        for (const SceneEntry& entry : sceneCatalogue()) {
+            std::cout << entry.name << "\n";
+        }
+        return kExitOk;
     }
     if (options.help) {
         std::cout << usageText();

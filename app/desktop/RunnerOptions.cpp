@@ -60,6 +60,12 @@ std::string usageText()
            "  --screenshot PATH[@N]   save frame N (default: the last) as a PNG; repeatable\n"
            "  --draw-every-frame      headless: draw every frame, not only those saved\n"
            "  --assets DIR            the asset folder (default: $BRIMFROST_ASSETS or the build's)\n"
+           "  --scene NAME            open one screen directly, in its own saved state\n"
+           "  --state FILE            a saved state over the scene's: lines of KEY = VALUE\n"
+           "  --lang en|ru|fi         the interface language\n"
+           "                          (--scene, --state and --lang run on scratch settings: the\n"
+           "                          saved progress is neither read nor changed)\n"
+           "  --list-scenes           the names --scene takes, one a line\n"
            "  --help                  this text\n";
 }
 
@@ -83,6 +89,8 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
             options.fullscreen = true;
         } else if (option == "--headless") {
             options.headless = true;
+        } else if (option == "--list-scenes") {
+            options.listScenes = true;
         } else if (option == "--draw-every-frame") {
             options.drawEveryFrame = true;
         } else if (option == "--size") {
@@ -107,6 +115,22 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
             }
         } else if (option == "--assets") {
             if (!value(options.assetDirectory)) {
+                return false;
+            }
+        } else if (option == "--scene") {
+            if (!value(options.sceneName)) {
+                return false;
+            }
+        } else if (option == "--state") {
+            if (!value(options.statePath)) {
+                return false;
+            }
+        } else if (option == "--lang") {
+            if (!value(options.language)) {
+                return false;
+            }
+            if (options.language != "en" && options.language != "ru" && options.language != "fi") {
+                error = "--lang takes en, ru or fi, not '" + options.language + "'";
                 return false;
             }
         } else if (option == "--screenshot") {

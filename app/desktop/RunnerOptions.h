@@ -24,7 +24,19 @@ struct RunnerOptions {
     bool drawEveryFrame = false;
     /// The asset folder; empty until resolved from --assets, $BRIMFROST_ASSETS or the build's folder.
     std::string assetDirectory;
+    /// A screen of the scene catalogue to open directly, instead of the game's start.
+    std::string sceneName;
+    /// A saved state (store keys and values) applied over the scene's own.
+    std::string statePath;
+    /// "en", "ru" or "fi"; empty keeps the state's language.
+    std::string language;
+    /// Prints the catalogue's scene names, one a line, and stops.
+    bool listScenes = false;
     bool help = false;
+
+    /// A run that shows a given state (a scene, a state file or a language) works on a scratch
+    /// store, so the player's saved progress is never read nor overwritten by it.
+    bool viewsAGivenState() const { return !sceneName.empty() || !statePath.empty() || !language.empty(); }
 };
 
 /// The usage text printed by --help and after a bad argument.

@@ -7,6 +7,25 @@
 
 namespace stage {
 
+const char* keyCodeName(KeyCode key)
+{
+    switch (key) {
+    case KeyCode::kLeft:
+        return "left";
+    case KeyCode::kRight:
+        return "right";
+    case KeyCode::kUp:
+        return "up";
+    case KeyCode::kDown:
+        return "down";
+    case KeyCode::kSpace:
+        return "space";
+    case KeyCode::kReturn:
+        return "return";
+    }
+    return "?";
+}
+
 struct KeypadDispatcher::Entry {
     KeypadDelegate* delegate = nullptr;
     RefPtr<Node> node;
@@ -20,7 +39,8 @@ void KeypadDispatcher::addDelegate(KeypadDelegate* delegate, Node* node)
     if (!delegate) {
         return;
     }
-    removeDelegate(delegate);
+    // Registering again moves the receiver to the top; the keys it holds stay its own.
+    std::vector<std::unique_ptr<Entry>> previous = takeEntries(delegate);
     auto entry = std::make_unique<Entry>();
     entry->delegate = delegate;
     entry->node = node;
@@ -29,22 +49,31 @@ void KeypadDispatcher::addDelegate(KeypadDelegate* delegate, Node* node)
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate)
 {
-    // Moved out first: dropping the node's reference may destroy it, and it may call back here.
-    std::vector<std::unique_ptr<Entry>> removed;
+    std::erase_if(mHeldKeys, [delegate](const auto& held) { return held.second == delegate; });
+    std::vector<std::unique_ptr<Entry>> removed = takeEntries(delegate);
+}
+
+std::vector<std::unique_ptr<KeypadDispatcher::Entry>> KeypadDispatcher::takeEntries(KeypadDelegate* delegate)
+{
+    // Moved out, not destroyed here: dropping the node's reference may destroy it, and it may
+    // call back into the dispatcher.
+    std::vector<std::unique_ptr<Entry>> taken;
     for (auto it = mEntries.begin(); it != mEntries.end();) {
         if ((*it)->delegate == delegate) {
-            removed.push_back(std::move(*it));
+            taken.push_back(std::move(*it));
             it = mEntries.erase(it);
         } else {
             ++it;
         }
     }
+    return taken;
 }
 
 void KeypadDispatcher::removeAllDelegates()
 {
     std::vector<std::unique_ptr<Entry>> removed;
     removed.swap(mEntries);
+    mHeldKeys.clear();
 }
 
 bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const
@@ -53,17 +82,46 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const
                        [delegate](const auto& entry) { return entry->delegate == delegate; });
 }
 
-void KeypadDispatcher::dispatchBackKey()
+bool KeypadDispatcher::dispatchBackKey()
 {
-    dispatch(true);
+    if (mEntries.empty()) {
+        return false;
+    }
+    dispatch(Kind::kBack);
+    return true;
 }
 
 void KeypadDispatcher::dispatchMenuKey()
 {
-    dispatch(false);
+    dispatch(Kind::kMenu);
 }
 
-void KeypadDispatcher::dispatch(bool back)
+void KeypadDispatcher::dispatchKeyPressed(KeyCode key)
+{
+    if (!mHeldKeys.count(key)) {
+        dispatch(Kind::kPressed, key);
+    }
+}
+
+void KeypadDispatcher::dispatchKeyReleased(KeyCode key)
+{
+    auto held = mHeldKeys.find(key);
+    if (held == mHeldKeys.end()) {
+        return;
+    }
+    KeypadDelegate* delegate = held->second;
+    mHeldKeys.erase(held);
+    auto entry = std::find_if(mEntries.begin(), mEntries.end(),
+                              [delegate](const auto& candidate) { return candidate->delegate == delegate; });
+    if (entry == mEntries.end()) {
+        return;
+    }
+    // The handler may remove its own node (and so the last reference to it).
+    RefPtr<Node> keepAlive = (*entry)->node;
+    delegate->keyReleased(key);
+}
+
+void KeypadDispatcher::dispatch(Kind kind, KeyCode key)
 {
     if (mEntries.empty()) {
         return;
@@ -71,10 +129,17 @@ void KeypadDispatcher::dispatch(bool back)
     KeypadDelegate* delegate = mEntries.back()->delegate;
     // The handler may remove its own node (and so the last reference to it).
     RefPtr<Node> keepAlive = mEntries.back()->node;
-    if (back) {
+    switch (kind) {
+    case Kind::kBack:
         delegate->keyBackClicked();
-    } else {
+        break;
+    case Kind::kMenu:
         delegate->keyMenuClicked();
+        break;
+    case Kind::kPressed:
+        mHeldKeys[key] = delegate;
+        delegate->keyPressed(key);
+        break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -7,16 +8,40 @@ namespace stage {
 
 class Node;
 
-/// Receives the device's back and menu keys.
+/// The keys of a desktop keyboard a screen may take besides the back key (Escape), such as the
+/// arrows that press a screen's on-screen arrows and Space that taps it.
+enum class KeyCode {
+    kLeft,
+    kRight,
+    kUp,
+    kDown,
+    kSpace,
+    kReturn,
+};
+
+/// Every key code, for tables and scripts.
+inline constexpr KeyCode kAllKeyCodes[] = {KeyCode::kLeft, KeyCode::kRight, KeyCode::kUp,
+                                           KeyCode::kDown, KeyCode::kSpace, KeyCode::kReturn};
+/// The key's name in scripts and journals: "left", "right", "up", "down", "space", "return".
+const char* keyCodeName(KeyCode key);
+
+/// Receives the device's back and menu keys, and the keys of a keyboard.
 class KeypadDelegate {
 public:
     virtual ~KeypadDelegate() = default;
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
+    /// A key went down. Held keys are not repeated; several keys can be held at once.
+    virtual void keyPressed(KeyCode key) {}
+    /// A key this receiver got the press of came up.
+    virtual void keyReleased(KeyCode key) {}
 };
 
 /// Hands the keys to the most recently registered receiver only, so that a dialog opened over
-/// a screen takes the back key from it. Registering again makes a receiver the most recent.
+/// a screen takes the back key (and the keyboard) from it. Registering again makes a receiver
+/// the most recent. A key's release goes to the receiver that got its press, even when another
+/// has registered since, so a screen never keeps a key held that came up; a receiver that has
+/// gone gets no release.
 class KeypadDispatcher {
 public:
     KeypadDispatcher();
@@ -30,14 +55,24 @@ public:
     void removeAllDelegates();
     bool isRegistered(const KeypadDelegate* delegate) const;
 
-    void dispatchBackKey();
+    /// False when no receiver is registered: the key was not taken, and the runner (as the
+    /// phone would) leaves the game.
+    bool dispatchBackKey();
     void dispatchMenuKey();
+    /// A press of a key already held is ignored, and so is a release of a key not held.
+    void dispatchKeyPressed(KeyCode key);
+    void dispatchKeyReleased(KeyCode key);
 
 private:
     struct Entry;
-    void dispatch(bool back);
+    enum class Kind { kBack, kMenu, kPressed };
+    void dispatch(Kind kind, KeyCode key = KeyCode::kLeft);
+    /// Takes the entries of `delegate` out of the list and hands them over.
+    std::vector<std::unique_ptr<Entry>> takeEntries(KeypadDelegate* delegate);
 
     std::vector<std::unique_ptr<Entry>> mEntries;
+    /// Each held key and the receiver that got its press.
+    std::map<KeyCode, KeypadDelegate*> mHeldKeys;
 };
 
 } // namespace stage

@@ -2,6 +2,7 @@
 
 #include "stage/core/Application.h"
 #include "stage/core/Director.h"
+#include "stage/core/ImeDispatcher.h"
 
 namespace stage {
 
@@ -27,7 +28,26 @@ void DirectorInput::touchesCancelled(const TouchPoints& touches)
 
 void DirectorInput::backKey()
 {
-    Director::getInstance()->dispatchBackKey();
+    if (!Director::getInstance()->getKeypadDispatcher()->dispatchBackKey()) {
+        mQuitRequested = true;
+    }
+}
+
+void DirectorInput::keyPressed(KeyCode key)
+{
+    Director* director = Director::getInstance();
+    if (director->getImeDispatcher()->getAttachedDelegate()) {
+        if (key == KeyCode::kReturn) {
+            director->dispatchTextInput("\n");
+        }
+        return;
+    }
+    director->getKeypadDispatcher()->dispatchKeyPressed(key);
+}
+
+void DirectorInput::keyReleased(KeyCode key)
+{
+    Director::getInstance()->getKeypadDispatcher()->dispatchKeyReleased(key);
 }
 
 void DirectorInput::acceleration(const Acceleration& acceleration)
@@ -47,6 +67,10 @@ void DirectorInput::deleteBackward()
 
 void DirectorInput::enterBackground()
 {
+    if (mInBackground) {
+        return;
+    }
+    mInBackground = true;
     if (Application* application = Application::getInstance()) {
         application->applicationDidEnterBackground();
     }
@@ -54,6 +78,10 @@ void DirectorInput::enterBackground()
 
 void DirectorInput::enterForeground()
 {
+    if (!mInBackground) {
+        return;
+    }
+    mInBackground = false;
     if (Application* application = Application::getInstance()) {
         application->applicationWillEnterForeground();
     }

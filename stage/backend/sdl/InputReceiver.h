@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/base/Geometry.h"
+#include "stage/core/KeypadDispatcher.h"
 #include "stage/core/Touch.h"
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     virtual void touchesEnded(const TouchPoints& touches) = 0;
     virtual void touchesCancelled(const TouchPoints& touches) = 0;
     virtual void backKey() = 0;
+    /// A keyboard key went down or came up (held keys are not repeated).
+    virtual void keyPressed(KeyCode key) = 0;
+    virtual void keyReleased(KeyCode key) = 0;
     virtual void acceleration(const Acceleration& acceleration) = 0;
     virtual void textInput(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
@@ -33,7 +37,10 @@ public:
 };
 
 /// Hands input to the director's dispatchers and the application's background call-backs.
-/// quit() only raises a flag the runner's loop reads.
+/// quit() only raises a flag the runner's loop reads, and so does a back key no screen takes.
+/// While a text field takes typing, keys are typing: Return and Enter end it with a line feed,
+/// as the phone's keyboard does, and the other keys do not reach the screens. Background and
+/// foreground alternate: a repeated one is ignored.
 class DirectorInput : public InputReceiver {
 public:
     void touchesBegan(const TouchPoints& touches) override;
@@ -41,6 +48,8 @@ public:
     void touchesEnded(const TouchPoints& touches) override;
     void touchesCancelled(const TouchPoints& touches) override;
     void backKey() override;
+    void keyPressed(KeyCode key) override;
+    void keyReleased(KeyCode key) override;
     void acceleration(const Acceleration& acceleration) override;
     void textInput(const std::string& utf8) override;
     void deleteBackward() override;
@@ -52,6 +61,7 @@ public:
 
 private:
     bool mQuitRequested = false;
+    bool mInBackground = false;
 };
 
 /// Writes each input as one line ("began 0 10,20", "tilt -0.5", "text abc", "back", ...), so a
@@ -63,6 +73,8 @@ public:
     void touchesEnded(const TouchPoints& touches) override { addTouches("ended", touches); }
     void touchesCancelled(const TouchPoints& touches) override { addTouches("cancelled", touches); }
     void backKey() override { add("back"); }
+    void keyPressed(KeyCode key) override { add(std::string("keydown ") + keyCodeName(key)); }
+    void keyReleased(KeyCode key) override { add(std::string("keyup ") + keyCodeName(key)); }
     void acceleration(const Acceleration& acceleration) override;
     void textInput(const std::string& utf8) override { add("text " + utf8); }
     void deleteBackward() override { add("backspace"); }

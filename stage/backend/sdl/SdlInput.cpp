@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 
 namespace stage {
@@ -11,26 +12,30 @@ namespace {
 constexpr int kMouseTouchId = 0;
 // Fingers get ids from here up, so they never collide with the mouse.
 constexpr int kFirstFingerId = 1;
-constexpr double kArrowTilt = 0.5;
+
+// The keyboard keys screens may take; Escape (the back key) and Backspace are handled apart.
+std::optional<KeyCode> keyCodeOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LEFT:
+        return KeyCode::kLeft;
+    case SDLK_RIGHT:
+        return KeyCode::kRight;
+    case SDLK_UP:
+        return KeyCode::kUp;
+    case SDLK_DOWN:
+        return KeyCode::kDown;
+    case SDLK_SPACE:
+        return KeyCode::kSpace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::kReturn;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
-
-void HeldTilt::set(double x)
-{
-    if (x == 0 && mX != 0) {
-        mLevelPending = true;
-    }
-    mX = x;
-}
-
-void HeldTilt::sendFrame(InputReceiver& receiver, double time)
-{
-    if (mX == 0 && !mLevelPending) {
-        return;
-    }
-    mLevelPending = false;
-    receiver.acceleration(Acceleration{mX, 0, -1, time});
-}
 
 SdlInput::SdlInput(InputReceiver& receiver, Size windowPixels, float pixelsPerUnit)
     : mReceiver(receiver), mWindowPixels(windowPixels), mPixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
@@ -59,11 +64,6 @@ void SdlInput::pollEvents(double time)
 void SdlInput::sendFrameTilt(double time)
 {
     mTilt.sendFrame(mReceiver, time);
-}
-
-void SdlInput::updateArrowTilt()
-{
-    mTilt.set((mRightHeld ? kArrowTilt : 0) - (mLeftHeld ? kArrowTilt : 0));
 }
 
 void SdlInput::handleEvent(const SDL_Event& event)
@@ -124,9 +124,11 @@ void SdlInput::handleEvent(const SDL_Event& event)
     case SDL_KEYUP: {
         bool down = event.type == SDL_KEYDOWN;
         SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_LEFT || key == SDLK_RIGHT) {
-            (key == SDLK_LEFT ? mLeftHeld : mRightHeld) = down;
-            updateArrowTilt();
+        if (std::optional<KeyCode> code = keyCodeOf(key)) {
+            if (!event.key.repeat) {
+                mTilt.setKey(*code, down);
+                down ? mReceiver.keyPressed(*code) : mReceiver.keyReleased(*code);
+            }
         } else if (down && !event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
             mReceiver.backKey();
         } else if (down && key == SDLK_BACKSPACE) {

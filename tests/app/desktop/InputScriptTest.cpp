@@ -59,6 +59,22 @@ TEST(InputScriptTest, KeysTextTiltAndMultiTouch)
               "frame 7:\nended 1 10,20\n");
 }
 
+TEST(InputScriptTest, KeysHeldTogetherTheAppLeavingAndComingBack)
+{
+    // Moving right while shooting with Space, then the app goes to the background and back.
+    EXPECT_EQ(play("1 keydown right\n"
+                   "2 key space\n"
+                   "3 keyup right\n"
+                   "4 background\n"
+                   "5 foreground\n",
+                   5),
+              "frame 1:\nkeydown right\ntilt 0.01 0 -1\n"
+              "frame 2:\nkeydown space\ntilt 0.02 0 -1\n"
+              "frame 3:\nkeyup space\nkeyup right\ntilt 0.01 0 -1\n"
+              "frame 4:\nbackground\ntilt 0 0 -1\n"
+              "frame 5:\nforeground\n");
+}
+
 TEST(InputScriptTest, AVeryLongDragPlaysFrameByFrameWithoutPlanningEveryStep)
 {
     // Two thousand million steps: planned ahead, this would take tens of gigabytes.
@@ -93,6 +109,10 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
         {"5 text   \n", "line 1: text needs the text"},
         {"5 tilt nan\n", "line 1: 'nan' is not a number"},
         {"5 back now\n", "line 1: 'now' is not a number; use: back"},
+        {"5 key jump\n", "line 1: key takes one key: left, right"},
+        {"5 keydown\n", "line 1: keydown takes one key"},
+        {"5 keyup left right\n", "line 1: keyup takes one key"},
+        {"5 background 1\n", "line 1: wrong number of values; use: background"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

@@ -57,6 +57,16 @@ TEST(RunnerOptionsTest, GoodCommandLines)
     EXPECT_EQ(options.scriptPath, "s.txt");
     EXPECT_EQ(options.assetDirectory, "/a");
     EXPECT_TRUE(options.help);
+    EXPECT_FALSE(options.viewsAGivenState());
+    for (const char* line : {"--scene demo", "--state s.txt", "--lang fi"}) {
+        ASSERT_TRUE(parseArguments(words(line), options, error)) << line << ": " << error;
+        EXPECT_TRUE(options.viewsAGivenState()) << line;
+    }
+    ASSERT_TRUE(parseArguments(words("--scene demo --state s.txt --lang ru --list-scenes"), options, error));
+    EXPECT_EQ(options.sceneName, "demo");
+    EXPECT_EQ(options.statePath, "s.txt");
+    EXPECT_EQ(options.language, "ru");
+    EXPECT_TRUE(options.listScenes);
 }
 
 TEST(RunnerOptionsTest, BadCommandLinesSayWhy)
@@ -79,6 +89,10 @@ TEST(RunnerOptionsTest, BadCommandLinesSayWhy)
         {"--screenshot a.png", "needs --frames"},
         {"--screenshot @5", "PATH or PATH@FRAME"},
         {"--script", "needs a value"},
+        {"--lang", "--lang needs a value"},
+        {"--lang EN", "--lang takes en, ru or fi, not 'EN'"},
+        {"--scene", "--scene needs a value"},
+        {"--state", "--state needs a value"},
     };
     for (const Case& c : cases) {
         RunnerOptions options;

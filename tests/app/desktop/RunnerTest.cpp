@@ -1,5 +1,9 @@
 #include "app/desktop/Runner.h"
 
+#include "core/Preferences.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/UserDefault.h"
+
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
 #include "tests/support/TempDir.h"
@@ -11,21 +15,47 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace desktop {
 namespace {
 
-// Runs the built program with `arguments` and gives its exit code.
-int runProgram(const std::string& arguments)
+// Runs the built program with `arguments` and gives its exit code; what it wrote to stderr
+// goes to `errors` when asked for. Its settings live in a folder of the test's own.
+int runProgram(const std::string& arguments, std::string* errors = nullptr)
 {
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BRIMFROST_RUNNER_PATH +
-                          "' " + arguments + " >/dev/null 2>&1";
+    static stage::test::TempDir sData;
+    std::string errorFile = sData.path() + "stderr.txt";
+    std::string command = "BRIMFROST_DATA_DIR='" + sData.path() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                          BRIMFROST_RUNNER_PATH + "' " + arguments + " >/dev/null 2>'" + errorFile + "'";
     int status = std::system(command.c_str());
+    if (errors) {
+        std::ifstream file(errorFile, std::ios::binary);
+        errors->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
+// Runs in the test process keep their settings in a folder of their own too.
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage::UserDefault::destroyInstance();
+        stage::FileUtils::getInstance()->setWritablePath(mData.path());
+    }
+    void TearDown() override
+    {
+        stage::UserDefault::destroyInstance();
+        stage::FileUtils::getInstance()->setWritablePath("");
+        Preferences::sharedPreferences()->resetToInitialValues();
+    }
+    stage::test::TempDir mData;
+};
+
+TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
 {
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "input.txt") << "# press the demo's button\n10 tap 116 100\n30 tilt 0.5\n40 text Hei\n";
@@ -40,7 +70,7 @@ TEST(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
     }
 }
 
-TEST(RunnerTest, ScriptedTapPressesTheDemoButton)
+TEST_F(RunnerTest, ScriptedTapPressesTheDemoButton)
 {
     // The button sits at (70, 60) of the 720 × 480 layout, its status text to the right of it.
     stage::test::TempDir dir;
@@ -65,7 +95,7 @@ TEST(RunnerTest, ScriptedTapPressesTheDemoButton)
     EXPECT_GT(differing, 100);
 }
 
-TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
+TEST_F(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
 {
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "bad.txt") << "10 tap 1 2\n11 wave\n";
@@ -76,7 +106,107 @@ TEST(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
     EXPECT_EQ(runProgram("--headless --frames 2 --screenshot '" + dir.path() + "no/folder/x.png'"), kExitFailed);
 }
 
-TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
+TEST_F(RunnerTest, ScriptsThatAreNotSmallRegularFilesAreRefused)
+{
+    stage::test::TempDir dir;
+    // Sparse: larger than any script, without taking the disk.
+    std::ofstream(dir.path() + "huge.txt").close();
+    std::filesystem::resize_file(dir.path() + "huge.txt", 5 << 20);
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir.path(), "is a folder, not a file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.path() + "huge.txt", "is larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(runProgram("--headless --frames 2 --script '" + c.script + "'", &errors), kExitBadInput) << c.script;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+}
+
+TEST_F(RunnerTest, ScriptBytesInErrorsAreShownEscaped)
+{
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "bad.txt") << "3 \x1b[2J\x1b]0;owned\x07\n";
+    std::string errors;
+    EXPECT_EQ(runProgram("--headless --frames 5 --script '" + dir.path() + "bad.txt'", &errors), kExitBadInput);
+    EXPECT_NE(errors.find("line 1: unknown command '\\x1b[2J\\x1b]0;owned\\x07'"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos);
+    EXPECT_EQ(errors.find('\x07'), std::string::npos);
+}
+
+TEST_F(RunnerTest, AnAssetFolderThatIsNotThereIsRefused)
+{
+    stage::test::TempDir dir;
+    std::string errors;
+    EXPECT_EQ(runProgram("--headless --assets '" + dir.path() + "missing'", &errors), kExitBadInput);
+    EXPECT_NE(errors.find("the asset folder " + dir.path() + "missing/ (--assets or $BRIMFROST_ASSETS) is not a folder"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(runProgram("--headless --assets '" + dir.path() + "'"), kExitOk);
+}
+
+TEST_F(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
+{
+    // The demo takes no back key: the run stops before frame 3 is run, so the screenshot of
+    // frame 10 is never taken.
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "back.txt") << "3 back\n";
+    std::string errors;
+    EXPECT_EQ(runProgram("--headless --frames 20 --script '" + dir.path() + "back.txt' --screenshot '" + dir.path() +
+                             "shot.png@10'",
+                         &errors),
+              kExitFailed);
+    EXPECT_NE(errors.find("the run ended after frame 2"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
+{
+    stage::test::TempDir dir;
+    ASSERT_EQ(runProgram("--headless --scene demo --lang ru --size 1024x768 --screenshot '" + dir.path() + "ru.png'"),
+              kExitOk);
+    stage::Image image;
+    ASSERT_TRUE(image.initWithFile(dir.path() + "ru.png"));
+    EXPECT_EQ(image.getWidth(), 1024);
+    EXPECT_EQ(image.getHeight(), 768);
+    std::string errors;
+    EXPECT_EQ(runProgram("--headless --scene nowhere", &errors), kExitBadInput);
+    EXPECT_NE(errors.find("there is no scene 'nowhere'; the scenes are: demo"), std::string::npos) << errors;
+    EXPECT_EQ(runProgram("--headless --scene demo --lang de"), kExitBadInput);
+}
+
+TEST_F(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
+{
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "state.txt") << "coins = 77\nlang = 3\nusername = \"Ice Wolf\"\n";
+    RunnerOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.sceneName = "demo";
+    options.statePath = dir.path() + "state.txt";
+    options.language = "ru";
+    options.assetDirectory = dir.path();
+    ASSERT_EQ(run(options), kExitOk);
+    Preferences* record = Preferences::sharedPreferences();
+    EXPECT_EQ(record->coins, 77);
+    EXPECT_EQ(record->username, "Ice Wolf");
+    // --lang has the last word.
+    EXPECT_EQ(record->lang, 2);
+    EXPECT_FALSE(std::filesystem::exists(mData.path() + "UserDefault.sqlite"));
+
+    std::ofstream(dir.path() + "bad.txt") << "coins = 1\ncoins = lots\n";
+    std::string errors;
+    EXPECT_EQ(runProgram("--headless --scene demo --state '" + dir.path() + "bad.txt'", &errors), kExitBadInput);
+    EXPECT_NE(errors.find("bad.txt, line 2: 'lots' is not a number"), std::string::npos) << errors;
+    EXPECT_EQ(runProgram("--headless --state '" + dir.path() + "'", &errors), kExitBadInput);
+    EXPECT_NE(errors.find("is a folder, not a file"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerTest, RunsInProcessWithoutTheAssetFolder)
 {
     stage::test::TempDir dir;
     RunnerOptions options;
@@ -93,7 +223,7 @@ TEST(RunnerTest, RunsInProcessWithoutTheAssetFolder)
     EXPECT_NE(image.getData()[(80 * 240 + 120) * 4 + 2], 0);
 }
 
-TEST(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
+TEST_F(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (!stage::SdlBackend::create("probe", 8, 8, false)) {

@@ -92,7 +92,7 @@ TEST(SdlInputTest, AFingerDownAgainWithoutItsLiftCancelsTheOldTouch)
     EXPECT_EQ(journal.text(), "began 1 100,50\ncancelled 1 50,50\nbegan 1 50,50\nended 1 50,50\n");
 }
 
-TEST(SdlInputTest, KeysGiveBackTextAndHeldArrowTilt)
+TEST(SdlInputTest, KeysGiveBackTextAndKeyPressesWithoutRepeats)
 {
     InputJournal journal;
     SdlInput input(journal, Size(200, 100), 1);
@@ -104,19 +104,35 @@ TEST(SdlInputTest, KeysGiveBackTextAndHeldArrowTilt)
     text.type = SDL_TEXTINPUT;
     std::snprintf(text.text.text, sizeof text.text.text, "%s", "Привет");
     input.handleEvent(text);
-    input.sendFrameTilt(0);
+    // Moving and shooting at once: an arrow held while Space goes down and up.
     input.handleEvent(key(SDL_KEYDOWN, SDLK_LEFT));
-    input.sendFrameTilt(0);
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_LEFT, true));
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_SPACE));
+    input.handleEvent(key(SDL_KEYUP, SDLK_SPACE));
+    input.handleEvent(key(SDL_KEYUP, SDLK_LEFT));
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_KP_ENTER));
+    input.handleEvent(key(SDL_KEYUP, SDLK_KP_ENTER));
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_RETURN));
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_UP));
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_DOWN));
+    // A key no screen takes.
+    input.handleEvent(key(SDL_KEYDOWN, SDLK_q));
+    EXPECT_EQ(journal.text(), "back\nback\nbackspace\ntext Привет\n"
+                              "keydown left\nkeydown space\nkeyup space\nkeyup left\n"
+                              "keydown return\nkeyup return\nkeydown return\nkeydown up\nkeydown down\n");
+}
+
+TEST(SdlInputTest, HeldArrowsLeanTheDevice)
+{
+    InputJournal journal;
+    SdlInput input(journal, Size(200, 100), 1);
     input.sendFrameTilt(0);
     input.handleEvent(key(SDL_KEYDOWN, SDLK_RIGHT));
-    input.sendFrameTilt(0);
-    input.handleEvent(key(SDL_KEYUP, SDLK_LEFT));
-    input.sendFrameTilt(0);
+    input.sendFrameTilt(1 / 60.0);
     input.handleEvent(key(SDL_KEYUP, SDLK_RIGHT));
-    input.sendFrameTilt(0);
-    input.sendFrameTilt(0);
-    EXPECT_EQ(journal.text(), "back\nback\nbackspace\ntext Привет\n"
-                              "tilt -0.5 0 -1\ntilt -0.5 0 -1\ntilt 0 0 -1\ntilt 0.5 0 -1\ntilt 0 0 -1\n");
+    input.sendFrameTilt(2 / 60.0);
+    input.sendFrameTilt(3 / 60.0);
+    EXPECT_EQ(journal.text(), "keydown right\ntilt 0.01 0 -1\nkeyup right\ntilt 0 0 -1\n");
 }
 
 TEST(SdlInputTest, FocusAndMinimisingSendTheAppToTheBackgroundOnce)

@@ -1,0 +1,35 @@
+#include "app/desktop/SceneCatalogue.h"
+
+#include "app/desktop/DemoScene.h"
+
+namespace desktop {
+
+const std::vector<SceneEntry>& sceneCatalogue()
+{
+    // One line per screen.
+    static const std::vector<SceneEntry> catalogue = {
+        {"demo", DemoScene::scene, "lang = 1\n"},
+    };
+    return catalogue;
+}
+
+const SceneEntry* findScene(const std::string& name)
+{
+    for (const SceneEntry& entry : sceneCatalogue()) {
+        if (name == entry.name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string sceneNames()
+{
+    std::string names;
+    for (const SceneEntry& entry : sceneCatalogue()) {
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    return names;
+}
+
+} // namespace desktop
