@@ -1,0 +1,24 @@
+#include "ui/WidgetNodes.h"
+
+#include <algorithm>
+
+using namespace stage;
+
+void centreOn(Node* owner, Node* picture, int zOrder)
+{
+    const Size size = picture->getContentSize();
+    owner->setContentSize(size);
+    owner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+    owner->addChild(picture, zOrder);
+}
+
+float fitScale(const Size& text, const Size& box, float fraction, float cap)
+{
+    float fallback = cap > 0 ? cap : 1.0f;
+    if (text.width <= 0 || text.height <= 0) {
+        return fallback;
+    }
+    float scale = std::min(fraction * box.width / text.width, fraction * box.height / text.height);
+    return cap > 0 ? std::min(cap, scale) : scale;
+}

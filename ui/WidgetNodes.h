@@ -1,0 +1,28 @@
+#pragma once
+
+// Small pieces every widget's construction uses.
+
+#include "stage/base/Geometry.h"
+#include "stage/scene/Node.h"
+
+/// Second phase of a widget's `create`: runs `init` on the new node and hands it out autoreleased,
+/// or releases it and answers null when `init` fails.
+template <class T, class Init>
+T* initialised(T* node, Init init)
+{
+    if (!init(node)) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+/// Makes `picture` the face of `owner`: the owner takes the picture's size and is anchored at its
+/// centre, and the picture is added in the middle, so the owner's position centres the picture.
+void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
+
+/// The scale that fits a text of `text` size into `fraction` of `box` in both directions, never
+/// above `cap`. An empty text keeps `cap` (or 1 when there is no cap).
+float fitScale(const stage::Size& text, const stage::Size& box, float fraction, float cap);
+constexpr float kNoCap = 0;
