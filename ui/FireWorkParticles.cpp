@@ -1,11 +1,8 @@
 #include "ui/FireWorkParticles.h"
 
 #include "stage/base/Log.h"
-#include "stage/core/Director.h"
 #include "stage/scene/ParticleSystem.h"
 #include "ui/WidgetNodes.h"
-
-#include <algorithm>
 
 using namespace stage;
 
@@ -19,11 +16,9 @@ bool FireWorkParticles::init()
     if (!Node::init()) {
         return false;
     }
-    const Size window = Director::getInstance()->getWinSizeInPixels();
-    const float fx = window.width / 720;
-    const float scale = std::min(fx, window.height / 480);
-    addEmitter(-360 * fx, 70, scale);
-    addEmitter(360 * fx, 110, scale);
+    const float fx = screenFactors().x;
+    addEmitter(-360 * fx, 70, screenScale());
+    addEmitter(360 * fx, 110, screenScale());
     return true;
 }
 

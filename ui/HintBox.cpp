@@ -1,7 +1,6 @@
 #include "ui/HintBox.h"
 
 #include "stage/action/Actions.h"
-#include "stage/core/Director.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "ui/WidgetNodes.h"
@@ -27,9 +26,9 @@ bool HintBox::init(float marginX, float marginY)
     if (!Node::init()) {
         return false;
     }
-    const Size window = Director::getInstance()->getWinSizeInPixels();
-    mScreenX = window.width / 720;
-    mScreenY = window.height / 480;
+    const Vec2 factors = screenFactors();
+    mScreenX = factors.x;
+    mScreenY = factors.y;
     mBackground = Sprite::create("hint-blue-bg.png");
     if (!mBackground) {
         return false;

@@ -1,15 +1,9 @@
 #include "ui/IndicatorVideo.h"
 
+#include "ui/ShopAmounts.h"
 #include "ui/WidgetNodes.h"
 
 #include <cstdio>
-
-namespace {
-
-// What a watched free-coins video pays (the game engine's free reward).
-constexpr int kVideoCoins = 40;
-
-} // namespace
 
 IndicatorVideo* IndicatorVideo::create(stage::Ref* target, stage::SEL_MenuHandler callback)
 {
@@ -23,7 +17,7 @@ bool IndicatorVideo::init(stage::Ref* target, stage::SEL_MenuHandler callback)
     look.iconFrame = "hud-video.png";
     look.labelX = 70;
     char text[32];
-    std::snprintf(text, sizeof text, "+ $%d", kVideoCoins);
+    std::snprintf(text, sizeof text, "+ $%d", kFreeVideoCoins);
     look.fixedText = text;
     return initIndicator(look, target, callback);
 }

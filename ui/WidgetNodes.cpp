@@ -1,8 +1,22 @@
 #include "ui/WidgetNodes.h"
 
+#include "stage/core/Director.h"
+
 #include <algorithm>
 
 using namespace stage;
+
+Vec2 screenFactors()
+{
+    const Size window = Director::getInstance()->getWinSizeInPixels();
+    return Vec2(window.width / 720, window.height / 480);
+}
+
+float screenScale()
+{
+    const Vec2 factors = screenFactors();
+    return std::min(factors.x, factors.y);
+}
 
 void centreOn(Node* owner, Node* picture, int zOrder)
 {

@@ -18,6 +18,11 @@ T* initialised(T* node, Init init)
     return node;
 }
 
+/// The window over the 720 × 480 design frame: (width / 720, height / 480).
+stage::Vec2 screenFactors();
+/// The uniform layout scale: the smaller of the two screen factors.
+float screenScale();
+
 /// Makes `picture` the face of `owner`: the owner takes the picture's size and is anchored at its
 /// centre, and the picture is added in the middle, so the owner's position centres the picture.
 void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
