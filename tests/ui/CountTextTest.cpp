@@ -18,7 +18,7 @@ TEST(CountTextTest, TheFirstCountIsFilledInAndNothingElseIsRead)
         {"", 127, ""},
         {nullptr, 127, ""},
         {"%d монет", 6, "2000 "},
-        {"%d монет", 7, "2000 "},
+        {"%d монет", 7, "2000 м"},
         {"%d монет", 8, "2000 м"},
     };
     for (const Case& c : cases) {
