@@ -105,30 +105,54 @@ void ShopItemCoins::showUnavailable(const char* titleKey, bool spinner)
 void ShopItemCoins::updateItem()
 {
     if (!Iap::canMakePayments()) {
-        showUnavailable("LOC_STORE_NOT_AVAILABLE", false);
+        show(Display::kStoreUnavailable, nullptr);
         return;
     }
     IapProduct* pack = product();
     if (!pack) {
         if (GameEngine::getInstance()->isLoadingProducts()) {
-            showUnavailable("LOC_IAP_LOADING", true);
+            show(Display::kLoading, nullptr);
         }
         return;
     }
+    show(pack->getState() == kPending ? Display::kPending : Display::kOffered, pack);
+}
+
+void ShopItemCoins::storeTexts(const IapProduct& pack)
+{
     setTitle(Localizer::instance()->get("LOC_IAP_TITLE_COINS"));
-    setPrice(priceText(*pack));
+    setPrice(priceText(pack));
     setDescription(formatCount(Localizer::instance()->get("LOC_IAP_AMOUNT_COINS"), kCoinPackCoins, 255));
-    if (pack->getState() == kPending) {
+}
+
+void ShopItemCoins::show(Display display, const IapProduct* pack)
+{
+    switch (display) {
+    case Display::kStoreUnavailable:
+        showUnavailable("LOC_STORE_NOT_AVAILABLE", false);
+        return;
+    case Display::kLoading:
+        showUnavailable("LOC_IAP_LOADING", true);
+        return;
+    case Display::kPending:
+        if (pack) {
+            storeTexts(*pack);
+        }
         mBuyButton->setEnabled(false);
         setDimmed(true, true);
         return;
+    case Display::kOffered:
+        if (pack) {
+            storeTexts(*pack);
+        }
+        mBuyButton->setEnabled(true);
+        mButtonLabel->setString(mPriceText);
+        fitButtonText(mButtonLabel);
+        showTitle(mTitleText);
+        showAmountLine(mAmountText);
+        setDimmed(false, false);
+        return;
     }
-    mBuyButton->setEnabled(true);
-    mButtonLabel->setString(mPriceText);
-    fitButtonText(mButtonLabel);
-    showTitle(mTitleText);
-    showAmountLine(mAmountText);
-    setDimmed(false, false);
 }
 
 void ShopItemCoins::setDimmed(bool dimmed, bool spinner)

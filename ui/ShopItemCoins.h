@@ -12,6 +12,14 @@ class IapProduct;
 /// record once a second instead of being told; hiding the card stops the polls.
 class ShopItemCoins : public ShopItem {
 public:
+    /// What the page can show.
+    enum class Display {
+        kStoreUnavailable,
+        kLoading,
+        kPending,
+        kOffered,
+    };
+
     static ShopItemCoins* create();
     bool init() override;
 
@@ -22,6 +30,9 @@ public:
 
     /// Shows the store's state: unavailable, loading, pending or offered.
     void updateItem();
+    /// Shows one display; `pack` gives the texts of the pending and offered ones (a pending
+    /// display keeps the labels as they are).
+    void show(Display display, const IapProduct* pack);
     /// Polls: the pack's data arrived; the pending purchase ended.
     void checkProducts(float dt);
     void checkProductState(float dt);
@@ -41,6 +52,7 @@ protected:
 private:
     static IapProduct* product();
     void showUnavailable(const char* titleKey, bool spinner);
+    void storeTexts(const IapProduct& pack);
     void setDimmed(bool dimmed, bool spinner);
 
     std::string mTitleText;
