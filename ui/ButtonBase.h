@@ -44,6 +44,9 @@ protected:
     /// The finger is on the button (true) or left it, lifted or was taken away (false).
     virtual void showPressed(bool pressed) {}
 
+    /// How far a press makes a button jump.
+    static constexpr float kPressScale = 1.15f;
+
     /// The press feedback: stops every action of the button, jumps to `restingScale` × `factor`
     /// and springs back to `restingScale` in 0.2 s (back-out); `then` runs after the spring.
     void bounce(float restingScale, float factor, stage::FiniteTimeAction* then = nullptr);

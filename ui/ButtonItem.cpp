@@ -7,12 +7,6 @@
 
 using namespace stage;
 
-namespace {
-
-constexpr float kPressScale = 1.15f;
-
-} // namespace
-
 ButtonItem* ButtonItem::create(const char* normal, const char* selected)
 {
     return initialised(new ButtonItem(), [&](ButtonItem* button) { return button->init(normal, selected); });

@@ -11,7 +11,6 @@ using namespace stage;
 
 namespace {
 
-constexpr float kPressScale = 1.15f;
 constexpr float kBlinkSeconds = 0.5f;
 const char* const kPictures[2] = {"continue_ctrl1.png", "continue_ctrl2.png"};
 

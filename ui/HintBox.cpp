@@ -56,12 +56,9 @@ void HintBox::setBoxSize(const Size& size)
 
 void HintBox::setText(const char* text)
 {
-    std::string value = text ? text : "";
-    if (value == mLabel->getString()) {
-        return;
+    if (replaceText(mLabel, text)) {
+        fitText();
     }
-    mLabel->setString(value);
-    fitText();
 }
 
 const std::string& HintBox::getText() const

@@ -8,12 +8,6 @@
 
 using namespace stage;
 
-namespace {
-
-constexpr float kPressScale = 1.15f;
-
-} // namespace
-
 OnOffButton* OnOffButton::create(const char* on, const char* off)
 {
     return initialised(new OnOffButton(), [&](OnOffButton* button) { return button->init(on, off); });

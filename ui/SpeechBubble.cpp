@@ -40,12 +40,9 @@ bool SpeechBubble::init(const char* text)
 
 void SpeechBubble::setInfoText(const char* text)
 {
-    std::string value = text ? text : "";
-    if (value == mLabel->getString()) {
-        return;
+    if (replaceText(mLabel, text)) {
+        updateScale();
     }
-    mLabel->setString(value);
-    updateScale();
 }
 
 const std::string& SpeechBubble::getInfoText() const

@@ -1,6 +1,7 @@
 #include "ui/WidgetNodes.h"
 
 #include "stage/core/Director.h"
+#include "stage/scene/Label.h"
 
 #include <algorithm>
 
@@ -25,6 +26,16 @@ void centreOn(Node* owner, Node* picture, int zOrder)
     owner->setAnchorPoint(Vec2(0.5f, 0.5f));
     picture->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
     owner->addChild(picture, zOrder);
+}
+
+bool replaceText(Label* label, const char* text)
+{
+    std::string value = text ? text : "";
+    if (value == label->getString()) {
+        return false;
+    }
+    label->setString(value);
+    return true;
 }
 
 float fitScale(const Size& text, const Size& box, float fraction, float cap)

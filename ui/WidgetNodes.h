@@ -5,6 +5,10 @@
 #include "stage/base/Geometry.h"
 #include "stage/scene/Node.h"
 
+namespace stage {
+class Label;
+}
+
 /// Second phase of a widget's `create`: runs `init` on the new node and hands it out autoreleased,
 /// or releases it and answers null when `init` fails.
 template <class T, class Init>
@@ -26,6 +30,9 @@ float screenScale();
 /// Makes `picture` the face of `owner`: the owner takes the picture's size and is anchored at its
 /// centre, and the picture is added in the middle, so the owner's position centres the picture.
 void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
+
+/// Shows `text` (null as empty) on `label`; false, changing nothing, when it shows it already.
+bool replaceText(stage::Label* label, const char* text);
 
 /// The scale that fits a text of `text` size into `fraction` of `box` in both directions, never
 /// above `cap`. An empty text keeps `cap` (or 1 when there is no cap).
