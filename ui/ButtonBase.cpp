@@ -98,7 +98,7 @@ void ButtonBase::ccTouchEnded(Touch* touch, Event* event)
     }
     bool onButton = isTouchOnButton(touch);
     setTrackedTouch(nullptr);
-    if (onButton && mEnabled) {
+    if (onButton) {
         // The owner may remove the button or replace the scene from its call-back.
         RefPtr<ButtonBase> self(this);
         onPressed();

@@ -11,6 +11,8 @@
 #include "ui/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
+#include <algorithm>
+
 using namespace stage;
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 constexpr Color3B kInk{34, 71, 103};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
-// Texts are shrunk to this share of the card (or the button) when a translation is long.
+// Texts are shrunk to this share of the card's (or the button's) width when a translation is long.
 constexpr float kTextFraction = 0.9f;
 
 Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
@@ -29,11 +31,11 @@ Label* makeLine(const std::string& text, float fontSize, float scale, const Colo
     return label;
 }
 
-// Shrinks a label to `width` when its text is wider; it never grows past `scale`.
+// Shrinks a label to 90 % of `width` when its text is wider; it never grows past `scale`.
 void fitWidth(Label* label, float width, float scale)
 {
-    label->setScale(fitScale(label->getContentSize(), Size(width, label->getContentSize().height / kTextFraction),
-                             kTextFraction, scale));
+    const float textWidth = label->getContentSize().width;
+    label->setScale(textWidth > 0 ? std::min(scale, kTextFraction * width / textWidth) : scale);
 }
 
 } // namespace
@@ -77,13 +79,13 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
 void ShopItem::showTitle(const std::string& text)
 {
     mTitle->setString(text);
-    fitWidth(mTitle, mCard->getContentSize().width * kTextFraction, 1);
+    fitWidth(mTitle, mCard->getContentSize().width, 1);
 }
 
 void ShopItem::showAmountLine(const std::string& text)
 {
     mAmount->setString(text);
-    fitWidth(mAmount, mCard->getContentSize().width * kTextFraction, kLineScale);
+    fitWidth(mAmount, mCard->getContentSize().width, kLineScale);
 }
 
 const std::string& ShopItem::getTitle() const
@@ -108,7 +110,7 @@ Label* ShopItem::addButtonText(const std::string& text)
 
 void ShopItem::fitButtonText(Label* label)
 {
-    fitWidth(label, mBuyButton->getContentSize().width * kTextFraction, kLineScale);
+    fitWidth(label, mBuyButton->getContentSize().width, kLineScale);
 }
 
 void ShopItem::addCoinPrice(int price)
