@@ -20,8 +20,9 @@ namespace {
 constexpr Color3B kInk{34, 71, 103};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
-// Texts are shrunk to this share of the card's (or the button's) width when a translation is long.
-constexpr float kTextFraction = 0.9f;
+// Long translations are shrunk to this share of the card's (or the button's) width: the pictures
+// have rounded ends and a margin of their own.
+constexpr float kTextFraction = 0.8f;
 
 Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
 {
@@ -31,7 +32,7 @@ Label* makeLine(const std::string& text, float fontSize, float scale, const Colo
     return label;
 }
 
-// Shrinks a label to 90 % of `width` when its text is wider; it never grows past `scale`.
+// Shrinks a label to 80 % of `width` when its text is wider; it never grows past `scale`.
 void fitWidth(Label* label, float width, float scale)
 {
     const float textWidth = label->getContentSize().width;
