@@ -23,6 +23,7 @@
 #include "ui/ShopItemVideo.h"
 #include "ui/SpeechBubble.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace stage;
