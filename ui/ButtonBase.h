@@ -1,0 +1,64 @@
+#pragma once
+
+#include "stage/core/TouchDispatcher.h"
+#include "stage/scene/Node.h"
+
+namespace stage {
+class FiniteTimeAction;
+}
+
+/// What every tappable widget of the game shares: it takes a tap on its own box, wherever it sits
+/// in the tree, and nothing else. The node registers one targeted touch receiver for itself while
+/// it is on screen, at the menus' priority, and claims a touch only when it begins inside its
+/// content rectangle as drawn now: never while disabled, hidden (itself or an ancestor), cut out of
+/// a scroll view or flattened (a closed popup scaled to 0). Moving off the box lifts the press and
+/// moving back resumes it; the press happens when the touch ends on the box.
+///
+/// Subclasses set the content size to their picture's and the anchor to its centre (so the
+/// position is the picture's centre and the press animation scales about it), show their pressed
+/// look in showPressed and react in onPressed.
+class ButtonBase : public stage::Node, public stage::TouchDelegate {
+public:
+    /// A disabled button ignores taps (a tap in progress is lifted without a press); the look stays.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return mEnabled; }
+    /// The resting scale the press animation returns to; applied at once. Screens call this
+    /// instead of setScale.
+    void setOriginalScale(float scale);
+    float getOriginalScale() const { return mOriginalScale; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    bool ccTouchBegan(stage::Touch* touch, stage::Event* event) override;
+    void ccTouchMoved(stage::Touch* touch, stage::Event* event) override;
+    void ccTouchEnded(stage::Touch* touch, stage::Event* event) override;
+    void ccTouchCancelled(stage::Touch* touch, stage::Event* event) override;
+
+protected:
+    ButtonBase();
+    ~ButtonBase() override;
+
+    /// A tap that began on the button ended on it.
+    virtual void onPressed() = 0;
+    /// The finger is on the button (true) or left it, lifted or was taken away (false).
+    virtual void showPressed(bool pressed) {}
+
+    /// How far a press makes a button jump.
+    static constexpr float kPressScale = 1.15f;
+
+    /// The press feedback: stops every action of the button, jumps to `restingScale` × `factor`
+    /// and springs back to `restingScale` in 0.2 s (back-out); `then` runs after the spring.
+    void bounce(float restingScale, float factor, stage::FiniteTimeAction* then = nullptr);
+
+    float mOriginalScale = 1;
+
+private:
+    /// Whether `touch` is on the button as the player sees it now.
+    bool isTouchOnButton(const stage::Touch* touch) const;
+    void setTrackedTouch(stage::Touch* touch);
+
+    bool mEnabled = true;
+    bool mRegistered = false;
+    stage::Touch* mTouch = nullptr;
+};

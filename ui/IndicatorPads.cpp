@@ -1,0 +1,21 @@
+#include "ui/IndicatorPads.h"
+
+#include "core/GameEngine.h"
+#include "ui/Soundmanager.h"
+#include "ui/WidgetNodes.h"
+
+IndicatorPads* IndicatorPads::create(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    return initialised(new IndicatorPads(), [&](IndicatorPads* indicator) { return indicator->init(target, callback); });
+}
+
+bool IndicatorPads::init(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    IndicatorLook look;
+    look.plateFrame = "hud-indicator-small.png";
+    look.iconFrame = "hud-pads.png";
+    look.labelX = 55;
+    look.value = &GameEngine::getPads;
+    look.riseSound = &Soundmanager::onStickSound;
+    return initIndicator(look, target, callback);
+}

@@ -1,0 +1,23 @@
+#include "ui/IndicatorVideo.h"
+
+#include "ui/ShopAmounts.h"
+#include "ui/WidgetNodes.h"
+
+#include <cstdio>
+
+IndicatorVideo* IndicatorVideo::create(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    return initialised(new IndicatorVideo(), [&](IndicatorVideo* indicator) { return indicator->init(target, callback); });
+}
+
+bool IndicatorVideo::init(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    IndicatorLook look;
+    look.plateFrame = "hud-indicator.png";
+    look.iconFrame = "hud-video.png";
+    look.labelX = 70;
+    char text[32];
+    std::snprintf(text, sizeof text, "+ $%d", kFreeVideoCoins);
+    look.fixedText = text;
+    return initIndicator(look, target, callback);
+}

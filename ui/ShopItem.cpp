@@ -1,0 +1,151 @@
+#include "ui/ShopItem.h"
+
+#include "core/GameEngine.h"
+#include "menus/Localizer.h"
+#include "stage/render/SpriteFrameCache.h"
+#include "stage/scene/Label.h"
+#include "stage/scene/Sprite.h"
+#include "ui/ButtonItem.h"
+#include "ui/CountText.h"
+#include "ui/HintBox.h"
+#include "ui/Soundmanager.h"
+#include "ui/WidgetNodes.h"
+
+#include <algorithm>
+
+using namespace stage;
+
+namespace {
+
+constexpr Color3B kInk{34, 71, 103};
+constexpr float kLineScale = 0.75f;
+constexpr float kHintSeconds = 2.0f;
+// Long translations are shrunk to this share of the card's (or the button's) width: the pictures
+// have rounded ends and a margin of their own.
+constexpr float kTextFraction = 0.8f;
+
+Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
+{
+    Label* label = Label::create(text, "Helvetica", fontSize);
+    label->setScale(scale);
+    label->setColor(color);
+    return label;
+}
+
+// Shrinks a label to 80 % of `width` when its text is wider; it never grows past `scale`.
+void fitWidth(Label* label, float width, float scale)
+{
+    const float textWidth = label->getContentSize().width;
+    label->setScale(textWidth > 0 ? std::min(scale, kTextFraction * width / textWidth) : scale);
+}
+
+} // namespace
+
+bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const char* amountKey, int amount,
+                        std::size_t amountLimit)
+{
+    if (!Node::init()) {
+        return false;
+    }
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shop.plist");
+    mCard = Sprite::create("bubble.png");
+    Sprite* picture = Sprite::createWithSpriteFrameName(pictureFrame);
+    mBuyButton = ButtonItem::createWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName("shop-buy-btn.png"),
+                                                   nullptr);
+    if (!mCard || !picture || !mBuyButton) {
+        return false;
+    }
+    centreOn(this, mCard);
+    const Size card = mCard->getContentSize();
+    const float x = card.width * 0.5f;
+    picture->setPosition(Vec2(x, card.height * 0.65f));
+    mCard->addChild(picture);
+
+    mTitle = makeLine("", 35, 1, kInk);
+    mTitle->setPosition(Vec2(x, card.height * 0.87f));
+    mCard->addChild(mTitle);
+    showTitle(Localizer::instance()->get(titleKey));
+
+    mAmount = makeLine("", 40, kLineScale, kInk);
+    mAmount->setPosition(Vec2(x, card.height * 0.45f));
+    mCard->addChild(mAmount);
+    showAmountLine(formatCount(Localizer::instance()->get(amountKey), amount, amountLimit));
+
+    mBuyButton->setPosition(Vec2(x, card.height * 0.32f));
+    mBuyButton->setCallback(this, callfunc_selector(ShopItem::buyButtonClicked));
+    mCard->addChild(mBuyButton);
+    return true;
+}
+
+void ShopItem::showTitle(const std::string& text)
+{
+    mTitle->setString(text);
+    fitWidth(mTitle, mCard->getContentSize().width, 1);
+}
+
+void ShopItem::showAmountLine(const std::string& text)
+{
+    mAmount->setString(text);
+    fitWidth(mAmount, mCard->getContentSize().width, kLineScale);
+}
+
+const std::string& ShopItem::getTitle() const
+{
+    return mTitle->getString();
+}
+
+const std::string& ShopItem::getAmountLine() const
+{
+    return mAmount->getString();
+}
+
+Label* ShopItem::addButtonText(const std::string& text)
+{
+    Label* label = makeLine(text, 40, kLineScale, Color3B::white());
+    const Size button = mBuyButton->getContentSize();
+    label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
+    mBuyButton->addChild(label, 1);
+    fitButtonText(label);
+    return label;
+}
+
+void ShopItem::fitButtonText(Label* label)
+{
+    fitWidth(label, mBuyButton->getContentSize().width, kLineScale);
+}
+
+void ShopItem::addCoinPrice(int price)
+{
+    const Size button = mBuyButton->getContentSize();
+    Sprite* icon = Sprite::createWithSpriteFrameName("shop-coins-icon.png");
+    float iconRight = button.width * 0.5f;
+    if (icon) {
+        icon->setPosition(Vec2(button.width * 0.5f - 0.2f * button.width, button.height * 0.5f));
+        mBuyButton->addChild(icon, 1);
+        iconRight = icon->getPositionX() + icon->getContentSize().width * 0.5f;
+    }
+    Label* label = makeLine(std::to_string(price), 40, kLineScale, Color3B::white());
+    label->setAnchorPoint(Vec2(0, 0.5f));
+    label->setPosition(Vec2(iconRight + 5, button.height * 0.5f));
+    mBuyButton->addChild(label, 1);
+}
+
+void ShopItem::buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey)
+{
+    GameEngine* engine = GameEngine::getInstance();
+    if (engine->getCoins() >= price) {
+        (engine->*sell)();
+    } else {
+        showFailure(hintKey);
+    }
+}
+
+void ShopItem::showFailure(const char* key)
+{
+    if (!mHint) {
+        return;
+    }
+    mHint->setText(Localizer::instance()->get(key));
+    mHint->animateShow(kHintSeconds);
+    Soundmanager::sharedSoundmanager()->onAlertSound();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "stage/scene/Node.h"
+
+#include <string>
+
+class ButtonItem;
+class GameEngine;
+class HintBox;
+
+namespace stage {
+class Label;
+class Sprite;
+}
+
+/// One card of the shop: the bubble picture with the item's picture, title, amount line and a
+/// buy button. The node is as big as the card and centred on its position. Failures are told in
+/// the screen's hint box with the alert sound; without a hint box the card stays silent.
+class ShopItem : public stage::Node {
+public:
+    void setHintbox(HintBox* hint) { mHint = hint; }
+    /// The buy button's call-back.
+    virtual void buyButtonClicked() = 0;
+
+    ButtonItem* getBuyButton() const { return mBuyButton; }
+    const std::string& getTitle() const;
+    const std::string& getAmountLine() const;
+
+protected:
+    ShopItem() = default;
+
+    /// Builds the card: picture frame of "shop.plist", the localised title, and the amount line
+    /// made from the localised `amountKey` and `amount`, cut to `amountLimit` bytes.
+    bool initCard(const char* pictureFrame, const char* titleKey, const char* amountKey, int amount,
+                  std::size_t amountLimit);
+    /// A white label in the middle of the buy button.
+    stage::Label* addButtonText(const std::string& text);
+    /// The coin icon and the price in coins on the buy button.
+    void addCoinPrice(int price);
+    /// Sells with `sell` when the player has `price` coins, else tells `hintKey`.
+    void buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey);
+    /// The localised `key` in the hint box for 2 s, with the alert sound.
+    void showFailure(const char* key);
+
+    void showTitle(const std::string& text);
+    void showAmountLine(const std::string& text);
+    /// Fits a button label into the button after its text changed.
+    void fitButtonText(stage::Label* label);
+
+    stage::Sprite* mCard = nullptr;
+    ButtonItem* mBuyButton = nullptr;
+    HintBox* mHint = nullptr;
+
+private:
+    stage::Label* mTitle = nullptr;
+    stage::Label* mAmount = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "ui/SpeechBubble.h"
+
+#include "stage/scene/Label.h"
+#include "stage/scene/Sprite.h"
+#include "ui/WidgetNodes.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr Color3B kInk{34, 71, 103};
+constexpr float kTextFraction = 0.9f;
+
+} // namespace
+
+SpeechBubble* SpeechBubble::create(const char* text)
+{
+    return initialised(new SpeechBubble(), [&](SpeechBubble* bubble) { return bubble->init(text); });
+}
+
+bool SpeechBubble::init(const char* text)
+{
+    if (!Node::init()) {
+        return false;
+    }
+    mBubble = Sprite::create("bubble.png");
+    if (!mBubble) {
+        return false;
+    }
+    centreOn(this, mBubble);
+    const Size size = getContentSize();
+    mLabel = Label::create(text ? text : "", "Helvetica", 30);
+    mLabel->setColor(kInk);
+    // The text sits a little above the middle, clear of the tail.
+    mLabel->setPosition(Vec2(size.width * 0.5f, size.height * 0.6f));
+    addChild(mLabel, 1);
+    updateScale();
+    return true;
+}
+
+void SpeechBubble::setInfoText(const char* text)
+{
+    if (replaceText(mLabel, text)) {
+        updateScale();
+    }
+}
+
+const std::string& SpeechBubble::getInfoText() const
+{
+    return mLabel->getString();
+}
+
+void SpeechBubble::updateScale()
+{
+    mLabel->setScale(fitScale(mLabel->getContentSize(), mBubble->getContentSize(), kTextFraction, kNoCap));
+}
+
+void SpeechBubble::setFlipX(bool flipX)
+{
+    mBubble->setFlipX(flipX);
+}
+
+void SpeechBubble::setFlipY(bool flipY)
+{
+    mBubble->setFlipY(flipY);
+}

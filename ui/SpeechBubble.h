@@ -1,0 +1,34 @@
+#pragma once
+
+#include "stage/scene/Node.h"
+
+#include <string>
+
+namespace stage {
+class Label;
+class Sprite;
+}
+
+/// A speech-bubble picture with a text fitted to 90 % of it: short texts grow, long ones shrink.
+/// The node is as big as the picture and centred on its position. Mirroring turns the picture
+/// only; the text stays readable.
+class SpeechBubble : public stage::Node {
+public:
+    static SpeechBubble* create(const char* text);
+    bool init(const char* text);
+
+    /// Replaces the text (the same text again changes nothing) and fits it.
+    void setInfoText(const char* text);
+    const std::string& getInfoText() const;
+    /// Fits the current text again.
+    void updateScale();
+    void setFlipX(bool flipX);
+    void setFlipY(bool flipY);
+
+protected:
+    SpeechBubble() = default;
+
+private:
+    stage::Sprite* mBubble = nullptr;
+    stage::Label* mLabel = nullptr;
+};

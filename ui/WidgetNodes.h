@@ -1,0 +1,40 @@
+#pragma once
+
+// Small pieces every widget's construction uses.
+
+#include "stage/base/Geometry.h"
+#include "stage/scene/Node.h"
+
+namespace stage {
+class Label;
+}
+
+/// Second phase of a widget's `create`: runs `init` on the new node and hands it out autoreleased,
+/// or releases it and answers null when `init` fails.
+template <class T, class Init>
+T* initialised(T* node, Init init)
+{
+    if (!init(node)) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+/// The window over the 720 × 480 design frame: (width / 720, height / 480).
+stage::Vec2 screenFactors();
+/// The uniform layout scale: the smaller of the two screen factors.
+float screenScale();
+
+/// Makes `picture` the face of `owner`: the owner takes the picture's size and is anchored at its
+/// centre, and the picture is added in the middle, so the owner's position centres the picture.
+void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
+
+/// Shows `text` (null as empty) on `label`; false, changing nothing, when it shows it already.
+bool replaceText(stage::Label* label, const char* text);
+
+/// The scale that fits a text of `text` size into `fraction` of `box` in both directions, never
+/// above `cap`. An empty text keeps `cap` (or 1 when there is no cap).
+float fitScale(const stage::Size& text, const stage::Size& box, float fraction, float cap);
+constexpr float kNoCap = 0;
