@@ -1,6 +1,7 @@
 #include "app/desktop/SceneCatalogue.h"
 
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/GalleryScene.h"
 
 namespace desktop {
 
@@ -9,6 +10,7 @@ const std::vector<SceneEntry>& sceneCatalogue()
     // One line per screen.
     static const std::vector<SceneEntry> catalogue = {
         {"demo", DemoScene::scene, "lang = 1\n"},
+        {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
     };
     return catalogue;
 }

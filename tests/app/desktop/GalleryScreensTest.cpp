@@ -2,12 +2,13 @@
 // land in $BRIMFROST_GALLERY_DIR (or the test temp folder) to be looked at; the test itself checks
 // that no text leaves its card, bubble or strip and that nothing leaves the window.
 
-// The gallery belongs to the desktop runner, which this test program does not link.
-#include "app/desktop/GalleryScene.cpp"
-
+#include "app/desktop/GalleryScene.h"
 #include "stage/scene/Label.h"
 #include "tests/ui/UiTestFixture.h"
+#include "ui/ButtonItem.h"
 #include "ui/HintBox.h"
+#include "ui/IndicatorStick.h"
+#include "ui/Shop.h"
 #include "ui/ShopItem.h"
 #include "ui/SpeechBubble.h"
 
