@@ -11,12 +11,27 @@
 #include "flow/BeforeMatch.h"
 #include "online/ScoreController.h"
 #include "platform/Analytics.h"
+#include "stage/base/Log.h"
+
+#include <cmath>
 
 namespace {
 
 Preferences& prefs()
 {
     return *Preferences::sharedPreferences();
+}
+
+/// A damaged store can hold a period clock that is not a number or beyond any integer, which
+/// cannot be truncated to whole seconds: such a clock is read as a fresh period's.
+void repairPeriodClock(Preferences& p)
+{
+    if (std::isfinite(p.periodTimer) && std::fabs(p.periodTimer) < 2147483648.0f) {
+        return;
+    }
+    stage::logInfo("GameEngine", "saved period clock %g is unusable; the period starts afresh",
+                   static_cast<double>(p.periodTimer));
+    p.periodTimer = p.periodNum > 3 ? 600.0f : 1200.0f;
 }
 
 /// The match of the saved statistics still has play left: a regular period to come, clock left
@@ -61,6 +76,7 @@ GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
     if (p.champOver) {
         return kContinueNone;
     }
+    repairPeriodClock(p);
     if (matchUnfinished(p)) {
         return kContinueMatch;
     }

@@ -175,12 +175,34 @@ TEST_F(GameEngineEconomyTest, LeavingBeforeAReplayedMatchContinuesIntoIt)
     }
 }
 
-TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsChangesNoRound)
+TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsSwapsALossButKeepsTheRound)
 {
-    prefs().champRound = kChampRoundNone;
-    prefs().team1Goals = 0;
-    prefs().team2Goals = 1;
-    engine().rewardCoinsReplay();
-    EXPECT_EQ(prefs().champRound, kChampRoundNone);
-    EXPECT_TRUE(prefs().champOver);
+    struct Case {
+        const char* what;
+        int round;
+        int userGoals;
+        int opponentGoals;
+        int expectedUserGoals;
+        int expectedOpponentGoals;
+    };
+    const Case cases[] = {
+        {"no championship, lost", kChampRoundNone, 0, 1, 1, 0},
+        {"qualification, lost", kChampRoundQualification, 2, 5, 5, 2},
+        {"unknown round, lost", 7, 1, 3, 3, 1},
+        {"qualification, won", kChampRoundQualification, 4, 1, 4, 1},
+    };
+    for (const Case& c : cases) {
+        prefs().resetToInitialValues();
+        Preferences& p = prefs();
+        p.champRound = c.round;
+        p.team1Goals = c.userGoals;
+        p.team2Goals = c.opponentGoals;
+        engine().rewardCoinsReplay();
+        EXPECT_EQ(p.champRound, c.round) << c.what;
+        EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
+        EXPECT_EQ(p.team2Goals, c.expectedOpponentGoals) << c.what;
+        EXPECT_TRUE(p.champOver) << c.what;
+        reopenStore();
+        EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("team1Goals"), c.expectedUserGoals) << c.what;
+    }
 }
