@@ -1,17 +1,14 @@
 #include "core/GameEngine.h"
 
-#include "championship/PlayOffGrid.h"
-#include "championship/PreMatchGrid.h"
-#include "championship/QualificationDialog.h"
+#include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
-#include "economy/IapProduct.h"
-#include "flow/AfterMatch.h"
-#include "flow/BeforeMatch.h"
-#include "online/ScoreController.h"
-#include "platform/Analytics.h"
+#include "core/ScoreController.h"
+#include "economy/RewardedVideoMgr.h"
 #include "stage/base/Log.h"
+#include "ui/Soundmanager.h"
 
 #include <cmath>
 
@@ -47,6 +44,21 @@ bool matchUnfinished(const Preferences& p)
     return p.team1Goals == p.team2Goals;
 }
 
+void payVideoReward(RewardedVideoMgr::RewardedVideoPlacement placement)
+{
+    if (placement == RewardedVideoMgr::kPlacementReplay) {
+        GameEngine::getInstance()->rewardCoinsReplay();
+    } else {
+        GameEngine::getInstance()->rewardCoinsFree();
+    }
+}
+
+Soundmanager::Settings soundSettings()
+{
+    const Preferences& p = prefs();
+    return {p.sound, p.music, p.vibra};
+}
+
 } // namespace
 
 GameEngine* GameEngine::mInstance = nullptr;
@@ -55,12 +67,18 @@ GameEngine* GameEngine::getInstance()
 {
     if (!mInstance) {
         mInstance = new GameEngine();
+        RewardedVideoMgr::setRewardPayer(&payVideoReward);
+        Soundmanager::sharedSoundmanager()->setSettingsReader(&soundSettings);
     }
     return mInstance;
 }
 
 void GameEngine::release()
 {
+    if (mInstance) {
+        RewardedVideoMgr::setRewardPayer(nullptr);
+        Soundmanager::sharedSoundmanager()->setSettingsReader(nullptr);
+    }
     delete mInstance;
     mInstance = nullptr;
 }
@@ -101,25 +119,6 @@ GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
     default:
         return kContinueNone;
     }
-}
-
-stage::Scene* GameEngine::getSceneToContinue()
-{
-    switch (chooseSceneToContinue()) {
-    case kContinueMatch:
-        return BeforeMatch::scene(false);
-    case kContinueQualification:
-        return QualificationDialog::scene(true);
-    case kContinueAfterMatch:
-        return AfterMatch::scene();
-    case kContinuePreMatchGrid:
-        return PreMatchGrid::scene(false);
-    case kContinuePreMatchGridAfter:
-        return PreMatchGrid::scene(true);
-    case kContinueNone:
-        break;
-    }
-    return nullptr;
 }
 
 void GameEngine::onChampStart()
@@ -169,7 +168,7 @@ void GameEngine::onPeriodFinished()
     }
 
     postLeaderboardScore();
-    Analytics::logMatchEnd();
+    Analytics::logMatchEnd(AnalyticsFacts::match());
 }
 
 void GameEngine::updateChampRound()
@@ -207,5 +206,5 @@ int GameEngine::getChampRound() const
 
 void GameEngine::onMatchEndPressed()
 {
-    Analytics::logMatchStop();
+    Analytics::logMatchStop(AnalyticsFacts::match());
 }

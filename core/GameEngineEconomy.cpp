@@ -1,9 +1,9 @@
 // The coin, stick and pads economy of the game engine, and the replay a video pays for.
 
+#include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
-#include "platform/Analytics.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,7 +62,7 @@ void GameEngine::rewardCoinsFree()
 {
     prefs().coins += kCoinsPerFreeVideo;
     Preferences::write();
-    Analytics::logIapCoinsFree();
+    Analytics::logIapCoinsFree(AnalyticsFacts::runningSceneName(), getCoins());
 }
 
 void GameEngine::rewardCoinsReplay()
@@ -100,21 +100,21 @@ void GameEngine::rewardCoinsReplay()
         p.matchRound = p.champRound;
     }
     Preferences::write();
-    Analytics::logReplay();
+    Analytics::logReplay(AnalyticsFacts::roundName(p.champRound));
 }
 
 void GameEngine::sellStick()
 {
     buyUses(prefs().stick, kStickUsesPerSale, kStickPrice);
     Preferences::write();
-    Analytics::logIapStick();
+    Analytics::logIapStick(AnalyticsFacts::runningSceneName(), getStick());
 }
 
 void GameEngine::sellPads()
 {
     buyUses(prefs().pads, kPadsUsesPerSale, kPadsPrice);
     Preferences::write();
-    Analytics::logIapPads();
+    Analytics::logIapPads(AnalyticsFacts::runningSceneName(), getPads());
 }
 
 void GameEngine::consumeStick()

@@ -7,7 +7,7 @@
 #include "core/Timestamp.h"
 #include "online/DataFiles.h"
 #include "online/NetworkData.h"
-#include "online/ScoreController.h"
+#include "core/ScoreController.h"
 #include "stage/base/Log.h"
 
 namespace {

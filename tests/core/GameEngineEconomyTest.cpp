@@ -1,11 +1,11 @@
 #include "core/GameEngine.h"
 
-#include "championship/PlayOffGrid.h"
+#include "core/PlayOffGrid.h"
 #include "core/ChampRound.h"
 #include "core/SceneId.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
-using GameEngineEconomyTest = GameStateTest;
+using GameEngineEconomyTest = GameTest;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/IapProduct.h"
 #include "stage/jni/JniHelper.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 #include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
 
@@ -11,11 +11,11 @@ namespace {
 const char* kIap = "com/vantor/iap/Iap";
 const char* kCoinPack = "com.vantor.brimfrost.coins2";
 
-class GameEngineStoreTest : public GameStateTest {
+class GameEngineStoreTest : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         hostjournal::call(kIap, "clearProducts", "()V");
         hostjournal::call(kIap, "setAnswers", "(ZZ)V", {true, false});

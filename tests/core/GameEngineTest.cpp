@@ -2,7 +2,7 @@
 
 #include "core/ChampRound.h"
 #include "core/SceneId.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
 #include <limits>
 #include <numeric>
@@ -39,7 +39,7 @@ void seedQuarterfinals(Preferences& p)
 
 } // namespace
 
-using GameEngineTest = GameStateTest;
+using GameEngineTest = GameTest;
 
 TEST_F(GameEngineTest, ContinueDecision)
 {

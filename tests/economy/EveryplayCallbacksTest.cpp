@@ -3,8 +3,9 @@
 #include "economy/RewardedVideoMgr.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/HostCallbacks.h"
 #include "ui/Soundmanager.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,11 @@ private:
     std::thread::id mMainThread = std::this_thread::get_id();
 };
 
-class EveryplayCallbacks : public GameStateTest {
+class EveryplayCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeOnVideoCompleted"), const_cast<char*>("(Ljava/lang/String;Z)V"),
@@ -59,7 +60,7 @@ protected:
         RewardedVideoMgr::release();
         Everyplay::setObserver(nullptr);
         stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
+        GameTest::TearDown();
     }
 
     static void report(const char* text, bool skipped)

@@ -2,8 +2,9 @@
 
 #include "economy/IapProduct.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/HostCallbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ void frame()
     stage::Director::getInstance()->mainLoop(1.0f / 60);
 }
 
-class IapCallbacks : public GameStateTest {
+class IapCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeProductsDownloaded"), const_cast<char*>("()V"),
@@ -67,7 +68,7 @@ protected:
     {
         Iap::release();
         stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
+        GameTest::TearDown();
     }
 
     static void reportState(const char* id, int state)

@@ -2,8 +2,9 @@
 
 #include "online/DataFiles.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/HostCallbacks.h"
 #include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,11 @@ private:
     std::thread::id mMainThread = std::this_thread::get_id();
 };
 
-class NetworkCallbacks : public GameStateTest {
+class NetworkCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
@@ -59,7 +60,7 @@ protected:
     {
         Network::release();
         stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
+        GameTest::TearDown();
     }
 
     static void reportLogin(int errorCode, const char* data)

@@ -1,0 +1,10 @@
+#include "menus/TeamNames.h"
+
+#include "core/Teams.h"
+#include "menus/Localizer.h"
+
+const char* getTeamNameLong(int team)
+{
+    const char* key = getTeamNameKey(team);
+    return key ? Localizer::instance()->get(key) : "XYZ";
+}
