@@ -18,7 +18,7 @@ constexpr bool isValidTeam(int team)
 /// language. Index only with valid ids.
 extern const char kTeamCodes[kTeamCount][4];
 
-/// The localisation key of the team's long name, or null for an invalid id (menus/TeamNames.h
+/// The localisation key of the team's long name, or null for an invalid id (menus/LocalizedNames.h
 /// gives its text).
 const char* getTeamNameKey(int team);
 

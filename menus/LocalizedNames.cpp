@@ -1,4 +1,4 @@
-#include "menus/TeamNames.h"
+#include "menus/LocalizedNames.h"
 
 #include "core/Teams.h"
 #include "menus/Localizer.h"
@@ -7,4 +7,9 @@ const char* getTeamNameLong(int team)
 {
     const char* key = getTeamNameKey(team);
     return key ? Localizer::instance()->get(key) : "XYZ";
+}
+
+const char* getLanguageText(EUiLanguage language)
+{
+    return Localizer::instance()->get(getLanguageNameKey(language));
 }

@@ -1,12 +1,12 @@
-#include "menus/TeamNames.h"
+#include "menus/LocalizedNames.h"
 
 #include "tests/support/GameTest.h"
 
 #include <string>
 
-using TeamNamesTest = GameTest;
+using LocalizedNamesTest = GameTest;
 
-TEST_F(TeamNamesTest, LongNamesFollowTheLanguage)
+TEST_F(LocalizedNamesTest, LongNamesFollowTheLanguage)
 {
     // The game's own language files, and the previous resource folder back even after a failure.
     struct Resources {
