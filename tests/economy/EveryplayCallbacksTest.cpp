@@ -43,23 +43,15 @@ protected:
              reinterpret_cast<void*>(&Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted)},
         };
         ASSERT_TRUE(stage::test::registerNatives(kEveryplay, natives, 1));
-        stage::Director::getInstance()->reset();
-        RewardedVideoMgr::release();
         hostjournal::call(kEveryplay, "setReady", "(Z)V", {true});
         Soundmanager::sharedSoundmanager()->playBackgroundMusic();
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        audioJournal();
         hostjournal::take();
     }
 
     void TearDown() override
     {
-        stage::AudioEngine::getInstance()->setJournalEnabled(false);
-        Soundmanager::sharedSoundmanager()->stopBackgroundMusic();
         hostjournal::call(kEveryplay, "setReady", "(Z)V", {false});
-        RewardedVideoMgr::release();
-        Everyplay::setObserver(nullptr);
-        stage::Director::getInstance()->reset();
         GameTest::TearDown();
     }
 
@@ -68,17 +60,6 @@ protected:
         hostjournal::call(kEveryplay, "reportVideoCompleted", "(Ljava/lang/String;Z)V", {text, skipped});
     }
 
-    static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
-
-    static std::string audioJournal()
-    {
-        std::string lines;
-        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
-            lines += line + "\n";
-        }
-        stage::AudioEngine::getInstance()->clearJournal();
-        return lines;
-    }
 };
 
 } // namespace
@@ -91,7 +72,7 @@ TEST_F(EveryplayCallbacks, TheReportReachesTheObserverOnTheMainThreadThenResumes
     report(nullptr, true);
     EXPECT_EQ(observer.mLog, "");
     EXPECT_EQ(audioJournal(), "");
-    frame();
+    runFrames(1);
     EXPECT_EQ(observer.mLog, "onVideoCompleted(video \xC3\xA4, watched) on main\n"
                              "onVideoCompleted(, skipped) on main\n");
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\nresumeBackgroundMusic\n");
@@ -100,7 +81,7 @@ TEST_F(EveryplayCallbacks, TheReportReachesTheObserverOnTheMainThreadThenResumes
 TEST_F(EveryplayCallbacks, WithoutAnObserverTheMusicStillResumes)
 {
     report("", false);
-    frame();
+    runFrames(1);
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
     EXPECT_EQ(prefs().coins, 30);
 }
@@ -118,7 +99,7 @@ TEST_F(EveryplayCallbacks, AWatchedFreeCoinsVideoEndToEnd)
     report("done", false);
     EXPECT_TRUE(videos->isShowing());
     EXPECT_EQ(prefs().coins, 30);
-    frame();
+    runFrames(1);
     EXPECT_FALSE(videos->isShowing());
     EXPECT_EQ(prefs().coins, 70);
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
@@ -137,7 +118,7 @@ TEST_F(EveryplayCallbacks, ASkippedReplayVideoLeavesTheChampionshipAsItWas)
     videos->init();
     videos->show(RewardedVideoMgr::kPlacementReplay);
     report("skipped", true);
-    frame();
+    runFrames(1);
     EXPECT_FALSE(videos->isShowing());
     EXPECT_EQ(prefs().champRound, 3);
     EXPECT_EQ(prefs().team2Goals, 2);
