@@ -31,11 +31,6 @@ void RewardedVideoMgr::release()
     Everyplay::setObserver(nullptr);
 }
 
-bool RewardedVideoMgr::isShowingVideo()
-{
-    return sInstance && sInstance->mShowing;
-}
-
 void RewardedVideoMgr::init()
 {
     Everyplay::init();

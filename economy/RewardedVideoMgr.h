@@ -27,8 +27,6 @@ public:
     static void setRewardPayer(RewardPayer payer);
     /// Destroys the singleton and clears the bridge's observer slot.
     static void release();
-    /// True while a video started by the singleton is on screen; false when there is none.
-    static bool isShowingVideo();
 
     /// Prepares the host's video service and registers as its observer; once at start-up.
     void init();

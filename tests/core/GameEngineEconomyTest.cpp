@@ -1,7 +1,7 @@
 #include "core/GameEngine.h"
 
-#include "core/PlayOffGrid.h"
 #include "core/ChampRound.h"
+#include "core/PlayOffGrid.h"
 #include "core/SceneId.h"
 #include "tests/support/GameTest.h"
 
@@ -22,6 +22,17 @@ Saved savedBalances()
     const stage::UserDefault* store = stage::UserDefault::getInstance();
     return {store->getIntegerForKey("coins", -1), store->getIntegerForKey("stick", -1),
             store->getIntegerForKey("pads", -1)};
+}
+
+/// A fresh record whose match of `round` ended `userGoals`–`opponentGoals`.
+Preferences& matchEnded(int round, int userGoals, int opponentGoals)
+{
+    Preferences& p = *Preferences::sharedPreferences();
+    p.resetToInitialValues();
+    p.champRound = round;
+    p.team1Goals = userGoals;
+    p.team2Goals = opponentGoals;
+    return p;
 }
 
 } // namespace
@@ -102,11 +113,7 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         {"lost bronze game", 5, 1, 4, 3, 1, 4, 5},
     };
     for (const Case& c : cases) {
-        prefs().resetToInitialValues();
-        Preferences& p = prefs();
-        p.champRound = c.round;
-        p.team1Goals = c.userGoals;
-        p.team2Goals = c.opponentGoals;
+        Preferences& p = matchEnded(c.round, c.userGoals, c.opponentGoals);
         p.champOver = true;
         p.matchRound = c.round;
         p.team2 = 9;
@@ -192,11 +199,7 @@ TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsSwapsALossButKeepsTheRound
         {"qualification, won", kChampRoundQualification, 4, 1, 4, 1},
     };
     for (const Case& c : cases) {
-        prefs().resetToInitialValues();
-        Preferences& p = prefs();
-        p.champRound = c.round;
-        p.team1Goals = c.userGoals;
-        p.team2Goals = c.opponentGoals;
+        Preferences& p = matchEnded(c.round, c.userGoals, c.opponentGoals);
         engine().rewardCoinsReplay();
         EXPECT_EQ(p.champRound, c.round) << c.what;
         EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
