@@ -23,7 +23,9 @@ Preferences& prefs()
 /// cannot be truncated to whole seconds: such a clock is read as a fresh period's.
 void repairPeriodClock(Preferences& p)
 {
-    if (std::isfinite(p.periodTimer) && std::fabs(p.periodTimer) < 2147483648.0f) {
+    // 2^31, the first float beyond int.
+    constexpr float kIntLimit = 2147483648.0f;
+    if (std::isfinite(p.periodTimer) && std::fabs(p.periodTimer) < kIntLimit) {
         return;
     }
     stage::logInfo("GameEngine", "saved period clock %g is unusable; the period starts afresh",
