@@ -75,8 +75,7 @@ protected:
     }
     static std::string textIn(int language, const char* key)
     {
-        prefs().lang = language;
-        Localizer::instance()->setup();
+        useLanguage(language);
         return Localizer::instance()->get(key);
     }
 

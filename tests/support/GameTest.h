@@ -14,15 +14,20 @@
 // - the clock fixed at kStartTime (setTime, advanceTime) and the random seed fixed (seedRandom),
 //   so that draws, tables and screens come out the same at every run.
 //
-// A screen test builds its scene, runs it and looks at it:
+// A screen test derives from it (or says `using MainMenuTest = GameTest;`), builds its scene,
+// runs it and looks at it:
 //
 //     TEST_F(MainMenuTest, ContinueOpensTheBracket)
 //     {
+//         useLanguage(kUiLanguageFinnish);   // the saved "lang", loaded by the localiser
 //         stage::Director::getInstance()->runWithScene(MenuHead::scene());
-//         runFrames(30);
-//         ASSERT_TRUE(tap("16/3"));          // tags from the running scene down
-//         saveScreenshot("main-menu.png");   // the last drawn frame, to look at
+//         runFrames(30);                      // frames of exactly 1/60 s, drawn
+//         ASSERT_TRUE(tap("16/3"));           // tags from the running scene down
+//         saveScreenshot(folder() + "main-menu.png");   // the last drawn frame, to look at
 //     }
+//
+// It lives in a header so that only the test programs of the game (not those of the engine
+// layer) pull the game in.
 //
 // Tests that talk to the Java host stand-ins start the VM themselves (tests/support/TestJvm.h).
 
@@ -98,6 +103,14 @@ protected:
         stage::Director::getInstance()->setBackend(mBackend.get());
     }
     stage::HeadlessBackend& backend() { return *mBackend; }
+
+    /// Saves `language` (an EUiLanguage, or any value a store may hold) as the interface
+    /// language and loads its texts.
+    static void useLanguage(int language)
+    {
+        prefs().lang = language;
+        Localizer::instance()->setup();
+    }
 
     /// Timestamp::getTime() answers this from now on.
     static void setTime(int64_t time) { sNow = time; }
