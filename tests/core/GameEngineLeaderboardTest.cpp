@@ -5,9 +5,9 @@
 #include "online/DataFiles.h"
 #include "online/NetworkData.h"
 #include "stage/jni/JniHelper.h"
-#include "tests/support/GameTest.h"
 #include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

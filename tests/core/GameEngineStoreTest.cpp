@@ -2,9 +2,9 @@
 
 #include "economy/IapProduct.h"
 #include "stage/jni/JniHelper.h"
-#include "tests/support/GameTest.h"
 #include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "economy/RewardedVideoMgr.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
-#include "tests/support/GameTest.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 #include "ui/Soundmanager.h"
 
@@ -59,7 +59,6 @@ protected:
     {
         hostjournal::call(kEveryplay, "reportVideoCompleted", "(Ljava/lang/String;Z)V", {text, skipped});
     }
-
 };
 
 } // namespace

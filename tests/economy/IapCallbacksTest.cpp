@@ -2,8 +2,8 @@
 
 #include "economy/IapProduct.h"
 #include "stage/core/Director.h"
-#include "tests/support/GameTest.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 
 #include <gtest/gtest.h>
