@@ -94,10 +94,10 @@ protected:
     /// Closes the store so that the next access opens its file again, as a new process would.
     static void reopenStore() { stage::UserDefault::destroyInstance(); }
 
-    /// Draws into a new headless window of this size in pixels from now on.
+    /// Draws into a new headless window of this size in pixels from now on. Call it before the
+    /// scene is built: textures belong to the window that made them, so the caches are emptied.
     void setWindowSize(int width, int height)
     {
-        // Textures belong to the backend that made them.
         dropCaches();
         mBackend = std::make_unique<stage::HeadlessBackend>(width, height);
         stage::Director::getInstance()->setBackend(mBackend.get());
