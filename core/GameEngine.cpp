@@ -1,22 +1,36 @@
 #include "core/GameEngine.h"
 
-#include "championship/PlayOffGrid.h"
-#include "championship/PreMatchGrid.h"
-#include "championship/QualificationDialog.h"
+#include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
-#include "economy/IapProduct.h"
-#include "flow/AfterMatch.h"
-#include "flow/BeforeMatch.h"
-#include "online/ScoreController.h"
-#include "platform/Analytics.h"
+#include "core/ScoreController.h"
+#include "economy/RewardedVideoMgr.h"
+#include "stage/base/Log.h"
+#include "ui/Soundmanager.h"
+
+#include <cmath>
 
 namespace {
 
 Preferences& prefs()
 {
     return *Preferences::sharedPreferences();
+}
+
+/// A damaged store can hold a period clock that is not a number or beyond any integer, which
+/// cannot be truncated to whole seconds: such a clock is read as a fresh period's.
+void repairPeriodClock(Preferences& p)
+{
+    // 2^31, the first float beyond int.
+    constexpr float kIntLimit = 2147483648.0f;
+    if (std::isfinite(p.periodTimer) && std::fabs(p.periodTimer) < kIntLimit) {
+        return;
+    }
+    stage::logInfo("GameEngine", "saved period clock %g is unusable; the period starts afresh",
+                   static_cast<double>(p.periodTimer));
+    p.periodTimer = p.periodNum > 3 ? 600.0f : 1200.0f;
 }
 
 /// The match of the saved statistics still has play left: a regular period to come, clock left
@@ -32,6 +46,21 @@ bool matchUnfinished(const Preferences& p)
     return p.team1Goals == p.team2Goals;
 }
 
+void payVideoReward(RewardedVideoMgr::RewardedVideoPlacement placement)
+{
+    if (placement == RewardedVideoMgr::kPlacementReplay) {
+        GameEngine::getInstance()->rewardCoinsReplay();
+    } else {
+        GameEngine::getInstance()->rewardCoinsFree();
+    }
+}
+
+Soundmanager::Settings soundSettings()
+{
+    const Preferences& p = prefs();
+    return {p.sound, p.music, p.vibra};
+}
+
 } // namespace
 
 GameEngine* GameEngine::mInstance = nullptr;
@@ -40,12 +69,18 @@ GameEngine* GameEngine::getInstance()
 {
     if (!mInstance) {
         mInstance = new GameEngine();
+        RewardedVideoMgr::setRewardPayer(&payVideoReward);
+        Soundmanager::sharedSoundmanager()->setSettingsReader(&soundSettings);
     }
     return mInstance;
 }
 
 void GameEngine::release()
 {
+    if (mInstance) {
+        RewardedVideoMgr::setRewardPayer(nullptr);
+        Soundmanager::sharedSoundmanager()->setSettingsReader(nullptr);
+    }
     delete mInstance;
     mInstance = nullptr;
 }
@@ -61,6 +96,7 @@ GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
     if (p.champOver) {
         return kContinueNone;
     }
+    repairPeriodClock(p);
     if (matchUnfinished(p)) {
         return kContinueMatch;
     }
@@ -85,25 +121,6 @@ GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
     default:
         return kContinueNone;
     }
-}
-
-stage::Scene* GameEngine::getSceneToContinue()
-{
-    switch (chooseSceneToContinue()) {
-    case kContinueMatch:
-        return BeforeMatch::scene(false);
-    case kContinueQualification:
-        return QualificationDialog::scene(true);
-    case kContinueAfterMatch:
-        return AfterMatch::scene();
-    case kContinuePreMatchGrid:
-        return PreMatchGrid::scene(false);
-    case kContinuePreMatchGridAfter:
-        return PreMatchGrid::scene(true);
-    case kContinueNone:
-        break;
-    }
-    return nullptr;
 }
 
 void GameEngine::onChampStart()
@@ -153,7 +170,7 @@ void GameEngine::onPeriodFinished()
     }
 
     postLeaderboardScore();
-    Analytics::logMatchEnd();
+    Analytics::logMatchEnd(AnalyticsFacts::match());
 }
 
 void GameEngine::updateChampRound()
@@ -191,5 +208,5 @@ int GameEngine::getChampRound() const
 
 void GameEngine::onMatchEndPressed()
 {
-    Analytics::logMatchStop();
+    Analytics::logMatchStop(AnalyticsFacts::match());
 }

@@ -9,16 +9,14 @@
 
 class IapProduct;
 
-namespace stage {
-class Scene;
-}
-
 /// The game's central singleton: the continue decision, the bookkeeping at the start and end of
 /// each match (and so the championship's advance from round to round), the coin, stick and pads
 /// economy, the store's product list and the leaderboard's downloaded tables. Everything that
 /// must survive the process lives in Preferences; the engine keeps only the product list and
 /// the leaderboard data. It is the delegate of the store bridge and of the leaderboard bridge,
-/// so it must stay alive (until release()) while those bridges hold it. Main thread only.
+/// so it must stay alive (until release()) while those bridges hold it. Making the instance also
+/// connects the services that act on the saved state: watched videos are paid through it and the
+/// sound manager follows the saved settings; release() disconnects them. Main thread only.
 class GameEngine : public Iap::IapDelegate, public Network::Delegate {
 public:
     /// The instance, created on the first call.
@@ -38,10 +36,8 @@ public:
         kContinuePreMatchGridAfter, ///< the bracket after a medal game
     };
     /// Decides where "continue" leads; first processes a finished match whose result never was.
+    /// The screens' floor turns the answer into a scene (flow/SceneToContinue.h).
     ContinueScene chooseSceneToContinue();
-    /// The scene "continue" in the main menu opens (see chooseSceneToContinue), or null, in
-    /// which case the menu stays.
-    stage::Scene* getSceneToContinue();
     /// A new championship with the team already stored in "team1"; "continue" is offered again
     /// once its first match has begun.
     void onChampStart();

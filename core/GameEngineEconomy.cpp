@@ -1,9 +1,9 @@
 // The coin, stick and pads economy of the game engine, and the replay a video pays for.
 
+#include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
-#include "platform/Analytics.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,34 +62,35 @@ void GameEngine::rewardCoinsFree()
 {
     prefs().coins += kCoinsPerFreeVideo;
     Preferences::write();
-    Analytics::logIapCoinsFree();
+    Analytics::logIapCoinsFree(AnalyticsFacts::runningSceneName(), getCoins());
 }
 
 void GameEngine::rewardCoinsReplay()
 {
     Preferences& p = prefs();
-    const bool lost = p.team1Goals < p.team2Goals;
+    // The user counts as the winner of the round before, so that the after-match screen's
+    // forward step enters the lost round again, against the same opponent.
+    bool swapGoals = p.team1Goals < p.team2Goals;
     bool setBack = true;
     switch (p.champRound) {
     case kChampRoundQuarterfinal:
     case kChampRoundSemifinal:
     case kChampRoundFinal:
-        // One round back, the user counted as its winner: the after-match screen's forward
-        // step then enters the lost round again, against the same opponent.
         p.champRound -= 1;
-        if (lost) {
-            std::swap(p.team1Goals, p.team2Goals);
-        }
         break;
     case kChampRoundBronze:
         // Back to the semi-final with the user still its loser, so the forward step leads to
         // the bronze game again (as the winner it would enter a final it has no place in).
         p.champRound = kChampRoundSemifinal;
+        swapGoals = false;
         break;
     default:
-        // Replays are offered after play-off matches only; nothing to set back elsewhere.
+        // Replays are offered after play-off matches only: no round to set back elsewhere.
         setBack = false;
         break;
+    }
+    if (swapGoals) {
+        std::swap(p.team1Goals, p.team2Goals);
     }
     if (setBack) {
         // A paid replay resumes the championship, so "continue" is offered again if the user
@@ -99,21 +100,21 @@ void GameEngine::rewardCoinsReplay()
         p.matchRound = p.champRound;
     }
     Preferences::write();
-    Analytics::logReplay();
+    Analytics::logReplay(AnalyticsFacts::roundName(p.champRound));
 }
 
 void GameEngine::sellStick()
 {
     buyUses(prefs().stick, kStickUsesPerSale, kStickPrice);
     Preferences::write();
-    Analytics::logIapStick();
+    Analytics::logIapStick(AnalyticsFacts::runningSceneName(), getStick());
 }
 
 void GameEngine::sellPads()
 {
     buyUses(prefs().pads, kPadsUsesPerSale, kPadsPrice);
     Preferences::write();
-    Analytics::logIapPads();
+    Analytics::logIapPads(AnalyticsFacts::runningSceneName(), getPads());
 }
 
 void GameEngine::consumeStick()

@@ -4,10 +4,10 @@
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
+#include "core/ScoreController.h"
 #include "core/Timestamp.h"
 #include "online/DataFiles.h"
 #include "online/NetworkData.h"
-#include "online/ScoreController.h"
 #include "stage/base/Log.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The store side of the game engine: the product list and the coin pack's credit.
 
+#include "core/AnalyticsFacts.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "economy/IapProduct.h"
-#include "platform/Analytics.h"
 #include "stage/base/Log.h"
 
 #include <cstring>
@@ -86,6 +86,6 @@ void GameEngine::purchaseStateUpdated(const char* productId, int state)
     if (isCompleteState(state) && std::strcmp(productId, Iap::getProductId(Iap::kProductTypeCoins)) == 0) {
         Preferences::sharedPreferences()->coins += kCoinsPerPack;
         Preferences::write();
-        Analytics::logIapCoins();
+        Analytics::logIapCoins(AnalyticsFacts::runningSceneName(), getCoins());
     }
 }

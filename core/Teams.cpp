@@ -1,7 +1,5 @@
 #include "core/Teams.h"
 
-#include "menus/Localizer.h"
-
 const char kTeamCodes[kTeamCount][4] = {
     "CAN",
     "CZE",
@@ -56,14 +54,6 @@ const TeamFiles* teamFiles(int team)
 }
 
 } // namespace
-
-const char* getTeamNameLong(int team)
-{
-    if (!isValidTeam(team)) {
-        return "XYZ";
-    }
-    return Localizer::instance()->get(kTeams[team].nameKey);
-}
 
 const char* getTeamNameKey(int team)
 {

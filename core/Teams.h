@@ -18,11 +18,8 @@ constexpr bool isValidTeam(int team)
 /// language. Index only with valid ids.
 extern const char kTeamCodes[kTeamCount][4];
 
-/// The team's long name in the current language (the text of its "LOC_..." key); "XYZ" for an id
-/// outside 0–15. The text belongs to the localiser and stays valid until its next setup().
-const char* getTeamNameLong(int team);
-
-/// The localisation key of the team's long name, or null for an invalid id.
+/// The localisation key of the team's long name, or null for an invalid id (menus/LocalizedNames.h
+/// gives its text).
 const char* getTeamNameKey(int team);
 
 /// Picture file names of the team, or null for an invalid id: the 110 × 110 flag, the 32 × 32

@@ -2,9 +2,18 @@
 
 #include <ctime>
 
+namespace {
+Timestamp::Clock sClock = nullptr;
+}
+
 int64_t Timestamp::getTime()
 {
-    return static_cast<int64_t>(std::time(nullptr));
+    return sClock ? sClock() : static_cast<int64_t>(std::time(nullptr));
+}
+
+void Timestamp::setClock(Clock clock)
+{
+    sClock = clock;
 }
 
 double Timestamp::getDiff(int64_t later, int64_t earlier)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <jni.h>
-
 /// Hears that a rewarded video has ended, on the main thread. Must outlive its registration.
 class EveryplayObserver {
 public:
@@ -26,8 +24,3 @@ public:
     static void release();
 };
 
-// The host's report of a finished video; may arrive on any thread (handed to the main thread).
-extern "C" {
-JNIEXPORT void JNICALL Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted(JNIEnv* env, jclass cls, jstring text,
-                                                                           jboolean skipped);
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <jni.h>
-
 #include <string>
 #include <vector>
 
@@ -42,10 +40,3 @@ public:
     static bool makePurchase(const char* productId);
 };
 
-// The host's reports. They may arrive on any thread: each copies what it needs and hands the
-// work to the main thread, where the delegate (if one is set then) is called.
-extern "C" {
-JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativeProductsDownloaded(JNIEnv* env, jclass cls);
-JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativePurchaseStateUpdated(JNIEnv* env, jclass cls, jstring productId,
-                                                                         jint state);
-}

@@ -1,9 +1,16 @@
 #include "economy/RewardedVideoMgr.h"
 
-#include "core/GameEngine.h"
+#include "stage/base/Log.h"
+#include "ui/Soundmanager.h"
 
 namespace {
 RewardedVideoMgr* sInstance = nullptr;
+RewardedVideoMgr::RewardPayer sPayer = nullptr;
+} // namespace
+
+void RewardedVideoMgr::setRewardPayer(RewardPayer payer)
+{
+    sPayer = payer;
 }
 
 RewardedVideoMgr* RewardedVideoMgr::instance()
@@ -16,14 +23,12 @@ RewardedVideoMgr* RewardedVideoMgr::instance()
 
 void RewardedVideoMgr::release()
 {
+    if (sInstance) {
+        sInstance->setShowing(false);
+    }
     delete sInstance;
     sInstance = nullptr;
     Everyplay::setObserver(nullptr);
-}
-
-bool RewardedVideoMgr::isShowingVideo()
-{
-    return sInstance && sInstance->mShowing;
 }
 
 void RewardedVideoMgr::init()
@@ -49,22 +54,29 @@ void RewardedVideoMgr::show(RewardedVideoPlacement placement)
         return;
     }
     if (Everyplay::showRewarded()) {
-        mShowing = true;
+        setShowing(true);
     }
+}
+
+void RewardedVideoMgr::setShowing(bool showing)
+{
+    mShowing = showing;
+    Soundmanager::sharedSoundmanager()->setVideoOnScreen(showing);
 }
 
 void RewardedVideoMgr::doReward()
 {
-    if (mPlacement == kPlacementReplay) {
-        GameEngine::getInstance()->rewardCoinsReplay();
-    } else {
-        GameEngine::getInstance()->rewardCoinsFree();
+    if (!sPayer) {
+        stage::logInfo("Admob C++", "a watched video has nobody to pay its reward");
+        return;
     }
+    // Any placement other than the replay pays free coins.
+    sPayer(mPlacement == kPlacementReplay ? kPlacementReplay : kPlacementFreeCoins);
 }
 
 void RewardedVideoMgr::onVideoCompleted(const char* text, bool skipped)
 {
-    mShowing = false;
+    setShowing(false);
     if (skipped) {
         return;
     }

@@ -10,19 +10,23 @@ public:
 };
 
 /// Remembers why a rewarded video was started, starts it through Everyplay and pays the reward
-/// when the host reports it watched. A process-wide singleton made on first use.
+/// when the host reports it watched, through the payer the game engine registers. While a video
+/// is on screen the sound manager holds the music. A process-wide singleton made on first use.
 class RewardedVideoMgr : public EveryplayObserver {
 public:
     enum RewardedVideoPlacement : int {
         kPlacementFreeCoins = 0,
         kPlacementReplay = 1,
     };
+    /// Pays the reward of a watched video of this placement.
+    using RewardPayer = void (*)(RewardedVideoPlacement placement);
 
     static RewardedVideoMgr* instance();
+    /// The one payer of the process (the game engine registers itself when it is made); null
+    /// clears it, and a watched video then pays nothing.
+    static void setRewardPayer(RewardPayer payer);
     /// Destroys the singleton and clears the bridge's observer slot.
     static void release();
-    /// True while a video started by the singleton is on screen; false when there is none.
-    static bool isShowingVideo();
 
     /// Prepares the host's video service and registers as its observer; once at start-up.
     void init();
@@ -32,7 +36,7 @@ public:
     bool canShowAds() const;
     /// Stores the placement, then starts a video if one is ready (nothing happens otherwise).
     void show(RewardedVideoPlacement placement);
-    /// Pays the stored placement's reward: a replay for kPlacementReplay, free coins otherwise.
+    /// Pays the stored placement's reward (kPlacementReplay, or free coins for any other value).
     void doReward();
     bool isShowing() const { return mShowing; }
     RewardedVideoPlacement getPlacement() const { return mPlacement; }
@@ -42,6 +46,8 @@ public:
 private:
     RewardedVideoMgr() = default;
     ~RewardedVideoMgr() override = default;
+    /// Keeps the sound manager's hold on the music in step with the video.
+    void setShowing(bool showing);
 
     RewardedVideoDelegate* mDelegate = nullptr;
     RewardedVideoPlacement mPlacement = kPlacementFreeCoins;

@@ -1,7 +1,5 @@
 #include "menus/UiLanguage.h"
 
-#include "menus/Localizer.h"
-
 namespace {
 
 struct LanguageInfo {
@@ -38,7 +36,7 @@ const char* getLanguageIcon(EUiLanguage language)
     return languageInfo(language).icon;
 }
 
-const char* getLanguageText(EUiLanguage language)
+const char* getLanguageNameKey(EUiLanguage language)
 {
-    return Localizer::instance()->get(languageInfo(language).nameKey);
+    return languageInfo(language).nameKey;
 }

@@ -13,5 +13,5 @@ enum EUiLanguage : int {
 const char* getLanguageCode(int language);
 /// The flag frame of the language in the "languages.plist" atlas.
 const char* getLanguageIcon(EUiLanguage language);
-/// The language's name in the current interface language (looked up through the Localizer).
-const char* getLanguageText(EUiLanguage language);
+/// The localisation key of the language's name (menus/LocalizedNames.h gives its text).
+const char* getLanguageNameKey(EUiLanguage language);

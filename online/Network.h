@@ -1,7 +1,5 @@
 #pragma once
 
-#include <jni.h>
-
 /// The bridge to the host's leaderboard requests (Java class "com/vantor/network/Network").
 /// The native side opens no connection: the host asks the server and answers through the
 /// call-backs below, which reach the one delegate on the main thread.
@@ -34,11 +32,3 @@ private:
     Network() = default;
 };
 
-// The host's answers; may arrive on any thread. A null sData counts as an empty text.
-extern "C" {
-JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLogin(JNIEnv* env, jclass cls, jint errorCode,
-                                                                         jstring sData);
-JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(JNIEnv* env, jclass cls,
-                                                                               jint errorCode, jstring sData);
-JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
-}

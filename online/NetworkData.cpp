@@ -82,24 +82,28 @@ LeaderboardMedalData readMedalRow(const Value& row)
     return data;
 }
 
-// Appends the object rows of the array (at most kMaxRows; other elements are skipped) and
-// sorts the whole table.
+// Appends the best kMaxRows object rows of the array (other elements are skipped) and sorts the
+// whole table. The server may send its rows in any order, so the cap keeps the top of the
+// table, never merely the first rows received.
 template <typename Row, typename Read, typename Less>
 void appendRows(const Value* array, std::vector<Row>& table, Read read, Less less)
 {
     if (!array) {
         return;
     }
-    std::size_t taken = 0;
+    std::vector<Row> rows;
     for (const Value& element : array->GetArray()) {
-        if (taken == NetworkData::kMaxRows) {
-            break;
-        }
         if (element.IsObject()) {
-            table.push_back(read(element));
-            ++taken;
+            rows.push_back(read(element));
         }
     }
+    if (rows.size() > NetworkData::kMaxRows) {
+        // Ascending order: the best rows are the last ones.
+        auto firstKept = rows.end() - NetworkData::kMaxRows;
+        std::nth_element(rows.begin(), firstKept, rows.end(), less);
+        rows.erase(rows.begin(), firstKept);
+    }
+    table.insert(table.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     std::sort(table.begin(), table.end(), less);
 }
 

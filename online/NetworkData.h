@@ -12,7 +12,8 @@ class NetworkData {
 public:
     /// Longest answer that is read at all; a longer text fails like malformed JSON.
     static constexpr std::size_t kMaxAnswerBytes = 1 << 20;
-    /// Most rows kept from one table of one answer; the rest are dropped.
+    /// Most rows kept from one table of one answer: the best ones by the table's order; the
+    /// rest are dropped.
     static constexpr std::size_t kMaxRows = 1000;
 
     /// Reads the log-in answer. False (and `out` untouched) for a null, malformed, oversized

@@ -1,42 +1,23 @@
 #include "platform/Analytics.h"
 
-#include "core/ChampRound.h"
-#include "core/GameEngine.h"
-#include "core/Preferences.h"
-#include "core/SceneId.h"
-#include "core/Teams.h"
 #include "platform/HostCall.h"
-#include "platform/RunningScene.h"
 
 namespace {
 
 const char* kTag = "Analytics C++";
 
-// The team's code, or the catalogue's placeholder for an id the saved state should never hold.
-const char* teamCode(int team)
+Analytics::Params matchParams(const Analytics::Match& match)
 {
-    return isValidTeam(team) ? kTeamCodes[team] : "XYZ";
-}
-
-Analytics::Params sceneParams()
-{
-    return {{"Scene", Analytics::sceneName(runningSceneId())}};
-}
-
-Analytics::Params matchParams()
-{
-    const Preferences& p = *Preferences::sharedPreferences();
-    GameEngine* engine = GameEngine::getInstance();
     return {
-        {"Match", Analytics::roundName(engine->getChampRound())},
-        {"Period", std::to_string(p.periodNum)},
-        {"User team", teamCode(p.team1)},
-        {"VS team", teamCode(p.team2)},
-        {"User score", std::to_string(p.team1Goals)},
-        {"VS score", std::to_string(p.team2Goals)},
-        {"Coins", std::to_string(engine->getCoins())},
-        {"Stick", std::to_string(engine->getStick())},
-        {"Pads", std::to_string(engine->getPads())},
+        {"Match", match.round},
+        {"Period", std::to_string(match.period)},
+        {"User team", match.userTeam},
+        {"VS team", match.vsTeam},
+        {"User score", std::to_string(match.userScore)},
+        {"VS score", std::to_string(match.vsScore)},
+        {"Coins", std::to_string(match.coins)},
+        {"Stick", std::to_string(match.stick)},
+        {"Pads", std::to_string(match.pads)},
     };
 }
 
@@ -46,11 +27,9 @@ void send(const char* name, const Analytics::Params& params)
 }
 
 // A scene event with one running total.
-void sendTotal(const char* name, const char* key, int total)
+void sendTotal(const char* name, const std::string& scene, const char* key, int total)
 {
-    Analytics::Params params = sceneParams();
-    params.emplace(key, std::to_string(total));
-    send(name, params);
+    send(name, {{"Scene", scene}, {key, std::to_string(total)}});
 }
 
 } // namespace
@@ -70,97 +49,47 @@ std::string Analytics::flatten(const Params& params)
     return text;
 }
 
-const char* Analytics::sceneName(int sceneId)
+void Analytics::logIapCoins(const std::string& scene, int coinsTotal)
 {
-    switch (sceneId) {
-    case kSceneIdAbout:
-        return "About scene";
-    case kSceneIdChampionship:
-        return "Championship scene";
-    case kSceneIdMainMenu:
-        return "Main scene";
-    case kSceneIdHowToPlay:
-        return "Howto scene";
-    case kSceneIdOptions:
-        return "Options scene";
-    case kSceneIdMatch:
-        return "Match scene";
-    case kSceneIdSplash:
-        return "Splash scene";
-    case kSceneIdQualification:
-        return "Qualification dialog scene";
-    case kSceneIdPreMatchGrid:
-        return "Prematch grid scene";
-    case kSceneIdBeforeMatch:
-        return "Before match scene";
-    case kSceneIdAfterMatch:
-        return "After match scene";
-    case kSceneIdAfterPeriod:
-        return "After perdiod scene";
-    default:
-        return "Unknown scene";
-    }
+    sendTotal("IAP_COINS", scene, "Coins total", coinsTotal);
 }
 
-const char* Analytics::roundName(int champRound)
+void Analytics::logIapCoinsFree(const std::string& scene, int coinsTotal)
 {
-    switch (champRound) {
-    case kChampRoundQuarterfinal:
-        return "Quarterfinal";
-    case kChampRoundSemifinal:
-        return "Semifinal";
-    case kChampRoundFinal:
-        return "Final";
-    case kChampRoundBronze:
-        return "Bronze";
-    default:
-        return "Qualification";
-    }
+    sendTotal("IAP_FREE_COINS", scene, "Coins total", coinsTotal);
 }
 
-void Analytics::logIapCoins()
+void Analytics::logIapStick(const std::string& scene, int stickTotal)
 {
-    sendTotal("IAP_COINS", "Coins total", GameEngine::getInstance()->getCoins());
+    sendTotal("IAP_STICK", scene, "Stick total", stickTotal);
 }
 
-void Analytics::logIapCoinsFree()
+void Analytics::logIapPads(const std::string& scene, int padsTotal)
 {
-    sendTotal("IAP_FREE_COINS", "Coins total", GameEngine::getInstance()->getCoins());
+    sendTotal("IAP_PADS", scene, "Pads total", padsTotal);
 }
 
-void Analytics::logIapStick()
+void Analytics::logMatchEnd(const Match& match)
 {
-    sendTotal("IAP_STICK", "Stick total", GameEngine::getInstance()->getStick());
+    send(match.userScore > match.vsScore ? "MATCH_WIN" : "MATCH_LOSS", matchParams(match));
 }
 
-void Analytics::logIapPads()
+void Analytics::logMatchStop(const Match& match)
 {
-    sendTotal("IAP_PADS", "Pads total", GameEngine::getInstance()->getPads());
+    send("MATCH_STOP", matchParams(match));
 }
 
-void Analytics::logMatchEnd()
+void Analytics::logRateme(int gold, int silver, int bronze, int rateStatus)
 {
-    const Preferences& p = *Preferences::sharedPreferences();
-    send(p.team1Goals > p.team2Goals ? "MATCH_WIN" : "MATCH_LOSS", matchParams());
-}
-
-void Analytics::logMatchStop()
-{
-    send("MATCH_STOP", matchParams());
-}
-
-void Analytics::logRateme()
-{
-    const Preferences& p = *Preferences::sharedPreferences();
     send("RATE_ME", {
-                        {"Gold", std::to_string(p.gold)},
-                        {"Silver", std::to_string(p.silver)},
-                        {"Bronze", std::to_string(p.bronze)},
-                        {"Rateme status", std::to_string(p.flagratemedl)},
+                        {"Gold", std::to_string(gold)},
+                        {"Silver", std::to_string(silver)},
+                        {"Bronze", std::to_string(bronze)},
+                        {"Rateme status", std::to_string(rateStatus)},
                     });
 }
 
-void Analytics::logReplay()
+void Analytics::logReplay(const std::string& round)
 {
-    send("MATCH_REPLAY", {{"Match", roundName(GameEngine::getInstance()->getChampRound())}});
+    send("MATCH_REPLAY", {{"Match", round}});
 }

@@ -1,7 +1,5 @@
 #include "ui/Soundmanager.h"
 
-#include "core/Preferences.h"
-#include "economy/RewardedVideoMgr.h"
 #include "platform/BrimPlatform.h"
 #include "stage/audio/AudioEngine.h"
 
@@ -39,11 +37,6 @@ stage::AudioEngine* audio()
     return stage::AudioEngine::getInstance();
 }
 
-const Preferences& settings()
-{
-    return *Preferences::sharedPreferences();
-}
-
 } // namespace
 
 Soundmanager* Soundmanager::sharedSoundmanager()
@@ -53,10 +46,19 @@ Soundmanager* Soundmanager::sharedSoundmanager()
 
 Soundmanager::~Soundmanager()
 {
+    reset();
+}
+
+void Soundmanager::reset()
+{
+    mSettingsReader = nullptr;
+    mVideoOnScreen = false;
+    mMusicStarted = false;
     // Without init() nothing was loaded, and the audio engine need not be woken at exit.
     if (!mLoaded) {
         return;
     }
+    mLoaded = false;
     audio()->stopBackgroundMusic(true);
     audio()->unloadEffect(kMusic);
     for (const char* effect : kEffects) {
@@ -213,7 +215,7 @@ void Soundmanager::pauseBackgroundMusic()
 
 void Soundmanager::resumeBackgroundMusic()
 {
-    if (settings().music && mMusicStarted && !RewardedVideoMgr::isShowingVideo()) {
+    if (settings().music && mMusicStarted && !mVideoOnScreen) {
         audio()->resumeBackgroundMusic();
     }
 }

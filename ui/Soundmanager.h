@@ -4,13 +4,31 @@
 
 /// The one place the game plays sound through: named event effects, the looping menu music and
 /// the goal's vibration. Effects follow the "sound" setting, the music "music", the vibration
-/// "vibra", read at each call. A static object that lives until the process ends.
+/// "vibra", read at each call through the settings reader the game engine installs. A static
+/// object that lives until the process ends.
 class Soundmanager {
 public:
+    /// The three settings the manager follows.
+    struct Settings {
+        bool sound = true;
+        bool music = true;
+        bool vibra = true;
+    };
+    using SettingsReader = Settings (*)();
+
     static Soundmanager* sharedSoundmanager();
+
+    /// Where the settings are read at each call; null (as at start) has all three on.
+    void setSettingsReader(SettingsReader reader) { mSettingsReader = reader; }
+    /// A rewarded video is on screen: resuming the music waits until it has ended. The video
+    /// manager reports this; the sound manager never asks it.
+    void setVideoOnScreen(bool onScreen) { mVideoOnScreen = onScreen; }
 
     /// Effects volume 1, preloads the music and every effect; once at start-up.
     void init();
+    /// Back to the state at process start: what init() loaded unloaded, no music started, no
+    /// settings reader, no video on screen. For shutdown and between tests.
+    void reset();
 
     void onWhistleSound();
     void onFrameSound();
@@ -42,7 +60,7 @@ public:
     void stopBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
     /// Pause and resume act only on music this manager started; resume also waits while a
-    /// rewarded video is on screen.
+    /// rewarded video is on screen (setVideoOnScreen).
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
 
@@ -54,6 +72,10 @@ public:
     Soundmanager& operator=(const Soundmanager&) = delete;
 
 private:
+    Settings settings() const { return mSettingsReader ? mSettingsReader() : Settings{}; }
+
+    SettingsReader mSettingsReader = nullptr;
+    bool mVideoOnScreen = false;
     bool mMusicStarted = false;
     bool mLoaded = false;
 };

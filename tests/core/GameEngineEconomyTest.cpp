@@ -1,11 +1,11 @@
 #include "core/GameEngine.h"
 
-#include "championship/PlayOffGrid.h"
 #include "core/ChampRound.h"
+#include "core/PlayOffGrid.h"
 #include "core/SceneId.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
-using GameEngineEconomyTest = GameStateTest;
+using GameEngineEconomyTest = GameTest;
 
 namespace {
 
@@ -22,6 +22,17 @@ Saved savedBalances()
     const stage::UserDefault* store = stage::UserDefault::getInstance();
     return {store->getIntegerForKey("coins", -1), store->getIntegerForKey("stick", -1),
             store->getIntegerForKey("pads", -1)};
+}
+
+/// A fresh record whose match of `round` ended `userGoals`–`opponentGoals`.
+Preferences& matchEnded(int round, int userGoals, int opponentGoals)
+{
+    Preferences& p = *Preferences::sharedPreferences();
+    p.resetToInitialValues();
+    p.champRound = round;
+    p.team1Goals = userGoals;
+    p.team2Goals = opponentGoals;
+    return p;
 }
 
 } // namespace
@@ -102,11 +113,7 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         {"lost bronze game", 5, 1, 4, 3, 1, 4, 5},
     };
     for (const Case& c : cases) {
-        prefs().resetToInitialValues();
-        Preferences& p = prefs();
-        p.champRound = c.round;
-        p.team1Goals = c.userGoals;
-        p.team2Goals = c.opponentGoals;
+        Preferences& p = matchEnded(c.round, c.userGoals, c.opponentGoals);
         p.champOver = true;
         p.matchRound = c.round;
         p.team2 = 9;
@@ -175,12 +182,30 @@ TEST_F(GameEngineEconomyTest, LeavingBeforeAReplayedMatchContinuesIntoIt)
     }
 }
 
-TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsChangesNoRound)
+TEST_F(GameEngineEconomyTest, ReplayOutsideThePlayOffsSwapsALossButKeepsTheRound)
 {
-    prefs().champRound = kChampRoundNone;
-    prefs().team1Goals = 0;
-    prefs().team2Goals = 1;
-    engine().rewardCoinsReplay();
-    EXPECT_EQ(prefs().champRound, kChampRoundNone);
-    EXPECT_TRUE(prefs().champOver);
+    struct Case {
+        const char* what;
+        int round;
+        int userGoals;
+        int opponentGoals;
+        int expectedUserGoals;
+        int expectedOpponentGoals;
+    };
+    const Case cases[] = {
+        {"no championship, lost", kChampRoundNone, 0, 1, 1, 0},
+        {"qualification, lost", kChampRoundQualification, 2, 5, 5, 2},
+        {"unknown round, lost", 7, 1, 3, 3, 1},
+        {"qualification, won", kChampRoundQualification, 4, 1, 4, 1},
+    };
+    for (const Case& c : cases) {
+        Preferences& p = matchEnded(c.round, c.userGoals, c.opponentGoals);
+        engine().rewardCoinsReplay();
+        EXPECT_EQ(p.champRound, c.round) << c.what;
+        EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
+        EXPECT_EQ(p.team2Goals, c.expectedOpponentGoals) << c.what;
+        EXPECT_TRUE(p.champOver) << c.what;
+        reopenStore();
+        EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("team1Goals"), c.expectedUserGoals) << c.what;
+    }
 }

@@ -5,20 +5,20 @@
 #include "online/DataFiles.h"
 #include "online/NetworkData.h"
 #include "stage/jni/JniHelper.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 const char* kTables = R"({"scoredaily":[{"score":9,"name":"B","userid":"2"},{"score":5,"name":"A","userid":"1"}],)"
                       R"("medalsdaily":[{"gold":1,"name":"A","userid":"1"}],"me":{"score":7,"country":"FI"}})";
 
-class GameEngineLeaderboardTest : public GameStateTest {
+class GameEngineLeaderboardTest : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         hostjournal::take();
     }

@@ -2,20 +2,20 @@
 
 #include "economy/IapProduct.h"
 #include "stage/jni/JniHelper.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/core/UnreachableHost.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 const char* kIap = "com/vantor/iap/Iap";
 const char* kCoinPack = "com.vantor.brimfrost.coins2";
 
-class GameEngineStoreTest : public GameStateTest {
+class GameEngineStoreTest : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         hostjournal::call(kIap, "clearProducts", "()V");
         hostjournal::call(kIap, "setAnswers", "(ZZ)V", {true, false});

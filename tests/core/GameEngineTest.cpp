@@ -2,8 +2,9 @@
 
 #include "core/ChampRound.h"
 #include "core/SceneId.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -38,7 +39,7 @@ void seedQuarterfinals(Preferences& p)
 
 } // namespace
 
-using GameEngineTest = GameStateTest;
+using GameEngineTest = GameTest;
 
 TEST_F(GameEngineTest, ContinueDecision)
 {
@@ -103,6 +104,34 @@ TEST_F(GameEngineTest, ContinueProcessesAFinishedQuarterfinalFirst)
     EXPECT_EQ(p.semiTeam[0], 5);
     EXPECT_EQ(p.userTotalScoreBeginner, 20);
     EXPECT_FALSE(p.champOver);
+}
+
+TEST_F(GameEngineTest, AnUnusableSavedClockResumesAFreshPeriod)
+{
+    // A damaged store: a clock that cannot be truncated to whole seconds.
+    struct Case {
+        const char* what;
+        int period;
+        float clock;
+        float expectedClock;
+    };
+    const Case cases[] = {
+        {"not a number in period 3", 3, std::numeric_limits<float>::quiet_NaN(), 1200},
+        {"infinite in period 3", 3, std::numeric_limits<float>::infinity(), 1200},
+        {"beyond any integer in period 3", 3, 1e20f, 1200},
+        {"far below zero in period 2", 2, -3e9f, 1200},
+        // Level in overtime: the match goes on whatever the clock, which still must be usable.
+        {"not a number in overtime", 4, std::numeric_limits<float>::quiet_NaN(), 600},
+    };
+    for (const Case& c : cases) {
+        prefs().resetToInitialValues();
+        Preferences& p = prefs();
+        startChampionship(p, kChampRoundQuarterfinal);
+        endMatch(p, 2, c.period > 3 ? 2 : 1, c.period, c.clock);
+        EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinueMatch) << c.what;
+        EXPECT_EQ(p.periodTimer, c.expectedClock) << c.what;
+        EXPECT_EQ(p.matchRound, 0) << c.what << ": the match was not processed";
+    }
 }
 
 TEST_F(GameEngineTest, MatchEndsByRound)

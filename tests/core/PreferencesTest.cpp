@@ -1,6 +1,6 @@
 #include "core/Preferences.h"
 
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -53,7 +53,7 @@ void fillDistinct(Preferences& p, int seed)
 
 } // namespace
 
-using PreferencesTest = GameStateTest;
+using PreferencesTest = GameTest;
 
 TEST_F(PreferencesTest, FreshInstallReadsTheInitialValues)
 {

@@ -1,8 +1,8 @@
 #include "core/Statistics.h"
 
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
-using StatisticsTest = GameStateTest;
+using StatisticsTest = GameTest;
 
 TEST_F(StatisticsTest, NewMatchKeepsTeamsAndChampionship)
 {

@@ -1,11 +1,11 @@
 #include "core/Teams.h"
 
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
 #include <cstring>
 #include <string>
 
-using TeamsTest = GameStateTest;
+using TeamsTest = GameTest;
 
 TEST_F(TeamsTest, CatalogueInIdOrder)
 {
@@ -34,28 +34,4 @@ TEST_F(TeamsTest, PictureNames)
         EXPECT_EQ(getTeamGoalieBodyFile(invalid), nullptr);
         EXPECT_EQ(getTeamNameKey(invalid), nullptr);
     }
-}
-
-TEST_F(TeamsTest, LongNames)
-{
-    // The game's own language files, and the previous resource folder back even after a failure.
-    struct Resources {
-        std::string previous = stage::FileUtils::getInstance()->getResourceDirectory();
-        Resources() { stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_SOURCE_DIR "/assets/lang/"); }
-        ~Resources() { stage::FileUtils::getInstance()->setResourceDirectory(previous); }
-    } resources;
-
-    // Unloaded: every key stands for itself.
-    EXPECT_STREQ(getTeamNameLong(11), "LOC_SWITZERLAND");
-    EXPECT_STREQ(getTeamNameLong(16), "XYZ");
-    EXPECT_STREQ(getTeamNameLong(-1), "XYZ");
-
-    prefs().lang = 3;
-    Localizer::instance()->setup();
-    const std::string finnish = getTeamNameLong(2);
-    EXPECT_NE(finnish, "LOC_FINLAND");
-    EXPECT_FALSE(finnish.empty());
-    prefs().lang = 1;
-    Localizer::instance()->setup();
-    EXPECT_NE(std::string(getTeamNameLong(2)), finnish);
 }

@@ -3,8 +3,9 @@
 #include "economy/RewardedVideoMgr.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/HostCallbacks.h"
 #include "ui/Soundmanager.h"
 
 #include <gtest/gtest.h>
@@ -31,52 +32,32 @@ private:
     std::thread::id mMainThread = std::this_thread::get_id();
 };
 
-class EveryplayCallbacks : public GameStateTest {
+class EveryplayCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeOnVideoCompleted"), const_cast<char*>("(Ljava/lang/String;Z)V"),
              reinterpret_cast<void*>(&Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted)},
         };
         ASSERT_TRUE(stage::test::registerNatives(kEveryplay, natives, 1));
-        stage::Director::getInstance()->reset();
-        RewardedVideoMgr::release();
         hostjournal::call(kEveryplay, "setReady", "(Z)V", {true});
         Soundmanager::sharedSoundmanager()->playBackgroundMusic();
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        audioJournal();
         hostjournal::take();
     }
 
     void TearDown() override
     {
-        stage::AudioEngine::getInstance()->setJournalEnabled(false);
-        Soundmanager::sharedSoundmanager()->stopBackgroundMusic();
         hostjournal::call(kEveryplay, "setReady", "(Z)V", {false});
-        RewardedVideoMgr::release();
-        Everyplay::setObserver(nullptr);
-        stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
+        GameTest::TearDown();
     }
 
     static void report(const char* text, bool skipped)
     {
         hostjournal::call(kEveryplay, "reportVideoCompleted", "(Ljava/lang/String;Z)V", {text, skipped});
-    }
-
-    static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
-
-    static std::string audioJournal()
-    {
-        std::string lines;
-        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
-            lines += line + "\n";
-        }
-        stage::AudioEngine::getInstance()->clearJournal();
-        return lines;
     }
 };
 
@@ -90,7 +71,7 @@ TEST_F(EveryplayCallbacks, TheReportReachesTheObserverOnTheMainThreadThenResumes
     report(nullptr, true);
     EXPECT_EQ(observer.mLog, "");
     EXPECT_EQ(audioJournal(), "");
-    frame();
+    runFrames(1);
     EXPECT_EQ(observer.mLog, "onVideoCompleted(video \xC3\xA4, watched) on main\n"
                              "onVideoCompleted(, skipped) on main\n");
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\nresumeBackgroundMusic\n");
@@ -99,7 +80,7 @@ TEST_F(EveryplayCallbacks, TheReportReachesTheObserverOnTheMainThreadThenResumes
 TEST_F(EveryplayCallbacks, WithoutAnObserverTheMusicStillResumes)
 {
     report("", false);
-    frame();
+    runFrames(1);
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
     EXPECT_EQ(prefs().coins, 30);
 }
@@ -117,7 +98,7 @@ TEST_F(EveryplayCallbacks, AWatchedFreeCoinsVideoEndToEnd)
     report("done", false);
     EXPECT_TRUE(videos->isShowing());
     EXPECT_EQ(prefs().coins, 30);
-    frame();
+    runFrames(1);
     EXPECT_FALSE(videos->isShowing());
     EXPECT_EQ(prefs().coins, 70);
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
@@ -136,7 +117,7 @@ TEST_F(EveryplayCallbacks, ASkippedReplayVideoLeavesTheChampionshipAsItWas)
     videos->init();
     videos->show(RewardedVideoMgr::kPlacementReplay);
     report("skipped", true);
-    frame();
+    runFrames(1);
     EXPECT_FALSE(videos->isShowing());
     EXPECT_EQ(prefs().champRound, 3);
     EXPECT_EQ(prefs().team2Goals, 2);

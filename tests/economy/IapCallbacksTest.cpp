@@ -2,8 +2,9 @@
 
 #include "economy/IapProduct.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/HostCallbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,11 @@ private:
     std::thread::id mMainThread = std::this_thread::get_id();
 };
 
-void frame()
-{
-    stage::Director::getInstance()->mainLoop(1.0f / 60);
-}
-
-class IapCallbacks : public GameStateTest {
+class IapCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeProductsDownloaded"), const_cast<char*>("()V"),
@@ -56,18 +52,9 @@ protected:
              reinterpret_cast<void*>(&Java_com_vantor_iap_Iap_nativePurchaseStateUpdated)},
         };
         ASSERT_TRUE(stage::test::registerNatives(kIap, natives, 2));
-        stage::Director::getInstance()->reset();
-        Iap::init();
         hostjournal::call(kIap, "clearProducts", "()V");
         hostjournal::call(kIap, "setAnswers", "(ZZ)V", {true, true});
         hostjournal::take();
-    }
-
-    void TearDown() override
-    {
-        Iap::release();
-        stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
     }
 
     static void reportState(const char* id, int state)
@@ -86,7 +73,7 @@ TEST_F(IapCallbacks, ReportsFromAHostThreadReachTheDelegateOnTheMainThreadAtTheN
     reportState("pack \xC3\xA4", 3);
     reportState(nullptr, 2);
     EXPECT_EQ(delegate.mLog, "");
-    frame();
+    runFrames(1);
     EXPECT_EQ(delegate.mLog, "productsDownloaded() on main\n"
                              "purchaseStateUpdated(pack \xC3\xA4, 3) on main\n"
                              "purchaseStateUpdated(, 2) on main\n");
@@ -96,13 +83,13 @@ TEST_F(IapCallbacks, WithoutADelegateReportsAreDropped)
 {
     hostjournal::call(kIap, "reportProductsDownloaded", "()V");
     reportState(kCoinPack, 2);
-    frame();
+    runFrames(1);
     EXPECT_EQ(prefs().coins, 30);
     // The delegate set after the report but before the frame is the one that hears it.
     RecordingDelegate delegate;
     reportState(kCoinPack, 4);
     Iap::setDelegate(&delegate);
-    frame();
+    runFrames(1);
     EXPECT_EQ(delegate.mLog, "purchaseStateUpdated(com.vantor.brimfrost.coins2, 4) on main\n");
 }
 
@@ -114,7 +101,7 @@ TEST_F(IapCallbacks, ADownloadAndAPurchaseEndToEndWithTheGameEngine)
     hostjournal::call(kIap, "addProduct", kAddProduct, {"1990000", "Coins", "€", kCoinPack, "2000 coins"});
     hostjournal::call(kIap, "reportProductsDownloaded", "()V");
     EXPECT_TRUE(engine().isLoadingProducts());
-    frame();
+    runFrames(1);
     EXPECT_FALSE(engine().isLoadingProducts());
     IapProduct* pack = engine().getProduct(kCoinPack);
     ASSERT_NE(pack, nullptr);
@@ -124,7 +111,7 @@ TEST_F(IapCallbacks, ADownloadAndAPurchaseEndToEndWithTheGameEngine)
     EXPECT_EQ(pack->getState(), 1);
     reportState(kCoinPack, 2);
     EXPECT_EQ(prefs().coins, 30);
-    frame();
+    runFrames(1);
     EXPECT_EQ(pack->getState(), 2);
     EXPECT_EQ(prefs().coins, 2030);
     EXPECT_EQ(hostjournal::take(), "Iap.downloadProducts([com.vantor.brimfrost.coins2])\n"
@@ -153,12 +140,12 @@ TEST_F(IapCallbacks, OnlyCompletedStatesOfTheCoinPackCredit)
     Iap::setDelegate(&engine());
     hostjournal::call(kIap, "addProduct", kAddProduct, {"1990000", "Coins", "€", kCoinPack, ""});
     hostjournal::call(kIap, "reportProductsDownloaded", "()V");
-    frame();
+    runFrames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "'" << c.id << "' state " << c.state);
         prefs().coins = 30;
         reportState(c.id, c.state);
-        frame();
+        runFrames(1);
         EXPECT_EQ(prefs().coins, c.coins);
         if (std::string(c.id) == kCoinPack) {
             EXPECT_EQ(engine().getProduct(kCoinPack)->getState(), c.state);
@@ -170,7 +157,7 @@ TEST_F(IapCallbacks, ACompletedPurchaseBeforeAnyDownloadIsStillPaid)
 {
     Iap::setDelegate(&engine());
     reportState(kCoinPack, 5);
-    frame();
+    runFrames(1);
     EXPECT_EQ(prefs().coins, 2030);
     EXPECT_TRUE(engine().getProducts().empty());
 }

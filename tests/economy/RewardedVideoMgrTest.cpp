@@ -1,8 +1,8 @@
 #include "economy/RewardedVideoMgr.h"
 
 #include "stage/audio/AudioEngine.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 #include "ui/Soundmanager.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +19,19 @@ public:
     int mCalls = 0;
 };
 
-class RewardedVideoTest : public GameStateTest {
+class RewardedVideoTest : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
-        RewardedVideoMgr::release();
         hostjournal::call(kEveryplay, "setReady", "(Z)V", {false});
         Soundmanager::sharedSoundmanager()->playBackgroundMusic();
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        audioJournal();
         hostjournal::take();
     }
 
-    void TearDown() override
-    {
-        stage::AudioEngine::getInstance()->setJournalEnabled(false);
-        Soundmanager::sharedSoundmanager()->stopBackgroundMusic();
-        RewardedVideoMgr::release();
-        GameStateTest::TearDown();
-    }
-
     static RewardedVideoMgr* videos() { return RewardedVideoMgr::instance(); }
-
-    static std::string audioJournal()
-    {
-        std::string lines;
-        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
-            lines += line + "\n";
-        }
-        stage::AudioEngine::getInstance()->clearJournal();
-        return lines;
-    }
 
     // A championship whose quarter-final the user lost 1–3.
     static void loseQuarterfinal()
@@ -141,6 +121,30 @@ TEST_F(RewardedVideoTest, AReportWithoutAShowPaysTheLastPlacementOrFreeCoins)
     EXPECT_EQ(prefs().champRound, 1);
     EXPECT_EQ(prefs().team1Goals, 3);
     EXPECT_EQ(prefs().coins, 70);
+}
+
+TEST_F(RewardedVideoTest, TheMusicWaitsUntilTheVideoHasEnded)
+{
+    hostjournal::call(kEveryplay, "setReady", "(Z)V", {true});
+    videos()->show(RewardedVideoMgr::kPlacementFreeCoins);
+    Soundmanager::sharedSoundmanager()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\n");
+    videos()->onVideoCompleted("", true);
+    Soundmanager::sharedSoundmanager()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
+
+    // A manager released in the middle of a video holds the music no longer.
+    videos()->show(RewardedVideoMgr::kPlacementFreeCoins);
+    RewardedVideoMgr::release();
+    Soundmanager::sharedSoundmanager()->resumeBackgroundMusic();
+    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\nresumeBackgroundMusic\n");
+}
+
+TEST_F(RewardedVideoTest, WithoutTheEngineAWatchedVideoPaysNothing)
+{
+    GameEngine::release();
+    videos()->onVideoCompleted("", false);
+    EXPECT_EQ(prefs().coins, 30);
 }
 
 TEST(RewardedVideoWithoutHost, NoVideoIsShownAndTheMusicIsNotPaused)

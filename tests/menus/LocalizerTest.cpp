@@ -1,9 +1,11 @@
 #include "menus/Localizer.h"
 
 #include "core/Preferences.h"
+#include "menus/LocalizedNames.h"
 #include "menus/UiLanguage.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/PropertyList.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
@@ -52,13 +54,11 @@ std::string plist(const std::vector<std::pair<std::string, std::string>>& texts)
     return xml + "</dict>\n</plist>\n";
 }
 
-class LocalizerTest : public ::testing::Test {
+class LocalizerTest : public GameTest {
 protected:
     void SetUp() override
     {
-        Localizer::release();
-        Preferences::sharedPreferences()->resetToInitialValues();
-        mPreviousResources = files()->getResourceDirectory();
+        GameTest::SetUp();
         files()->setResourceDirectory(mResources.path());
         write("en.plist", plist({{"LOC_MEDAL", "Medal"}, {"LOC_SETTINGS_ENG", "English"},
                                  {"LOC_SETTINGS_FIN", "Finnish"}, {"LOC_SETTINGS_RUS", "Russian"}}));
@@ -66,12 +66,6 @@ protected:
                                  {"LOC_SETTINGS_FIN", "Suomi"}}));
         write("ru.plist", plist({{"LOC_MEDAL", "\xD0\x9C\xD0\xB5\xD0\xB4\xD0\xB0\xD0\xBB\xD1\x8C"}}));
         mLog.clear();
-    }
-    void TearDown() override
-    {
-        Localizer::release();
-        Preferences::sharedPreferences()->resetToInitialValues();
-        files()->setResourceDirectory(mPreviousResources);
     }
 
     static stage::FileUtils* files() { return stage::FileUtils::getInstance(); }
@@ -81,15 +75,13 @@ protected:
     }
     static std::string textIn(int language, const char* key)
     {
-        Preferences::sharedPreferences()->lang = language;
-        Localizer::instance()->setup();
+        useLanguage(language);
         return Localizer::instance()->get(key);
     }
 
     stage::test::TempDir mResources;
 
     stage::test::LogLines mLog;
-    std::string mPreviousResources;
 };
 
 } // namespace

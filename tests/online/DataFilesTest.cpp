@@ -1,8 +1,7 @@
 #include "online/DataFiles.h"
 
-#include "stage/io/FileUtils.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +9,13 @@
 
 namespace {
 
-class DataFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override { stage::FileUtils::getInstance()->setWritablePath(mFolder.path()); }
-    void TearDown() override { stage::FileUtils::getInstance()->setWritablePath(""); }
-
-    stage::test::TempDir mFolder;
-};
+using DataFilesTest = GameTest;
 
 } // namespace
 
 TEST_F(DataFilesTest, AFileIsWrittenWholeReadBackAndRemoved)
 {
-    EXPECT_EQ(getFilePath("leaderboard_cache.txt"), mFolder.path() + "leaderboard_cache.txt");
+    EXPECT_EQ(getFilePath("leaderboard_cache.txt"), folder() + "leaderboard_cache.txt");
     EXPECT_EQ(readData("leaderboard_cache.txt"), "");
     EXPECT_EQ(fileSize(getFilePath("leaderboard_cache.txt").c_str()), -1);
 
@@ -48,7 +41,7 @@ TEST_F(DataFilesTest, AFileThatCannotBeWrittenIsLoggedAndNothingElseHappens)
         saveData("no/such/folder.txt", "text");
         logged = log.text();
     }
-    EXPECT_NE(logged.find("DataFiles: could not write " + mFolder.path() + "no/such/folder.txt"), std::string::npos)
+    EXPECT_NE(logged.find("DataFiles: could not write " + folder() + "no/such/folder.txt"), std::string::npos)
         << logged;
     EXPECT_EQ(readData("no/such/folder.txt"), "");
 }

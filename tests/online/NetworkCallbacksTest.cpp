@@ -2,8 +2,9 @@
 
 #include "online/DataFiles.h"
 #include "stage/core/Director.h"
-#include "tests/core/GameStateFixture.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/HostCallbacks.h"
 #include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,11 @@ private:
     std::thread::id mMainThread = std::this_thread::get_id();
 };
 
-class NetworkCallbacks : public GameStateTest {
+class NetworkCallbacks : public GameTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod natives[] = {
             {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
@@ -49,17 +50,8 @@ protected:
              reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)},
         };
         ASSERT_TRUE(stage::test::registerNatives(kNetwork, natives, 3));
-        stage::Director::getInstance()->reset();
-        Network::instance();
         hostjournal::take();
         mLog.clear();
-    }
-
-    void TearDown() override
-    {
-        Network::release();
-        stage::Director::getInstance()->reset();
-        GameStateTest::TearDown();
     }
 
     static void reportLogin(int errorCode, const char* data)
@@ -70,7 +62,6 @@ protected:
     {
         hostjournal::call(kNetwork, "reportLeaderboard", "(ILjava/lang/String;)V", {errorCode, data});
     }
-    static void frame() { stage::Director::getInstance()->mainLoop(1.0f / 60); }
 
     stage::test::LogLines mLog;
 };
@@ -88,7 +79,7 @@ TEST_F(NetworkCallbacks, AnswersAreLoggedAtOnceAndReachTheDelegateOnTheMainThrea
     EXPECT_EQ(mLog.text(), "Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=0 sData=<11 bytes>\n"
                            "Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=3 sData=<0 bytes>\n"
                            "Java_com_vantor_network_Networkp_nativePostLeaderboard(): errorCode=0\n");
-    frame();
+    runFrames(1);
     EXPECT_EQ(delegate.mLog, "login(0, {\"id\":\"u7\"}) on main\n"
                              "leaderboard(3, ) on main\n");
 }
@@ -97,7 +88,7 @@ TEST_F(NetworkCallbacks, WithoutADelegateAnswersAreDropped)
 {
     reportLogin(0, R"({"id":"u7"})");
     reportLeaderboard(0, "{}");
-    frame();
+    runFrames(1);
     EXPECT_EQ(prefs().userid, "");
 }
 
@@ -109,7 +100,7 @@ TEST_F(NetworkCallbacks, ALogInEndToEndWithTheGameEngine)
     EXPECT_TRUE(engine().isLoginPending());
     EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n");
     reportLogin(0, R"({"id":"u7","name":"Puck"})");
-    frame();
+    runFrames(1);
     EXPECT_FALSE(engine().isLoginPending());
     EXPECT_EQ(prefs().userid, "u7");
     EXPECT_EQ(prefs().username, "Puck");
@@ -130,7 +121,7 @@ TEST_F(NetworkCallbacks, HostileAnswersChangeNothingAndEndThePendingState)
         engine().leaderboardLogin();
         ASSERT_TRUE(engine().isLoginPending());
         reportLogin(0, answer.c_str());
-        frame();
+        runFrames(1);
         EXPECT_FALSE(engine().isLoginPending());
         EXPECT_EQ(prefs().userid, "");
         EXPECT_EQ(prefs().username, "");
@@ -146,7 +137,7 @@ TEST_F(NetworkCallbacks, ALeaderboardAnswerIsCachedEndToEnd)
     const char* answer = R"({"scoredaily":[{"score":9,"name":"B"},{"score":5,"name":"A"}],"me":{"country":"FI"}})";
     reportLeaderboard(0, answer);
     EXPECT_TRUE(engine().isLeaderboardPending());
-    frame();
+    runFrames(1);
     EXPECT_FALSE(engine().isLeaderboardPending());
     ASSERT_EQ(engine().getScores().size(), 2u);
     EXPECT_EQ(engine().getScores()[0].name, "A");
@@ -156,7 +147,7 @@ TEST_F(NetworkCallbacks, ALeaderboardAnswerIsCachedEndToEnd)
     // A failed request keeps the tables and the cache.
     engine().reloadLeaderboards();
     reportLeaderboard(7, "{}");
-    frame();
+    runFrames(1);
     EXPECT_EQ(engine().getScores().size(), 2u);
     EXPECT_EQ(readData("leaderboard_cache.txt"), answer);
 }

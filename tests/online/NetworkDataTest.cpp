@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,17 +192,40 @@ TEST(NetworkData, TextThatCannotBeReadChangesNothing)
     EXPECT_FALSE(tables.parse(nullptr));
 }
 
-TEST(NetworkData, OneAnswerKeepsABoundedNumberOfRows)
+TEST(NetworkData, OneAnswerKeepsTheBestRowsOfALongTable)
 {
-    std::string json = R"({"scoredaily":[)";
-    for (std::size_t i = 0; i < NetworkData::kMaxRows + 50; ++i) {
-        json += (i ? "," : "") + std::string(R"({"score":)") + std::to_string(i) + "}";
+    // The server's order is not the table's: rows sent worst first, best first and shuffled
+    // must all keep the top of the table.
+    const std::size_t count = NetworkData::kMaxRows + 50;
+    const int lowestKept = static_cast<int>(count - NetworkData::kMaxRows);
+    struct Order {
+        const char* what;
+        std::function<int(std::size_t)> score;
+    };
+    const Order orders[] = {
+        {"worst first", [](std::size_t i) { return static_cast<int>(i); }},
+        {"best first", [count](std::size_t i) { return static_cast<int>(count - 1 - i); }},
+        {"shuffled", [count](std::size_t i) { return static_cast<int>((i * 11) % count); }},
+    };
+    for (const Order& order : orders) {
+        std::string scores = R"({"scoredaily":[)";
+        std::string medals = R"(,"medalsdaily":[)";
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string score = std::to_string(order.score(i));
+            scores += (i ? "," : "") + std::string(R"({"score":)") + score + "}";
+            // Gold decides first, so silver and bronze must not rescue a row with less gold.
+            medals += (i ? "," : "") + std::string(R"({"gold":)") + score + R"(,"silver":)" +
+                      std::to_string(count - order.score(i)) + R"(,"bronze":9})";
+        }
+        Tables tables;
+        ASSERT_TRUE(tables.parse((scores + "]" + medals + "]}").c_str())) << order.what;
+        ASSERT_EQ(tables.scores.size(), NetworkData::kMaxRows) << order.what;
+        EXPECT_EQ(tables.scores.front().score, lowestKept) << order.what;
+        EXPECT_EQ(tables.scores.back().score, static_cast<int>(count) - 1) << order.what;
+        ASSERT_EQ(tables.medals.size(), NetworkData::kMaxRows) << order.what;
+        EXPECT_EQ(tables.medals.front().gold, lowestKept) << order.what;
+        EXPECT_EQ(tables.medals.back().gold, static_cast<int>(count) - 1) << order.what;
     }
-    json += "]}";
-    Tables tables;
-    ASSERT_TRUE(tables.parse(json.c_str()));
-    EXPECT_EQ(tables.scores.size(), NetworkData::kMaxRows);
-    EXPECT_EQ(tables.scores.back().score, static_cast<int>(NetworkData::kMaxRows) - 1);
 }
 
 TEST(NetworkData, PostScoreIsCompactWithMembersInOrder)

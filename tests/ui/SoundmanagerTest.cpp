@@ -1,9 +1,7 @@
 #include "ui/Soundmanager.h"
 
-#include "core/Preferences.h"
-#include "economy/RewardedVideoMgr.h"
-#include "stage/audio/AudioEngine.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +10,16 @@
 
 namespace {
 
-class SoundmanagerTest : public ::testing::Test {
+class SoundmanagerTest : public GameTest {
 protected:
     void SetUp() override
     {
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
-        Preferences::sharedPreferences()->resetToInitialValues();
-        sound()->stopBackgroundMusic();
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
         hostjournal::take();
     }
 
-    void TearDown() override { stage::AudioEngine::getInstance()->setJournalEnabled(false); }
-
     static Soundmanager* sound() { return Soundmanager::sharedSoundmanager(); }
-    static Preferences& prefs() { return *Preferences::sharedPreferences(); }
-
-    // What the audio engine was asked since the last look, one line each.
-    static std::string audioJournal()
-    {
-        std::string lines;
-        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
-            lines += line + "\n";
-        }
-        stage::AudioEngine::getInstance()->clearJournal();
-        return lines;
-    }
 };
 
 struct EventSound {
@@ -173,19 +154,22 @@ TEST_F(SoundmanagerTest, StartedMusicPausesAndResumesWhileTheSettingIsOn)
 TEST_F(SoundmanagerTest, MusicWaitsWhileARewardedVideoIsOnScreen)
 {
     sound()->playBackgroundMusic();
-    hostjournal::call("com/vantor/ads/Everyplay", "setReady", "(Z)V", {true});
-    RewardedVideoMgr::instance()->show(RewardedVideoMgr::kPlacementFreeCoins);
-    ASSERT_TRUE(RewardedVideoMgr::isShowingVideo());
+    sound()->pauseBackgroundMusic();
+    sound()->setVideoOnScreen(true);
     sound()->resumeBackgroundMusic();
     EXPECT_EQ(audioJournal(), "playBackgroundMusic ost.mp3 loop\npauseBackgroundMusic\n");
-
-    RewardedVideoMgr::instance()->onVideoCompleted("", true);
+    sound()->setVideoOnScreen(false);
     sound()->resumeBackgroundMusic();
     EXPECT_EQ(audioJournal(), "resumeBackgroundMusic\n");
-    // Without the manager nothing holds the music back.
-    RewardedVideoMgr::release();
-    sound()->pauseBackgroundMusic();
-    sound()->resumeBackgroundMusic();
-    EXPECT_EQ(audioJournal(), "pauseBackgroundMusic\nresumeBackgroundMusic\n");
-    hostjournal::call("com/vantor/ads/Everyplay", "setReady", "(Z)V", {false});
+}
+
+TEST_F(SoundmanagerTest, TheSettingsAreTheSavedOnesOnceTheEngineConnectedThem)
+{
+    prefs().sound = false;
+    sound()->onWhistleSound();
+    EXPECT_EQ(audioJournal(), "");
+    // Without the engine nothing says the sound is off.
+    GameEngine::release();
+    sound()->onWhistleSound();
+    EXPECT_EQ(audioJournal(), "playEffect whistle.mp3\n");
 }

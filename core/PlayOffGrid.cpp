@@ -1,4 +1,4 @@
-#include "championship/PlayOffGrid.h"
+#include "core/PlayOffGrid.h"
 
 #include "core/ChampRound.h"
 #include "core/Preferences.h"

@@ -1,7 +1,7 @@
-#include "championship/PlayOffGrid.h"
+#include "core/PlayOffGrid.h"
 
 #include "core/ChampRound.h"
-#include "tests/core/GameStateFixture.h"
+#include "tests/support/GameTest.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,32 +10,11 @@
 
 namespace {
 
-std::time_t sSeed = 1;
-
-std::time_t fixedClock(std::time_t* out)
-{
-    if (out) {
-        *out = sSeed;
-    }
-    return sSeed;
-}
-
 // Group A RUS SUI CZE SVK NOR DEN BLR UKR, group B FIN USA SWE CAN GER LAT FRA KAZ.
 const int kDefaultGroups[16] = {5, 11, 1, 10, 4, 9, 12, 14, 2, 7, 6, 0, 3, 8, 13, 15};
 
-class PlayOffGridTest : public GameStateTest {
+class PlayOffGridTest : public GameTest {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        PlayOffGrid::setSeedClock(&fixedClock);
-    }
-    void TearDown() override
-    {
-        PlayOffGrid::setSeedClock(nullptr);
-        GameStateTest::TearDown();
-    }
-
     static std::vector<int> slots(const int* first, int count) { return std::vector<int>(first, first + count); }
 
     /// The default groups shuffled by a draw seeded with `seed` (the draw's own shuffle).
@@ -68,7 +47,7 @@ protected:
 
 TEST_F(PlayOffGridTest, FreshInstallDrawsFromTheDefaultLayout)
 {
-    sSeed = 7;
+    seedRandom(7);
     prefs().roundRobinTeamScore[4] = 12;
     PlayOffGrid::createRoundRobinGrid();
     EXPECT_EQ(slots(prefs().roundRobinTeam, 16), shuffledDefault(7));
@@ -109,14 +88,15 @@ TEST_F(PlayOffGridTest, GroupTablesHold84PointsEach)
 {
     std::copy(std::begin(kDefaultGroups), std::end(kDefaultGroups), prefs().roundRobinTeam);
     prefs().team1 = 99;
-    for (sSeed = 1; sSeed <= 60; ++sSeed) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        seedRandom(seed);
         const std::vector<int> groupsBefore = slots(prefs().roundRobinTeam, 16);
         PlayOffGrid::simulateRoundRobin();
         for (int base : {0, 8}) {
             const int* teams = prefs().roundRobinTeam + base;
             const int* points = prefs().roundRobinTeamScore + base;
-            EXPECT_EQ(sum(points, 8), 84) << "seed " << sSeed;
-            EXPECT_TRUE(std::is_sorted(points, points + 8, std::greater<int>())) << "seed " << sSeed;
+            EXPECT_EQ(sum(points, 8), 84) << "seed " << seed;
+            EXPECT_TRUE(std::is_sorted(points, points + 8, std::greater<int>())) << "seed " << seed;
             EXPECT_GE(*std::min_element(points, points + 8), 0);
             EXPECT_LE(*std::max_element(points, points + 8), 21);
             // The same eight teams, in table order.
@@ -131,7 +111,7 @@ TEST_F(PlayOffGridTest, GroupTablesHold84PointsEach)
 
 TEST_F(PlayOffGridTest, UserTakesTheHalfItsMatchDeserves)
 {
-    sSeed = repeatableSeed();
+    seedRandom(repeatableSeed());
     prefs().team1 = 99;
     std::copy(std::begin(kDefaultGroups), std::end(kDefaultGroups), prefs().roundRobinTeam);
     PlayOffGrid::simulateRoundRobin(2);
@@ -198,7 +178,8 @@ TEST_F(PlayOffGridTest, QuarterfinalSeeding)
 TEST_F(PlayOffGridTest, DrawnResultsAreNeverLevel)
 {
     std::iota(std::begin(prefs().roundRobinTeam), std::end(prefs().roundRobinTeam), 0);
-    for (sSeed = 1; sSeed <= 50; ++sSeed) {
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        seedRandom(seed);
         PlayOffGrid::createPlayOffGrid();
         const Preferences& p = prefs();
         std::vector<int> scores = slots(p.quarterTeamScore, 8);
@@ -206,7 +187,7 @@ TEST_F(PlayOffGridTest, DrawnResultsAreNeverLevel)
             scores.insert(scores.end(), pair, pair + 2);
         }
         for (std::size_t i = 0; i < scores.size(); i += 2) {
-            EXPECT_NE(scores[i], scores[i + 1]) << "seed " << sSeed;
+            EXPECT_NE(scores[i], scores[i + 1]) << "seed " << seed;
             for (int goals : {scores[i], scores[i + 1]}) {
                 EXPECT_GE(goals, 1);
                 EXPECT_LE(goals, 6);
@@ -297,7 +278,8 @@ TEST_F(PlayOffGridTest, QualificationOpponent)
         p.team1 = kDefaultGroups[slot];
         const int base = slot < 8 ? 0 : 8;
         std::vector<bool> met(8, false);
-        for (sSeed = 1; sSeed <= 200; ++sSeed) {
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            seedRandom(seed);
             EXPECT_TRUE(PlayOffGrid::findOpponentInPlayOffGrid());
             const int* group = p.roundRobinTeam + base;
             const int found = static_cast<int>(std::find(group, group + 8, p.team2) - group);

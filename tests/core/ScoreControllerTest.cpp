@@ -1,8 +1,8 @@
-#include "online/ScoreController.h"
+#include "core/ScoreController.h"
 
-#include "core/Preferences.h"
 #include "online/Gamecenter.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,14 @@
 
 namespace {
 
-class ScoreControllerTest : public ::testing::Test {
+class ScoreControllerTest : public GameTest {
 protected:
     void SetUp() override
     {
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
-        Preferences::sharedPreferences()->resetToInitialValues();
         hostjournal::take();
     }
-
-    static Preferences& prefs() { return *Preferences::sharedPreferences(); }
 
     static void finish(int round, int userGoals, int opponentGoals)
     {

@@ -1,4 +1,4 @@
-#include "online/ScoreController.h"
+#include "core/ScoreController.h"
 
 #include "core/ChampRound.h"
 #include "core/Preferences.h"

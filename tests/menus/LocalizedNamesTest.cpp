@@ -1,0 +1,25 @@
+#include "menus/LocalizedNames.h"
+
+#include "tests/support/GameTest.h"
+
+#include <string>
+
+using LocalizedNamesTest = GameTest;
+
+TEST_F(LocalizedNamesTest, LongNamesFollowTheLanguage)
+{
+    // The game's own language files (the fixture puts the resource folder back).
+    stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_SOURCE_DIR "/assets/lang/");
+
+    // Unloaded: every key stands for itself.
+    EXPECT_STREQ(getTeamNameLong(11), "LOC_SWITZERLAND");
+    EXPECT_STREQ(getTeamNameLong(16), "XYZ");
+    EXPECT_STREQ(getTeamNameLong(-1), "XYZ");
+
+    useLanguage(kUiLanguageFinnish);
+    const std::string finnish = getTeamNameLong(2);
+    EXPECT_NE(finnish, "LOC_FINLAND");
+    EXPECT_FALSE(finnish.empty());
+    useLanguage(kUiLanguageEnglish);
+    EXPECT_NE(std::string(getTeamNameLong(2)), finnish);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The call-backs the game exports to the host. The game declares them in no header of its own
+// (nothing but the host calls them); tests that register or call them use these declarations.
+
+#include <jni.h>
+
+extern "C" {
+JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativeProductsDownloaded(JNIEnv* env, jclass cls);
+JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativePurchaseStateUpdated(JNIEnv* env, jclass cls, jstring productId,
+                                                                         jint state);
+JNIEXPORT void JNICALL Java_com_vantor_ads_Everyplay_nativeOnVideoCompleted(JNIEnv* env, jclass cls, jstring text,
+                                                                           jboolean skipped);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLogin(JNIEnv* env, jclass cls, jint errorCode,
+                                                                         jstring sData);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(JNIEnv* env, jclass cls,
+                                                                               jint errorCode, jstring sData);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
+}
