@@ -1,7 +1,7 @@
 #include "app/desktop/DemoScene.h"
 
 #include "core/Preferences.h"
-#include "menus/UiLanguage.h"
+#include "menus/LocalizedNames.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"

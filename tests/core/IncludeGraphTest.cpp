@@ -1,5 +1,5 @@
 // The game's include graph runs one way, floor by floor: the engine layer, then the services
-// (the host bridges and the sound manager), the core, the widgets, the screens and the runner.
+// (the host bridges and the sound manager), the core with the texts, the widgets, the screens and the runner.
 // A file may include its own floor or a lower one; the game's files include no circle (a header
 // and its source count as one unit); and no header of the core reaches <jni.h>.
 
@@ -34,7 +34,10 @@ int floorOf(const std::string& path)
     if (top == "economy" || top == "online" || top == "platform" || path.rfind("ui/Soundmanager.", 0) == 0) {
         return 1;
     }
-    if (top == "core") {
+    // The texts of the game (the localiser, the languages, the localised names) stand beside the
+    // core: widgets and screens alike read them, and they read only the saved language.
+    if (top == "core" || path.rfind("menus/Localizer.", 0) == 0 || path.rfind("menus/UiLanguage.", 0) == 0 ||
+        path.rfind("menus/LocalizedNames.", 0) == 0) {
         return 2;
     }
     if (top == "ui") {

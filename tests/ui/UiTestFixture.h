@@ -1,29 +1,16 @@
 #pragma once
 
-// What every UI kit test starts from: a fresh install (the record at its initial values, no game
-// engine, localiser or video manager, the settings store in a scratch folder), the generated
-// assets, a running scene drawn by the headless backend, the in-process Java VM with the host's
-// store and video stand-ins, and the audio engine's journal. Frames are exactly 1/60 s.
+// What every UI kit test starts from: the game's fixture (tests/support/GameTest.h), the in-process
+// Java VM with the host's store and video stand-ins, and a running scene to put widgets on.
 
-#include "core/GameEngine.h"
-#include "core/Preferences.h"
 #include "economy/Iap.h"
-#include "economy/RewardedVideoMgr.h"
-#include "menus/Localizer.h"
-#include "stage/audio/AudioEngine.h"
-#include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Director.h"
-#include "stage/io/FileUtils.h"
-#include "stage/io/UserDefault.h"
-#include "stage/render/SpriteFrameCache.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/HostCallbacks.h"
+#include "tests/support/TestJvm.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 namespace uitest {
@@ -32,12 +19,13 @@ inline const char* kIap = "com/vantor/iap/Iap";
 inline const char* kEveryplay = "com/vantor/ads/Everyplay";
 inline const char* kCoinPack = "com.vantor.brimfrost.coins2";
 
-class UiTest : public ::testing::Test {
+/// The game's fixture with the store's call-backs registered, the host's store ready to sell
+/// and its video not ready, and a running scene of 720 × 480 to put widgets on.
+class UiTest : public GameTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
     void SetUp() override
     {
+        GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
         static const JNINativeMethod iapNatives[] = {
             {const_cast<char*>("nativeProductsDownloaded"), const_cast<char*>("()V"),
@@ -46,8 +34,6 @@ protected:
              reinterpret_cast<void*>(&Java_com_vantor_iap_Iap_nativePurchaseStateUpdated)},
         };
         ASSERT_TRUE(stage::test::registerNatives(kIap, iapNatives, 2));
-        resetGame(mFolder.path());
-        stage::FileUtils::getInstance()->setResourceDirectory(std::string(BRIMFROST_ASSET_DIR) + "/");
         startScreen(720, 480);
         hostjournal::call(kIap, "clearProducts", "()V");
         hostjournal::call(kIap, "setAnswers", "(ZZ)V", {true, true});
@@ -55,49 +41,30 @@ protected:
         Iap::init();
         Iap::setDelegate(GameEngine::getInstance());
         hostjournal::take();
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        audioJournal();
     }
 
     void TearDown() override
     {
-        stage::AudioEngine::getInstance()->setJournalEnabled(false);
-        stage::Director::getInstance()->reset();
-        mBackend.reset();
-        stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-        stage::TextureCache::getInstance()->removeAllTextures();
         Iap::release();
-        resetGame("");
+        GameTest::TearDown();
     }
 
     /// A new running scene in a window of this size (widgets read the size when they are built).
     stage::Scene* startScreen(int width, int height)
     {
-        stage::Director* director = stage::Director::getInstance();
-        director->reset();
-        mBackend = std::make_unique<stage::HeadlessBackend>(width, height);
-        director->setBackend(mBackend.get());
+        stage::Director::getInstance()->reset();
+        setWindowSize(width, height);
         mScene = stage::Scene::create();
-        director->runWithScene(mScene);
+        stage::Director::getInstance()->runWithScene(mScene);
         return mScene;
     }
 
-    /// The interface language for the texts made from now on.
-    static void useLanguage(int language)
-    {
-        prefs().lang = language;
-        Localizer::instance()->setup();
-    }
-
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            stage::Director::getInstance()->mainLoop(kFrame);
-        }
-    }
+    void frames(int count) { runFrames(count); }
 
     /// Down and up on the middle of `node` as drawn now, a frame apart, and a frame after.
     void tap(const stage::Node* node) { tapAt(centreOf(node)); }
+    using GameTest::tap;
     void tapAt(stage::Vec2 at)
     {
         stage::Director::getInstance()->dispatchTouchesBegan({{1, at}});
@@ -112,34 +79,11 @@ protected:
     }
 
     /// What the audio engine was asked since the last look, one line each.
-    static std::string sounds()
-    {
-        std::string lines;
-        for (const std::string& line : stage::AudioEngine::getInstance()->getJournal()) {
-            lines += line + "\n";
-        }
-        stage::AudioEngine::getInstance()->clearJournal();
-        return lines;
-    }
+    static std::string sounds() { return audioJournal(); }
 
-    static Preferences& prefs() { return *Preferences::sharedPreferences(); }
-    static GameEngine& engine() { return *GameEngine::getInstance(); }
     stage::Scene* scene() const { return mScene; }
-    stage::HeadlessBackend& backend() { return *mBackend; }
 
 private:
-    static void resetGame(const std::string& writable)
-    {
-        GameEngine::release();
-        Localizer::release();
-        RewardedVideoMgr::release();
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath(writable);
-        Preferences::sharedPreferences()->resetToInitialValues();
-    }
-
-    stage::test::TempDir mFolder;
-    std::unique_ptr<stage::HeadlessBackend> mBackend;
     stage::Scene* mScene = nullptr;
 };
 
