@@ -176,7 +176,10 @@ TEST_P(OpponentAimTest, TheSituationDecidesTheAim)
     std::vector<float> heights = levels(aims);
     EXPECT_GE(*std::min_element(heights.begin(), heights.end()), yLo);
     EXPECT_LT(*std::max_element(heights.begin(), heights.end()), yHi);
-    EXPECT_LT(*std::min_element(heights.begin(), heights.end()), yLo + (yHi - yLo) / 10);
+    float lowest = *std::min_element(heights.begin(), heights.end());
+    EXPECT_LT(lowest, yLo + (yHi - yLo) / 10);
+    // Spread over the range, not piled up at its foot.
+    EXPECT_LT(std::count(heights.begin(), heights.end(), lowest), 40);
 
     // Low shots reach at most 24 % of the goal's height; lowered, they are about
     // half + half × 24 % of all, else about 24 % (none in the upper half).
