@@ -89,6 +89,8 @@ public:
 
     stage::Scene* scene() const { return mScene; }
     stage::HeadlessBackend& backend() { return mBackend; }
+    /// A pixel of the last frame drawn, from the bottom left.
+    stage::Color4B backendPixel(int x, int y) const { return mBackend.getPixel(x, y); }
 
     /// The goal at its place and scale in the match, its shapes made and handed to the world.
     GoalNet* addGoal()
