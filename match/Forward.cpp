@@ -149,9 +149,7 @@ bool Forward::init(int team)
 Forward::~Forward()
 {
     physicsFree();
-    if (Physics* world = Physics::existing()) {
-        world->forget(this);
-    }
+    Physics::forget(this);
 }
 
 void Forward::physicsFree()

@@ -57,9 +57,7 @@ bool GoalNet::init()
 GoalNet::~GoalNet()
 {
     physicsFree();
-    if (Physics* world = Physics::existing()) {
-        world->forget(this);
-    }
+    Physics::forget(this);
 }
 
 float GoalNet::getLeftPostX() const

@@ -65,9 +65,7 @@ bool Goalie::init()
 Goalie::~Goalie()
 {
     physicsFree();
-    if (Physics* world = Physics::existing()) {
-        world->forget(this);
-    }
+    Physics::forget(this);
 }
 
 // --- physics ----------------------------------------------------------------------------------

@@ -113,17 +113,21 @@ void Physics::setGoaleNet(GoalNet* goalNet)
 
 void Physics::forget(const void* object)
 {
-    if (object == mPuck) {
-        mPuck = nullptr;
+    Physics* world = mInstance;
+    if (!world) {
+        return;
     }
-    if (object == mGoalie) {
-        mGoalie = nullptr;
+    if (object == world->mPuck) {
+        world->mPuck = nullptr;
     }
-    if (object == mForward) {
-        mForward = nullptr;
+    if (object == world->mGoalie) {
+        world->mGoalie = nullptr;
     }
-    if (object == mGoalNet) {
-        mGoalNet = nullptr;
+    if (object == world->mForward) {
+        world->mForward = nullptr;
+    }
+    if (object == world->mGoalNet) {
+        world->mGoalNet = nullptr;
     }
 }
 

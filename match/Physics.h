@@ -31,8 +31,6 @@ class Physics {
 public:
     /// The world, created on the first call (fresh space, no delegate, shot state reset).
     static Physics* instance();
-    /// The world if there is one; never creates it.
-    static Physics* existing() { return mInstance; }
     /// Destroys the world: frees the space, and has the puck, goalie, forward and goal free
     /// their shapes and bodies.
     static void release();
@@ -47,8 +45,9 @@ public:
     /// Takes the goal mouth from the goal: call it once the goal has its final place and scale.
     void setGoaleNet(GoalNet* goalNet);
     void setDelegate(PhysicsDelegate* delegate) { mDelegate = delegate; }
-    /// Drops any of the four objects that is `object` (which is going away).
-    void forget(const void* object);
+    /// The world, if there is one, drops any of its four objects that is `object` (which is
+    /// going away).
+    static void forget(const void* object);
 
     /// Steps the space ⌈dt × 60⌉ times, each by the whole dt, then judges the shot.
     void simulate(float dt);

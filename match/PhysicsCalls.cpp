@@ -20,6 +20,20 @@ cpShape* made(cpSpace* space, cpShape* shape, int type)
     return cpSpaceAddShape(space, shape);
 }
 
+/// Takes `object` out of its space, if it is in one, frees it and clears the pointer.
+template <class T>
+void takeOutAndFree(T*& object, cpSpace* (*spaceOf)(const T*), void (*remove)(cpSpace*, T*), void (*destroy)(T*))
+{
+    if (!object) {
+        return;
+    }
+    if (cpSpace* space = spaceOf(object)) {
+        remove(space, object);
+    }
+    destroy(object);
+    object = nullptr;
+}
+
 } // namespace
 
 cpBody* addBody(cpSpace* space, void* userData, FollowFunction follow)
@@ -78,26 +92,12 @@ void* userDataOf(const cpBody* body)
 
 void freeShape(cpShape*& shape)
 {
-    if (!shape) {
-        return;
-    }
-    if (cpSpace* space = cpShapeGetSpace(shape)) {
-        cpSpaceRemoveShape(space, shape);
-    }
-    cpShapeFree(shape);
-    shape = nullptr;
+    takeOutAndFree(shape, cpShapeGetSpace, cpSpaceRemoveShape, cpShapeFree);
 }
 
 void freeBody(cpBody*& body)
 {
-    if (!body) {
-        return;
-    }
-    if (cpSpace* space = cpBodyGetSpace(body)) {
-        cpSpaceRemoveBody(space, body);
-    }
-    cpBodyFree(body);
-    body = nullptr;
+    takeOutAndFree(body, cpBodyGetSpace, cpSpaceRemoveBody, cpBodyFree);
 }
 
 void emptySpace(cpSpace* space)

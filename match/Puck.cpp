@@ -96,9 +96,7 @@ bool Puck::init()
 Puck::~Puck()
 {
     physicsFree();
-    if (Physics* world = Physics::existing()) {
-        world->forget(this);
-    }
+    Physics::forget(this);
 }
 
 void Puck::physicsFree()

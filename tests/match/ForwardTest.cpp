@@ -15,6 +15,7 @@
 
 namespace {
 
+using matchtest::CallCounter;
 using matchtest::MatchStage;
 
 // Layer indices of the tests below.
@@ -24,22 +25,12 @@ constexpr int kJersey = 2;
 constexpr int kPants = 6;
 constexpr int kStick = 12;
 
-/// Counts its call-backs.
-class Receiver : public stage::Ref {
-public:
-    void done() { ++calls; }
-    int calls = 0;
-};
-
 /// The forward of the Finnish team in a 960 × 640 window, with the physics world stepping.
 class ForwardTest : public ::testing::Test {
 protected:
     ForwardTest()
     {
-        mForward = Forward::create(2);
-        mForward->setPositionX(180 * mStage.sx);
-        mStage.scene()->addChild(mForward, 10);
-        Physics::instance()->setForward(mForward);
+        mForward = mStage.addForward(2);
         mStage.tickPhysics();
         mStage.stopDrawing();
     }
@@ -113,8 +104,8 @@ TEST_F(ForwardTest, ATapDuringAShotDoesNothing)
 
 TEST_F(ForwardTest, AStickChangeSwapsTheStickAndTheShotStyleAndCallsBack)
 {
-    Receiver* receiver = new Receiver();
-    mForward->changeStick(receiver, callfunc_selector(Receiver::done));
+    CallCounter* receiver = new CallCounter();
+    mForward->changeStick(receiver, callfunc_selector(CallCounter::done));
     EXPECT_EQ(mForward->getState(), kForwardChangingStick);
     EXPECT_EQ(mForward->getStickType(), kStickProfessional);
     std::string shown = framesUntilReady();
@@ -132,7 +123,7 @@ TEST_F(ForwardTest, AStickChangeSwapsTheStickAndTheShotStyleAndCallsBack)
     EXPECT_TRUE(shows(kStick, "stick2-6.png"));
 
     // A second change returns to the first stick and the wrist shot.
-    mForward->changeStick(receiver, callfunc_selector(Receiver::done));
+    mForward->changeStick(receiver, callfunc_selector(CallCounter::done));
     EXPECT_EQ(mForward->getStickType(), kStickBasic);
     shown = framesUntilReady();
     EXPECT_EQ(squeezed(shown), "543210") << shown;

@@ -13,13 +13,8 @@
 
 namespace {
 
+using matchtest::CallCounter;
 using matchtest::MatchStage;
-
-class Receiver : public stage::Ref {
-public:
-    void done() { ++calls; }
-    int calls = 0;
-};
 
 /// The goalie at its place in a 960 × 640 match, its shapes in the world.
 class GoalieTest : public ::testing::Test {
@@ -88,7 +83,7 @@ protected:
 
     MatchStage mStage{960, 640};
     Goalie* mGoalie = nullptr;
-    Receiver* mReceiver = new Receiver();
+    CallCounter* mReceiver = new CallCounter();
 };
 
 TEST_F(GoalieTest, ItStartsIdleInCanadianPicturesWithBasicPads)
@@ -210,7 +205,7 @@ TEST_F(GoalieTest, TheComputerGoalieDivesAtRandom)
 
 TEST_F(GoalieTest, ChangingPadsSwapsPicturesAndShapesButBasicPadsKeepTheShapes)
 {
-    mGoalie->changePads(mReceiver, callfunc_selector(Receiver::done));
+    mGoalie->changePads(mReceiver, callfunc_selector(CallCounter::done));
     EXPECT_EQ(mGoalie->getPadsType(), kPadsProfessional);
     mStage.frames(2);
     EXPECT_TRUE(showsPicture(kPartLeftPad, "propadLeft.png"));

@@ -25,9 +25,7 @@ protected:
         mGoal = mStage.addGoal();
         mGoalie = mStage.addGoalie();
         mGoalie->setTeam(2);
-        mForward = Forward::create(0);
-        mForward->setPositionX(180 * mStage.sx);
-        mStage.scene()->addChild(mForward, 10);
+        mForward = mStage.addForward(0);
         mPuck = mStage.addPuck(mGoal, &mRecorder);
     }
     /// Where a part's picture has its middle, in window pixels.

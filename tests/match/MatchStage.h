@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Preferences.h"
+#include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
 #include "match/Physics.h"
@@ -40,6 +41,13 @@ public:
 
 private:
     std::string mLog;
+};
+
+/// Counts its call-backs (the target of a stick or pads change).
+class CallCounter : public stage::Ref {
+public:
+    void done() { ++calls; }
+    int calls = 0;
 };
 
 /// Steps the physics world once per frame after the actions, as the match scene does.
@@ -113,6 +121,15 @@ public:
         goalie->physicsCreate();
         Physics::instance()->setGoalie(goalie);
         return goalie;
+    }
+    /// The user's skater of `team` at its place in the match, handed to the world.
+    Forward* addForward(int team)
+    {
+        Forward* forward = Forward::create(team);
+        forward->setPositionX(180 * sx);
+        mScene->addChild(forward, 10);
+        Physics::instance()->setForward(forward);
+        return forward;
     }
     /// The puck aiming at `goal`, reporting to `delegate`.
     Puck* addPuck(GoalNet* goal, PuckDelegate* delegate)

@@ -180,10 +180,7 @@ class StickContactTest : public PhysicsTest {
 protected:
     StickContactTest()
     {
-        mForward = Forward::create(0);
-        mForward->setPositionX(180 * mStage.sx);
-        mStage.scene()->addChild(mForward, 10);
-        Physics::instance()->setForward(mForward);
+        mForward = mStage.addForward(0);
         // The middle of the blade at rest.
         float s = mForward->getScale();
         holdAt({mForward->getPositionX() + (77 + 110) * s, (59 + 3) * s});
