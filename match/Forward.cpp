@@ -54,24 +54,25 @@ const char* const kProStickStem = "stick2-";
 constexpr int kTintedLayers[] = {kHelmet, kJersey, kEdge, kBands1, kBands2, kUpper, kLegBands, kPants, kLegs};
 constexpr int kTintCount = int(std::size(kTintedLayers));
 
-constexpr stage::Color3B kTeamTints[kTeamCount][kTintCount] = {
-    // helmet, jersey, edge, bands 1, bands 2, upper, leg bands, pants, legs
-    {{77, 77, 77}, {255, 255, 255}, {165, 0, 0}, {165, 0, 0}, {165, 0, 0}, {165, 0, 0}, {165, 0, 0}, {37, 37, 37}, {255, 255, 255}},
-    {{52, 66, 185}, {255, 255, 255}, {0, 0, 179}, {0, 0, 179}, {180, 25, 23}, {0, 0, 179}, {180, 25, 23}, {180, 25, 23}, {255, 255, 255}},
-    {{20, 67, 145}, {255, 255, 255}, {20, 67, 145}, {20, 67, 145}, {20, 67, 145}, {20, 67, 145}, {20, 67, 145}, {27, 39, 67}, {255, 255, 255}},
-    {{75, 67, 63}, {30, 28, 27}, {255, 206, 0}, {221, 0, 0}, {255, 206, 0}, {221, 0, 0}, {255, 206, 0}, {60, 54, 50}, {30, 28, 27}},
-    {{255, 255, 255}, {214, 48, 24}, {34, 72, 135}, {34, 72, 135}, {255, 255, 255}, {34, 72, 135}, {255, 255, 255}, {36, 70, 128}, {214, 48, 24}},
-    {{178, 0, 0}, {175, 24, 5}, {44, 78, 176}, {44, 78, 176}, {255, 255, 255}, {44, 78, 176}, {255, 255, 255}, {128, 19, 22}, {175, 24, 5}},
-    {{26, 54, 117}, {247, 186, 28}, {26, 54, 117}, {26, 54, 117}, {26, 54, 117}, {26, 54, 117}, {26, 54, 117}, {26, 54, 117}, {247, 186, 28}},
-    {{255, 255, 255}, {19, 33, 74}, {255, 255, 255}, {193, 18, 25}, {255, 255, 255}, {193, 18, 25}, {255, 255, 255}, {19, 33, 74}, {19, 33, 74}},
-    {{48, 44, 43}, {125, 24, 37}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {30, 28, 27}, {125, 24, 37}},
-    {{179, 38, 31}, {179, 38, 31}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {179, 38, 31}, {179, 38, 31}},
-    {{20, 42, 106}, {255, 255, 255}, {19, 33, 74}, {214, 48, 24}, {19, 33, 74}, {214, 48, 24}, {19, 33, 74}, {19, 33, 74}, {255, 255, 255}},
-    {{55, 49, 46}, {255, 255, 255}, {193, 18, 25}, {193, 18, 25}, {193, 18, 25}, {30, 28, 27}, {193, 18, 25}, {30, 28, 27}, {255, 255, 255}},
-    {{205, 5, 2}, {205, 5, 2}, {0, 91, 47}, {255, 255, 255}, {0, 91, 47}, {255, 255, 255}, {0, 91, 47}, {205, 5, 2}, {205, 5, 2}},
-    {{255, 255, 255}, {36, 37, 104}, {255, 255, 255}, {255, 255, 255}, {174, 10, 11}, {255, 255, 255}, {174, 10, 11}, {36, 37, 104}, {36, 37, 104}},
-    {{3, 86, 144}, {241, 200, 20}, {3, 86, 144}, {3, 86, 144}, {3, 86, 144}, {3, 86, 144}, {3, 86, 144}, {3, 86, 144}, {241, 200, 20}},
-    {{10, 78, 192}, {10, 78, 192}, {199, 162, 15}, {199, 162, 15}, {199, 162, 15}, {199, 162, 15}, {199, 162, 15}, {10, 78, 192}, {10, 78, 192}},
+/// Per team, 0xRRGGBB in the order of kTintedLayers.
+constexpr uint32_t kTeamTints[kTeamCount][kTintCount] = {
+    //         helmet    jersey    edge      bands 1   bands 2   upper     leg bands pants     legs
+    /* CAN */ {0x4D4D4D, 0xFFFFFF, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0x252525, 0xFFFFFF},
+    /* CZE */ {0x3442B9, 0xFFFFFF, 0x0000B3, 0x0000B3, 0xB41917, 0x0000B3, 0xB41917, 0xB41917, 0xFFFFFF},
+    /* FIN */ {0x144391, 0xFFFFFF, 0x144391, 0x144391, 0x144391, 0x144391, 0x144391, 0x1B2743, 0xFFFFFF},
+    /* GER */ {0x4B433F, 0x1E1C1B, 0xFFCE00, 0xDD0000, 0xFFCE00, 0xDD0000, 0xFFCE00, 0x3C3632, 0x1E1C1B},
+    /* NOR */ {0xFFFFFF, 0xD63018, 0x224887, 0x224887, 0xFFFFFF, 0x224887, 0xFFFFFF, 0x244680, 0xD63018},
+    /* RUS */ {0xB20000, 0xAF1805, 0x2C4EB0, 0x2C4EB0, 0xFFFFFF, 0x2C4EB0, 0xFFFFFF, 0x801316, 0xAF1805},
+    /* SWE */ {0x1A3675, 0xF7BA1C, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0xF7BA1C},
+    /* USA */ {0xFFFFFF, 0x13214A, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0x13214A, 0x13214A},
+    /* LAT */ {0x302C2B, 0x7D1825, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x1E1C1B, 0x7D1825},
+    /* DEN */ {0xB3261F, 0xB3261F, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xB3261F, 0xB3261F},
+    /* SVK */ {0x142A6A, 0xFFFFFF, 0x13214A, 0xD63018, 0x13214A, 0xD63018, 0x13214A, 0x13214A, 0xFFFFFF},
+    /* SUI */ {0x37312E, 0xFFFFFF, 0xC11219, 0xC11219, 0xC11219, 0x1E1C1B, 0xC11219, 0x1E1C1B, 0xFFFFFF},
+    /* BLR */ {0xCD0502, 0xCD0502, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xCD0502, 0xCD0502},
+    /* FRA */ {0xFFFFFF, 0x242568, 0xFFFFFF, 0xFFFFFF, 0xAE0A0B, 0xFFFFFF, 0xAE0A0B, 0x242568, 0x242568},
+    /* UKR */ {0x035690, 0xF1C814, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0xF1C814},
+    /* KAZ */ {0x0A4EC0, 0x0A4EC0, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0x0A4EC0, 0x0A4EC0},
 };
 
 /// The blade, in the stick layer's units.
@@ -164,7 +165,9 @@ void Forward::setTeam(int team)
         return;
     }
     for (int column = 0; column < kTintCount; ++column) {
-        mLayers[std::size_t(kTintedLayers[column])]->setColor(kTeamTints[team][column]);
+        uint32_t tint = kTeamTints[team][column];
+        mLayers[std::size_t(kTintedLayers[column])]->setColor(
+            stage::Color3B{uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint)});
     }
 }
 
@@ -181,7 +184,8 @@ void Forward::updateFrame(int frame)
     }
     mFrame = frame;
     for (int i = 0; i < kLayerCount; ++i) {
-        mLayers[std::size_t(i)]->setDisplayFrame(i == kStick ? stickFrame(frame) : mFrames[std::size_t(i)][std::size_t(frame)].get());
+        stage::SpriteFrame* shown = i == kStick ? stickFrame(frame) : mFrames[std::size_t(i)][std::size_t(frame)].get();
+        mLayers[std::size_t(i)]->setDisplayFrame(shown);
     }
 }
 
@@ -231,8 +235,8 @@ void Forward::shotSlap()
 {
     mState = kForwardSlapShot;
     std::vector<stage::FiniteTimeAction*> actions;
-    appendFrames(actions, {{5, 0.03f}, {0, 0.03f}, {6, 1.0f}, {0, 0.05f}, {1, 0.05f}, {2, 0.05f}, {3, 0.05f}, {4, 0.05f},
-                           {5, 0}});
+    appendFrames(actions, {{5, 0.03f}, {0, 0.03f}, {6, 1.0f}, {0, 0.05f}, {1, 0.05f}, {2, 0.05f}, {3, 0.05f},
+                           {4, 0.05f}, {5, 0}});
     runToReady(std::move(actions));
 }
 

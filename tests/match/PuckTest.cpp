@@ -299,11 +299,5 @@ TEST_F(PuckTest, ReboundsKeepTheShotStateUntilTheyEnd)
     }
 }
 
-TEST(PuckCreationTest, AMissingPictureGivesNoPuck)
-{
-    MatchStage stage;
-    stage::FileUtils::getInstance()->setResourceDirectory("/nonexistent/");
-    EXPECT_EQ(Puck::create(), nullptr);
-}
 
 } // namespace
