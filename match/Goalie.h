@@ -7,6 +7,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <array>
+#include <string>
 
 namespace stage {
 class Sprite;
