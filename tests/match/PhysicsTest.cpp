@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -154,8 +155,10 @@ TEST_F(PhysicsTest, ARealShotIsJudgedOnTheWayAndRunsToItsEnd)
     mPuck->shootForward();
     ASSERT_TRUE(mStage.framesUntil([&] { return mPuck->getState() == kPuckAtRest; }));
     std::string log = mRecorder.take();
-    // Exactly one judgement (or a wide shot that reached the boards), then the end of the flight.
-    EXPECT_TRUE(log == "G C " || log == "R C " || log.starts_with("S")) << log;
+    // Exactly one report (a goal, a save, or a wide shot reaching the boards), then the end of
+    // the flight.
+    EXPECT_EQ(std::count(log.begin(), log.end(), ' '), 2) << log;
+    EXPECT_TRUE(log.ends_with(" C ") && (log.starts_with("G") || log.starts_with("R") || log.starts_with("S"))) << log;
 }
 
 class PhysicsOnALargeWindowTest : public PhysicsTest {
