@@ -15,7 +15,7 @@ cpShape* made(cpSpace* space, cpShape* shape, int type)
 {
     cpShapeSetSensor(shape, cpTrue);
     cpShapeSetCollisionType(shape, cpCollisionType(type));
-    // No group and every layer: collides with everything, as shapes did before filters existed.
+    // No group, every category and mask: each shape meets every other.
     cpShapeSetFilter(shape, CP_SHAPE_FILTER_ALL);
     return cpSpaceAddShape(space, shape);
 }
