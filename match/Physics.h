@@ -1,0 +1,110 @@
+#pragma once
+
+#include "stage/base/Geometry.h"
+
+#include <chipmunk/chipmunk.h>
+
+class Forward;
+class Goalie;
+class GoalNet;
+class PhysicsDelegate;
+class Puck;
+
+/// Collision types of the match's shapes.
+enum CollisionType : int {
+    kCollisionPuck = 0,
+    kCollisionStickBlade = 1,
+    kCollisionLeftPost = 2,
+    kCollisionCrossbar = 3,
+    kCollisionRightPost = 4,
+    /// 5–19: the goalie's fifteen parts.
+    kCollisionGoalieFirst = 5,
+    kCollisionGoalieLast = 19,
+};
+
+/// The match's physics world: one space of sensor shapes that follow the sprites. It reports
+/// when the user's stick touches the puck, and judges each shot once, when the puck reaches its
+/// hit level: a goalie part or the frame within reach is a save, else inside the goal mouth is a
+/// goal, else the shot is wide and reported when it reaches the boards. One world at a time;
+/// the match scene releases it when it goes. Main thread only.
+class Physics {
+public:
+    /// The world, created on the first call (fresh space, no delegate, shot state reset).
+    static Physics* instance();
+    /// Destroys the world: frees the space, and has the puck, goalie, forward and goal free
+    /// their shapes and bodies.
+    static void release();
+
+    virtual ~Physics();
+
+    cpSpace* getSpace() const { return mSpace; }
+
+    void setPuck(Puck* puck) { mPuck = puck; }
+    void setGoalie(Goalie* goalie) { mGoalie = goalie; }
+    void setForward(Forward* forward) { mForward = forward; }
+    /// Takes the goal mouth from the goal: call it once the goal has its final place and scale.
+    void setGoaleNet(GoalNet* goalNet);
+    void setDelegate(PhysicsDelegate* delegate) { mDelegate = delegate; }
+    /// The world, if there is one, drops any of its four objects that is `object` (which is
+    /// going away).
+    static void forget(const void* object);
+
+    /// Steps the space ⌈dt × 60⌉ times, each by the whole dt, then judges the shot.
+    void simulate(float dt);
+    /// Judges the shot in flight once it reaches its hit level; resets once the puck rests.
+    void handleCollisions();
+    /// Strictly inside the goal mouth.
+    bool puckInsideTheGoal(const stage::Vec2& point) const;
+    /// Judges the shot at `point` from the distances in the hit table.
+    void doCollisionLogic(const stage::Vec2& point);
+
+    float getGoalX1() const { return mGoalX1; }
+    float getGoalX2() const { return mGoalX2; }
+    float getGoalY1() const { return mGoalY1; }
+    float getGoalY2() const { return mGoalY2; }
+
+    /// Distance to a shape below which a shot is a save, in scene units.
+    static constexpr float kSaveDistance = 3.0f;
+    /// The boards a wide shot reaches, in layout units of height (times the window's height ÷ 480).
+    static constexpr float kRinkY = 295;
+    /// 15 goalie parts and 3 frame parts: one entry per shape queried.
+    static constexpr int kHitCapacity = 18;
+
+    /// One shape's answer to a shot: its collision type and the puck centre's distance to it.
+    struct Hit {
+        int type;
+        float distance;
+    };
+
+private:
+    Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    void resetShot();
+    void queryBody(cpBody* body, const stage::Vec2& point);
+    void reportStickContacts();
+
+    float mGoalX1 = 0;
+    float mGoalX2 = 0;
+    float mGoalY1 = 0;
+    float mGoalY2 = 0;
+    Puck* mPuck = nullptr;
+    Goalie* mGoalie = nullptr;
+    Forward* mForward = nullptr;
+    GoalNet* mGoalNet = nullptr;
+    cpSpace* mSpace = nullptr;
+
+    PhysicsDelegate* mDelegate = nullptr;
+    /// Window height in pixels ÷ 480.
+    float mPixelScale = 1;
+    Hit mHits[kHitCapacity] = {};
+    int mHitCount = 0;
+    bool mShotEvaluated = false;
+    bool mAwaitingRink = false;
+    bool mResetDone = false;
+    /// Stick–puck overlaps found during the step under way, reported once it is over.
+    int mStickContacts = 0;
+
+    static Physics* mInstance;
+};
