@@ -18,7 +18,6 @@ class Action;
 class ActionManager;
 class Renderer;
 class Scheduler;
-struct Touch;
 
 /// Repeat count of a schedule that never stops by itself.
 constexpr unsigned kRepeatForever = UINT_MAX - 1;
@@ -103,18 +102,13 @@ public:
 
     // --- transforms ------------------------------------------------------------------------
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// As above, relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     /// `worldPoint` in this node's space, or nothing when the node is drawn flattened (scaled to 0
-    /// here or above): hit tests refuse the point then, so a closed popup takes no taps.
+    /// here or above): hit tests refuse the point then, so a closed popup takes no taps. It is the
+    /// only way from the world into a node, so no caller can forget that case.
     std::optional<Vec2> worldToNodeSpace(const Vec2& worldPoint) const;
     /// Whether `worldPoint` falls inside this node's content rectangle, as drawn now.
     bool containsWorldPoint(const Vec2& worldPoint) const;

@@ -1,7 +1,6 @@
 #include "stage/action/Actions.h"
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Scheduler.h"
-#include "stage/core/Touch.h"
 #include "stage/render/Renderer.h"
 #include "tests/stage/core/EngineTestFixture.h"
 
@@ -34,9 +33,8 @@ TEST_F(NodeTest, AnchorScaleAndClockwiseRotationPlaceTheContent)
     node->setRotation(90);
     // Clockwise: the content's right (+x) now points down.
     expectNear(node->convertToWorldSpace(Vec2(40, 10)), Vec2(100, 30), "turned clockwise");
-    expectNear(node->convertToNodeSpace(Vec2(100, 30)), Vec2(40, 10), "and back");
+    expectNear(node->worldToNodeSpace(Vec2(100, 30)).value_or(Vec2(-1, -1)), Vec2(40, 10), "and back");
     expectNear(node->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(100, 50), "AR: relative to the anchor");
-    expectNear(node->convertToNodeSpaceAR(Vec2(100, 30)), Vec2(20, 0), "AR back");
 }
 
 TEST_F(NodeTest, AFlattenedNodeContainsNoPoint)
@@ -103,15 +101,11 @@ TEST_F(NodeTest, WorldSpaceComposesTheParentChainAndFollowsChanges)
     child->setPosition(0, 0);
     expectNear(child->convertToWorldSpace(Vec2(0, 0)), Vec2(100, 0), "after moving the child");
 
-    Touch touch;
-    touch.location = Vec2(100, -20);
-    expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(10, 0), "touch in node space");
-    expectNear(parent->convertTouchToNodeSpace(nullptr), Vec2(0, 0), "a null touch");
+    expectNear(parent->worldToNodeSpace(Vec2(100, -20)).value_or(Vec2()), Vec2(10, 0), "a point in node space");
     parent->setContentSize(Size(4, 2));
     parent->setAnchorPoint(Vec2(0.5f, 0.5f));
-    // The anchor now sits on the position, so the touch keeps its offset from it.
-    expectNear(parent->convertTouchToNodeSpaceAR(&touch), Vec2(10, 0), "touch from the anchor");
-    expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(12, 1), "touch from the corner");
+    // Node space starts at the corner, which moved off the position by the anchor.
+    expectNear(parent->worldToNodeSpace(Vec2(100, -20)).value_or(Vec2()), Vec2(12, 1), "from the corner");
 }
 
 TEST_F(NodeTest, IgnoringTheAnchorPlacesTheBottomLeftCorner)
