@@ -267,29 +267,12 @@ void Node::setContentSize(const Size& size)
     setTransformDirty();
 }
 
-void Node::setScale(float scale)
+void Node::setScale(float scaleX, float scaleY)
 {
-    if (scale == mScaleX && scale == mScaleY) {
-        return;
-    }
-    mScaleX = mScaleY = scale;
-    setTransformDirty();
-}
-
-void Node::setScaleX(float scaleX)
-{
-    if (scaleX == mScaleX) {
+    if (scaleX == mScaleX && scaleY == mScaleY) {
         return;
     }
     mScaleX = scaleX;
-    setTransformDirty();
-}
-
-void Node::setScaleY(float scaleY)
-{
-    if (scaleY == mScaleY) {
-        return;
-    }
     mScaleY = scaleY;
     setTransformDirty();
 }
@@ -375,7 +358,7 @@ std::optional<Vec2> Node::worldToNodeSpace(const Vec2& worldPoint) const
 bool Node::containsWorldPoint(const Vec2& worldPoint) const
 {
     std::optional<Vec2> local = worldToNodeSpace(worldPoint);
-    return local && Rect(Vec2(), getContentSize()).containsPoint(*local);
+    return local && Rect(Vec2(), mContentSize).containsPoint(*local);
 }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const

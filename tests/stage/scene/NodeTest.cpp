@@ -56,6 +56,43 @@ TEST_F(NodeTest, AFlattenedNodeContainsNoPoint)
     EXPECT_FALSE(child->containsWorldPoint(Vec2(10, 0))) << "flattened along one axis only";
 }
 
+// A widget whose size is its picture's sets it; everything that reads the size then agrees.
+class Strip : public Node {
+public:
+    bool init() override
+    {
+        Node* picture = Node::create();
+        picture->setContentSize(Size(60, 20));
+        addChild(picture);
+        setContentSize(picture->getContentSize());
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        return true;
+    }
+};
+
+TEST_F(NodeTest, AWidgetSizedByItsPictureIsPlacedHitAndScaledByTheSameValues)
+{
+    Scene* scene = runScene();
+    auto* strip = test::makeNode<Strip>();
+    scene->addChild(strip);
+    strip->setPosition(100, 100);
+    EXPECT_EQ(strip->getAnchorPointInPoints(), Vec2(30, 10));
+    EXPECT_EQ(strip->getBoundingBox(), Rect(70, 90, 60, 20));
+    EXPECT_TRUE(strip->containsWorldPoint(Vec2(129, 109)));
+    EXPECT_FALSE(strip->containsWorldPoint(Vec2(131, 100)));
+
+    // A scale action reads and writes the one pair of scales, uniform or not.
+    strip->setScale(2, 3);
+    strip->runAction(ScaleTo::create(0.5f, 1));
+    runFrames(15);
+    EXPECT_FLOAT_EQ(strip->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 2.0f);
+    runFrames(15);
+    EXPECT_FLOAT_EQ(strip->getScale(), 1);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 1);
+    EXPECT_EQ(strip->getBoundingBox(), Rect(70, 90, 60, 20));
+}
+
 TEST_F(NodeTest, BoundingBoxesFollowRotationAndScale)
 {
     struct Case {
