@@ -99,7 +99,9 @@ public:
     /// RGB multiplied into the node's own picture (children keep theirs unless cascading is on).
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return mColor; }
-    /// Opacity multiplies into the children's (on by default).
+    /// Opacity multiplies into the children's. Off by default: a plate faded to 200 keeps its
+    /// label and flag opaque, and a node's own opacity means what it says. A panel that fades in
+    /// or out as a whole switches it on (on each node down to the pictures it should take along).
     void setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
     bool isCascadeOpacityEnabled() const { return mCascadeOpacity; }
     /// Colour multiplies into the children's (off by default).
@@ -198,7 +200,7 @@ private:
     bool mVisible = true;
     uint8_t mOpacity = 255;
     Color3B mColor;
-    bool mCascadeOpacity = true;
+    bool mCascadeOpacity = false;
     bool mCascadeColor = false;
 
     int mZOrder = 0;

@@ -216,7 +216,7 @@ TEST_F(NodeDrawTest, ChildrenDrawByZThenArrivalWithNegativeZBeforeTheParent)
     EXPECT_EQ(names, "e c b a d hidden ");
 }
 
-TEST_F(NodeDrawTest, OpacityCascadesByDefaultAndColourOnlyWhenAsked)
+TEST_F(NodeDrawTest, OpacityAndColourCascadeOnlyWhenAsked)
 {
     DrawNode* root = add(Scene::create(), "root", 0);
     DrawNode* child = add(root, "child", 0);
@@ -225,15 +225,14 @@ TEST_F(NodeDrawTest, OpacityCascadesByDefaultAndColourOnlyWhenAsked)
     child->setOpacity(128);
     root->setColor({255, 0, 0});
     draw(root);
-    EXPECT_EQ(mLog, "root:128c child:64 grandchild:64 ");
+    EXPECT_EQ(mLog, "root:128c child:128 grandchild:255 ");
 
     mLog.clear();
     root->setCascadeColorEnabled(true);
-    child->setCascadeOpacityEnabled(false);
-    grandchild->setOpacity(200);
+    root->setCascadeOpacityEnabled(true);
+    child->setCascadeOpacityEnabled(true);
     draw(root);
-    // The child does not pass its colour on.
-    EXPECT_EQ(mLog, "root:128c child:64c grandchild:200 ");
+    EXPECT_EQ(mLog, "root:128c child:64c grandchild:64 ") << "the child does not pass its colour on";
 }
 
 TEST_F(NodeTest, TagsFindChildren)
