@@ -86,6 +86,20 @@ float EaseElasticOut::ease(float t) const
     return easing::elasticOut(t, mPeriod);
 }
 
+EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
+{
+    auto* ease = wrap<EaseElasticInOut>(action);
+    if (ease) {
+        ease->mPeriod = period;
+    }
+    return ease;
+}
+
+float EaseElasticInOut::ease(float t) const
+{
+    return easing::elasticInOut(t, mPeriod);
+}
+
 EaseIn* EaseIn::create(ActionInterval* action, float rate)
 {
     auto* ease = wrap<EaseIn>(action);

@@ -73,6 +73,18 @@ private:
     float mPeriod = 0.3f;
 };
 
+/// The plain elastic ease (easing::elasticInOut).
+class EaseElasticInOut : public ActionEase {
+public:
+    static EaseElasticInOut* create(ActionInterval* action, float period = 0.45f);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float mPeriod = 0.45f;
+};
+
 /// t to the power `rate`.
 class EaseIn : public ActionEase {
 public:
