@@ -74,11 +74,7 @@ float EaseExponentialOut::ease(float t) const
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
 {
-    auto* ease = wrap<EaseElasticOut>(action);
-    if (ease) {
-        ease->mPeriod = period;
-    }
-    return ease;
+    return wrapWithPeriod<EaseElasticOut>(action, period);
 }
 
 float EaseElasticOut::ease(float t) const
@@ -88,11 +84,7 @@ float EaseElasticOut::ease(float t) const
 
 EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
 {
-    auto* ease = wrap<EaseElasticInOut>(action);
-    if (ease) {
-        ease->mPeriod = period;
-    }
-    return ease;
+    return wrapWithPeriod<EaseElasticInOut>(action, period);
 }
 
 float EaseElasticInOut::ease(float t) const

@@ -50,6 +50,17 @@ Ink inkIn(const WidgetStage& stage, int width, int height, int x0 = 0, int y0 = 
     return ink;
 }
 
+// A "Helvetica" 20 label on a node at the middle of the stage, which scales it.
+Label* labelOnAParent(WidgetStage& stage, const char* text)
+{
+    Node* parent = Node::create();
+    parent->setPosition(160, 120);
+    Label* label = Label::create(text, "Helvetica", 20);
+    parent->addChild(label);
+    stage.scene()->addChild(parent);
+    return label;
+}
+
 } // namespace
 
 TEST(Label, ContentSizeIsTheTextAtItsFontSizeAndAnchorIsTheCentre)
@@ -72,11 +83,8 @@ TEST(Label, ContentSizeIsTheTextAtItsFontSizeAndAnchorIsTheCentre)
 TEST(Label, StaysTheSameSizeWhenScaledAndIsDrawnAtItsOnScreenScale)
 {
     WidgetStage stage;
-    Node* parent = Node::create();
-    parent->setPosition(160, 120);
-    Label* label = Label::create("Kiekko", "Helvetica", 20);
-    parent->addChild(label);
-    stage.scene()->addChild(parent);
+    Label* label = labelOnAParent(stage, "Kiekko");
+    Node* parent = label->getParent();
     const Size size = label->getContentSize();
 
     stage.frames(1);
@@ -108,11 +116,8 @@ TEST(Label, StaysTheSameSizeWhenScaledAndIsDrawnAtItsOnScreenScale)
 TEST(Label, APanelPoppingInDrawsItsTextAFewTimesAndSharpWhenItStops)
 {
     WidgetStage stage;
-    Node* panel = Node::create();
-    panel->setPosition(160, 120);
-    Label* label = Label::create("Tilastot", "Helvetica", 20);
-    panel->addChild(label);
-    stage.scene()->addChild(panel);
+    Label* label = labelOnAParent(stage, "Tilastot");
+    Node* panel = label->getParent();
     panel->setScale(0);
     panel->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.6f)));
 
