@@ -90,7 +90,7 @@ bool DemoScene::init()
     if (!Layer::init()) {
         return false;
     }
-    Size win = Director::getInstance()->getWinSizeInPixels();
+    Size win = Director::getInstance()->getWinSize();
     mScaleX = win.width / 720;
     mScaleY = win.height / 480;
     mScale = std::min(mScaleX, mScaleY);

@@ -8,18 +8,28 @@ namespace stage {
 
 namespace {
 
-/// The actions up to the first null; they are retained.
-std::vector<FiniteTimeAction*> retainedUntilNull(const std::vector<FiniteTimeAction*>& actions)
+/// Whether `actions` can make a sequence or spawn (tag `tag`): not empty and no step null.
+bool acceptable(const char* tag, const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> result;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            break;
-        }
-        action->retain();
-        result.push_back(action);
+    if (actions.empty()) {
+        logInfo(tag, "create: no actions given, nothing made");
+        return false;
     }
-    return result;
+    auto null = std::find(actions.begin(), actions.end(), nullptr);
+    if (null != actions.end()) {
+        logInfo(tag, "create: step %td of %zu is null, the whole action is refused", null - actions.begin() + 1,
+                actions.size());
+        return false;
+    }
+    return true;
+}
+
+std::vector<FiniteTimeAction*> retainedAll(const std::vector<FiniteTimeAction*>& actions)
+{
+    for (FiniteTimeAction* action : actions) {
+        action->retain();
+    }
+    return actions;
 }
 
 void releaseAll(std::vector<FiniteTimeAction*>& actions)
@@ -50,12 +60,11 @@ DelayTime* DelayTime::reverse() const
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    auto* sequence = new Sequence();
-    if (!sequence->initWithActions(actions)) {
-        delete sequence;
-        logInfo("Sequence", "create: no actions given, no sequence made");
+    if (!acceptable("Sequence", actions)) {
         return nullptr;
     }
+    auto* sequence = new Sequence();
+    sequence->initWithActions(actions);
     return autoreleased(sequence);
 }
 
@@ -64,15 +73,14 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
+void Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    mActions = retainedUntilNull(actions);
+    mActions = retainedAll(actions);
     float duration = 0;
     for (FiniteTimeAction* action : mActions) {
         duration += action->getDuration();
     }
     ActionInterval::initWithDuration(duration);
-    return !mActions.empty();
 }
 
 Sequence::~Sequence()
@@ -146,24 +154,22 @@ Sequence* Sequence::reverse() const
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    auto* spawn = new Spawn();
-    if (!spawn->initWithActions(actions)) {
-        delete spawn;
-        logInfo("Spawn", "create: no actions given, no spawn made");
+    if (!acceptable("Spawn", actions)) {
         return nullptr;
     }
+    auto* spawn = new Spawn();
+    spawn->initWithActions(actions);
     return autoreleased(spawn);
 }
 
-bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
+void Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    mActions = retainedUntilNull(actions);
+    mActions = retainedAll(actions);
     float duration = 0;
     for (FiniteTimeAction* action : mActions) {
         duration = std::max(duration, action->getDuration());
     }
     ActionInterval::initWithDuration(duration);
-    return !mActions.empty();
 }
 
 Spawn::~Spawn()

@@ -2,10 +2,29 @@
 
 #include "stage/action/Action.h"
 
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 namespace stage {
+
+namespace detail {
+
+/// The steps of a variadic create: a literal `nullptr` as the last argument only ends the list;
+/// any other null (a step whose own create failed) stays in, and the create refuses the whole.
+template <class... Actions>
+std::vector<FiniteTimeAction*> stepsOf(Actions... actions)
+{
+    std::vector<FiniteTimeAction*> steps{actions...};
+    if constexpr (sizeof...(Actions) > 0) {
+        if (std::is_null_pointer_v<std::tuple_element_t<sizeof...(Actions) - 1, std::tuple<Actions...>>>) {
+            steps.pop_back();
+        }
+    }
+    return steps;
+}
+
+} // namespace detail
 
 /// Waits; used between the steps of a sequence.
 class DelayTime : public ActionInterval {
@@ -19,12 +38,14 @@ public:
 /// still finishes (call-backs run once each, in order). Retains its actions.
 class Sequence : public ActionInterval {
 public:
-    /// Sequence::create(a, b, c, nullptr): the list ends at the first null. Null when empty.
+    /// Sequence::create(a, b, c, nullptr), the trailing nullptr optional. Null (and a log line)
+    /// when empty or when a step is null: a sequence that silently lost its later steps would
+    /// skip the call-back a screen waits for.
     template <class... Actions>
         requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
     static Sequence* create(Actions... actions)
     {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        return create(detail::stepsOf(actions...));
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
@@ -39,7 +60,7 @@ protected:
     ~Sequence() override;
 
 private:
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    void initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
     std::vector<FiniteTimeAction*> mActions;
     /// Index of the step in progress; steps before it are finished.
@@ -50,12 +71,13 @@ private:
 /// Runs actions at the same time; it lasts as long as the longest. Retains its actions.
 class Spawn : public ActionInterval {
 public:
-    /// Spawn::create(a, b, nullptr): the list ends at the first null. Null when empty.
+    /// Spawn::create(a, b, nullptr), the trailing nullptr optional. Null (and a log line) when
+    /// empty or when a step is null.
     template <class... Actions>
         requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
     static Spawn* create(Actions... actions)
     {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        return create(detail::stepsOf(actions...));
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
 
@@ -67,7 +89,7 @@ protected:
     ~Spawn() override;
 
 private:
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    void initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
     std::vector<FiniteTimeAction*> mActions;
     std::vector<bool> mFinished;

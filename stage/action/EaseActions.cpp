@@ -74,16 +74,22 @@ float EaseExponentialOut::ease(float t) const
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
 {
-    auto* ease = wrap<EaseElasticOut>(action);
-    if (ease) {
-        ease->mPeriod = period;
-    }
-    return ease;
+    return wrapWithPeriod<EaseElasticOut>(action, period);
 }
 
 float EaseElasticOut::ease(float t) const
 {
     return easing::elasticOut(t, mPeriod);
+}
+
+EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
+{
+    return wrapWithPeriod<EaseElasticInOut>(action, period);
+}
+
+float EaseElasticInOut::ease(float t) const
+{
+    return easing::elasticInOut(t, mPeriod);
 }
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate)

@@ -62,15 +62,37 @@ protected:
     float ease(float t) const override;
 };
 
-class EaseElasticOut : public ActionEase {
+/// What the elastic eases share: the length of one swing (0.3 is usual, 0.45 for in-out).
+class EaseElastic : public ActionEase {
+protected:
+    template <class T>
+    static T* wrapWithPeriod(ActionInterval* action, float period)
+    {
+        T* ease = wrap<T>(action);
+        if (ease) {
+            ease->mPeriod = period;
+        }
+        return ease;
+    }
+
+    float mPeriod = 0.3f;
+};
+
+class EaseElasticOut : public EaseElastic {
 public:
     static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
 
 protected:
     float ease(float t) const override;
+};
 
-private:
-    float mPeriod = 0.3f;
+/// The plain elastic ease (easing::elasticInOut).
+class EaseElasticInOut : public EaseElastic {
+public:
+    static EaseElasticInOut* create(ActionInterval* action, float period = 0.45f);
+
+protected:
+    float ease(float t) const override;
 };
 
 /// t to the power `rate`.

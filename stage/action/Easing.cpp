@@ -39,6 +39,12 @@ float elasticOut(float t, float period)
     return std::pow(2.0f, -10 * t) * std::sin((t - shift) * 2 * kPi / period) + 1;
 }
 
+float elasticInOut(float t, float period)
+{
+    // Each half is elastic-out at half height: the second half as it is, the first mirrored.
+    return t < 0.5f ? 0.5f * (1 - elasticOut(1 - 2 * t, period)) : 0.5f * (1 + elasticOut(2 * t - 1, period));
+}
+
 float easeIn(float t, float rate)
 {
     return std::pow(t, rate);

@@ -95,15 +95,7 @@ void ScaleTo::update(float t)
     if (!mTarget) {
         return;
     }
-    float x = mStartX + (mEndX - mStartX) * t;
-    float y = mStartY + (mEndY - mStartY) * t;
-    if (x == y) {
-        // Lets getScale() and subclasses that only look at the uniform scale see it.
-        mTarget->setScale(x);
-    } else {
-        mTarget->setScaleX(x);
-        mTarget->setScaleY(y);
-    }
+    mTarget->setScale(mStartX + (mEndX - mStartX) * t, mStartY + (mEndY - mStartY) * t);
 }
 
 ScaleBy* ScaleBy::create(float duration, float factor)

@@ -12,6 +12,14 @@ AutoreleasePool& AutoreleasePool::current()
     return pool;
 }
 
+AutoreleasePool::~AutoreleasePool()
+{
+    // Releasing an object may autorelease others (a parent's last children).
+    while (!mObjects.empty()) {
+        drain();
+    }
+}
+
 void AutoreleasePool::add(Ref* object)
 {
     mObjects.push_back(object);

@@ -10,6 +10,9 @@ class Ref;
 class AutoreleasePool {
 public:
     static AutoreleasePool& current();
+    /// At the end of the process the objects still waiting are released too, so that what a
+    /// leak checker reports was really lost.
+    ~AutoreleasePool();
 
     void add(Ref* object);
     /// Releases every object added so far (objects autoreleased while draining wait for the next drain).

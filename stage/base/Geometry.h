@@ -94,9 +94,6 @@ struct AffineTransform {
         }
         return result;
     }
-    /// The inverse, or the identity where there is none (for drawing maths only: hit tests must
-    /// use `inverse()` and refuse the point).
-    AffineTransform inverted() const { return inverse().value_or(AffineTransform{}); }
     /// The smallest axis-aligned rectangle that holds the transformed `rect`.
     Rect apply(const Rect& rect) const;
     constexpr bool operator==(const AffineTransform& o) const = default;

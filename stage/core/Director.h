@@ -43,11 +43,9 @@ public:
     Scene* getRunningScene() const { return mRunningScene; }
 
     // --- window ----------------------------------------------------------------------------
-    /// The backend's window size (or the size set by setWinSize when there is no backend).
+    /// The window's size in points, which are its pixels: the backend's window (or the size set
+    /// by setWinSize when there is no backend). The whole window is visible, from (0, 0).
     Size getWinSize() const;
-    Size getWinSizeInPixels() const { return getWinSize(); }
-    Size getVisibleSize() const { return getWinSize(); }
-    Vec2 getVisibleOrigin() const { return Vec2(); }
     /// The window size used while no backend is set (720 × 480 until changed).
     void setWinSize(const Size& size) { mFallbackWinSize = size; }
     /// The backend to draw with (not owned; it must outlive its use here). Null: no drawing.

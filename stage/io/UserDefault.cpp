@@ -37,6 +37,31 @@ Value asValue(const std::variant<long long, double, std::string>& entry)
     return std::visit([](const auto& stored) { return Value(stored); }, entry);
 }
 
+/// A name for the kept-aside copy that no earlier copy has: two stores met within one second
+/// get their own files.
+std::string asideName(const std::string& path)
+{
+    std::string base = path + ".unreadable-" + std::to_string(std::time(nullptr));
+    std::string name = base;
+    std::error_code error;
+    // An unreadable folder ends the search; the move then fails and says why.
+    for (int n = 2; std::filesystem::symlink_status(name, error).type() != std::filesystem::file_type::not_found && !error;
+         ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+/// Why the store's file cannot be opened at all, for the log.
+std::string openFailure(const std::string& path, sqlite3* db)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return "a folder stands in its place";
+    }
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
 } // namespace
 
 UserDefault* UserDefault::getInstance()
@@ -68,36 +93,44 @@ UserDefault::~UserDefault()
 void UserDefault::open()
 {
     mPath = FileUtils::getInstance()->getWritablePath() + kFileName;
+    int status = SQLITE_OK;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        int status = sqlite3_open_v2(mPath.c_str(), &mDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (status == SQLITE_OK) {
-            // The host writes the same file; wait out its short transactions instead of failing.
-            sqlite3_busy_timeout(mDatabase, kBusyTimeoutMs);
-            status = execute(mDatabase, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value)")
-                         ? load()
-                         : sqlite3_errcode(mDatabase);
+        status = sqlite3_open_v2(mPath.c_str(), &mDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (status != SQLITE_OK) {
+            logInfo(kTag, "cannot open %s (%s); settings live in memory only", mPath.c_str(),
+                    openFailure(mPath, mDatabase).c_str());
+            sqlite3_close(mDatabase);
+            mDatabase = nullptr;
+            return;
         }
+        // The host writes the same file; wait out its short transactions instead of failing.
+        sqlite3_busy_timeout(mDatabase, kBusyTimeoutMs);
+        status = execute(mDatabase, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value)")
+                     ? load()
+                     : sqlite3_errcode(mDatabase);
         if (status == SQLITE_OK) {
             return;
         }
         sqlite3_close(mDatabase);
         mDatabase = nullptr;
-        // Only a file that is not a database is moved: a locked or unreachable one still holds
-        // the player's settings, so it is left alone and nothing is written this session.
-        if (attempt > 0 || (status != SQLITE_NOTADB && status != SQLITE_CORRUPT)) {
+        // A file that is not a database, or a database that is not a store of ours (its "data"
+        // is missing a column or is no table: SQLITE_ERROR), is moved. A locked or unreachable
+        // one still holds the player's settings, so it is left alone and nothing is written
+        // this session.
+        if (attempt > 0 || (status != SQLITE_NOTADB && status != SQLITE_CORRUPT && status != SQLITE_ERROR)) {
             break;
         }
-        std::string aside = mPath + ".unreadable-" + std::to_string(std::time(nullptr));
+        std::string aside = asideName(mPath);
         std::error_code error;
         std::filesystem::rename(mPath, aside, error);
         if (error) {
-            logInfo(kTag, "%s is not a readable database and cannot be moved: %s", mPath.c_str(),
+            logInfo(kTag, "%s is not a readable store and cannot be moved: %s", mPath.c_str(),
                     error.message().c_str());
             break;
         }
-        logInfo(kTag, "%s is not a readable database; kept aside as %s, starting empty", mPath.c_str(), aside.c_str());
+        logInfo(kTag, "%s is not a readable store; kept aside as %s, starting empty", mPath.c_str(), aside.c_str());
     }
-    logInfo(kTag, "cannot open %s; settings live in memory only", mPath.c_str());
+    logInfo(kTag, "cannot use %s (%s); settings live in memory only", mPath.c_str(), sqlite3_errstr(status));
 }
 
 int UserDefault::load()

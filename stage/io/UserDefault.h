@@ -11,8 +11,10 @@ namespace stage {
 /// The key/value store of user settings: integers, booleans, floats and strings, kept in an
 /// SQLite database "UserDefault.sqlite" in the writable directory.
 /// Setters change the values in memory; flush() writes every change in one transaction, so the
-/// file always holds a complete earlier or later state. A file that cannot be read as a database
-/// is kept aside under another name and the store starts empty (tag "UserDefault").
+/// file always holds a complete earlier or later state. A file that cannot be read as a store (not
+/// a database, damaged, or a database of another shape) is kept aside under a name of its own and
+/// the store starts empty; a locked or unreachable file is left alone and the settings live in
+/// memory for the session (tag "UserDefault").
 class UserDefault {
 public:
     static UserDefault* getInstance();

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace stage::TextRasterizer {
 
@@ -47,11 +49,39 @@ void doneFace(void* face)
     FT_Done_Face(static_cast<FT_Face>(face));
 }
 
-cairo_font_face_t* loadFace(const std::string& path)
+/// Why a font that opened cannot draw, or empty when it can. A file cut short still opens:
+/// FreeType reads its table directory and quietly drops the tables that lie past the end, and
+/// every glyph is then blank. So a letter is drawn as a probe.
+std::string unusableReason(FT_Face face)
+{
+    if (FT_Get_Char_Index(face, 'A') == 0) {
+        return {}; // a font without Latin letters: nothing to probe with
+    }
+    FT_Error error = FT_Load_Char(face, 'A', FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING);
+    if (error != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0) {
+        return "is cut short or damaged: its glyphs have no outlines";
+    }
+    return {};
+}
+
+/// The font face of the file at `path`, or null with the reason in `why`.
+cairo_font_face_t* loadFace(const std::string& path, std::string& why)
 {
     FT_Library library = freeType();
+    if (!library) {
+        why = "cannot be read: FreeType did not start";
+        return nullptr;
+    }
     FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+    FT_Error error = FT_New_Face(library, path.c_str(), 0, &face);
+    if (error != 0) {
+        why = error == FT_Err_Unknown_File_Format ? "is not a font file"
+                                                  : "cannot be read as a font (FreeType error " + std::to_string(error) + ")";
+        return nullptr;
+    }
+    why = unusableReason(face);
+    if (!why.empty()) {
+        FT_Done_Face(face);
         return nullptr;
     }
     cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
@@ -59,12 +89,36 @@ cairo_font_face_t* loadFace(const std::string& path)
     if (cairo_font_face_set_user_data(fontFace, &sFaceKey, face, doneFace) != CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(fontFace);
         FT_Done_Face(face);
+        why = "cannot be used: out of memory";
         return nullptr;
     }
     return fontFace;
 }
 
-// Faces stay loaded for the life of the process: a game uses two or three fonts.
+/// The files a font name may come from, best first: the game's own folder, then the system's.
+std::vector<std::string> fontPathsFor(const std::string& fontName)
+{
+    std::string file = fontFileName(fontName);
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<std::string> paths;
+    if (file != fontName) {
+        std::string bundled = files->fullPathForFilename("fonts/" + file);
+        if (!bundled.empty()) {
+            paths.push_back(bundled);
+        }
+        std::string system = std::string(STAGE_SYSTEM_FONT_DIR) + "/" + file;
+        if (files->isFileExist(system)) {
+            paths.push_back(system);
+        }
+    } else if (std::string path = files->fullPathForFilename(file); !path.empty()) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// Faces stay loaded for the life of the process: a game uses two or three fonts. A file that
+// cannot be used gives way to the next one, and at last to cairo's default font, each time
+// with the reason in the log.
 cairo_font_face_t* faceFor(const std::string& fontName)
 {
     static std::map<std::string, cairo_font_face_t*> sFaces;
@@ -73,13 +127,21 @@ cairo_font_face_t* faceFor(const std::string& fontName)
         return found->second;
     }
     cairo_font_face_t* face = nullptr;
-    std::string path = fontPathFor(fontName);
-    if (!path.empty()) {
-        face = loadFace(path);
+    std::vector<std::string> paths = fontPathsFor(fontName);
+    for (const std::string& path : paths) {
+        std::string why;
+        face = loadFace(path, why);
+        if (face) {
+            break;
+        }
+        logInfo(kTag, "font file %s for \"%s\" %s; %s", path.c_str(), fontName.c_str(), why.c_str(),
+                &path == &paths.back() ? "using the default font" : "trying the next copy");
     }
     if (!face) {
-        logInfo(kTag, "font file %s for \"%s\" not found, using the default font",
-                fontFileName(fontName).c_str(), fontName.c_str());
+        if (paths.empty()) {
+            logInfo(kTag, "font file %s for \"%s\" not found, using the default font",
+                    fontFileName(fontName).c_str(), fontName.c_str());
+        }
         bool bold = fontName.find("Bold") != std::string::npos;
         face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -227,17 +289,8 @@ Layout layOut(cairo_t* cr, const std::string& rawText, const TextStyle& style)
 
 std::string fontPathFor(const std::string& fontName)
 {
-    std::string file = fontFileName(fontName);
-    FileUtils* files = FileUtils::getInstance();
-    if (file != fontName) {
-        std::string bundled = files->fullPathForFilename("fonts/" + file);
-        if (!bundled.empty()) {
-            return bundled;
-        }
-        std::string system = std::string(STAGE_SYSTEM_FONT_DIR) + "/" + file;
-        return files->isFileExist(system) ? system : std::string();
-    }
-    return files->fullPathForFilename(file);
+    std::vector<std::string> paths = fontPathsFor(fontName);
+    return paths.empty() ? std::string() : paths.front();
 }
 
 Size measure(const std::string& text, const TextStyle& style)

@@ -30,8 +30,9 @@ struct TextBitmap {
 
 /// Turns UTF-8 text into pixels with cairo and FreeType. "Helvetica" (and any name it does not
 /// know) is Liberation Sans, "Helvetica-Bold" its bold cut; a name ending in ".ttf" is a font file.
-/// Fonts are looked up in the resource folder's "fonts/" first, then in the system font folder;
-/// a missing font logs once (tag "Label") and cairo's default font stands in. Main thread only.
+/// Fonts are looked up in the resource folder's "fonts/" first, then in the system font folder.
+/// A file that is missing, not a font, or cut short logs why, once (tag "Label"), and the next
+/// copy or else cairo's default font (bold for a bold name) stands in. Main thread only.
 namespace TextRasterizer {
 
 /// The size the text takes at `style`: the box where it has one, else the laid-out lines
@@ -40,7 +41,7 @@ Size measure(const std::string& text, const TextStyle& style);
 /// Draws the text into a bitmap of measure() rounded up to whole pixels; false (and an empty
 /// bitmap) when there is nothing to draw.
 bool rasterize(const std::string& text, const TextStyle& style, TextBitmap& out);
-/// The font file a name stands for, or empty when neither folder holds it.
+/// The font file a name stands for (the first copy found), or empty when no folder holds it.
 std::string fontPathFor(const std::string& fontName);
 
 } // namespace TextRasterizer

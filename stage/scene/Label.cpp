@@ -10,9 +10,14 @@ namespace stage {
 
 namespace {
 
-// Re-rasterising on every tiny change of scale would redraw text each frame of an animation
-// for no visible gain; a 2 % change is below what the eye notices on glyph edges.
+// At rest the picture matches the shown size to within 2 %, below what the eye notices on glyph
+// edges. While the scale changes (a panel popping in) the text is not drawn again every frame:
+// the picture may be shrunk to half or stretched by a tenth, and a new one is drawn a quarter
+// larger than needed, so a pop makes a handful of pictures and one exact one when it stops.
 constexpr float kScaleTolerance = 0.02f;
+constexpr float kMovingStretch = 1.1f;
+constexpr float kMovingShrink = 2.0f;
+constexpr float kMovingHeadroom = 1.25f;
 // Bounds the picture of a huge or hugely scaled label.
 constexpr float kMaxTexturePixels = 4096;
 
@@ -121,6 +126,7 @@ void Label::textChanged()
     setContentSize(TextRasterizer::measure(getDisplayedString(), mStyle));
     assignRetained<Texture2D>(mTexture, nullptr);
     mRasterScale = 0;
+    mShownScale = 0;
 }
 
 void Label::rasterize(float scale)
@@ -151,8 +157,16 @@ void Label::drawText(Renderer& renderer, const AffineTransform& transform, uint8
     if (largest <= 0 || !(scale * largest >= 1) || displayedOpacity == 0) {
         return;
     }
-    scale = std::min(scale, kMaxTexturePixels / largest);
-    if (mRasterScale <= 0 || std::abs(scale - mRasterScale) > kScaleTolerance * mRasterScale) {
+    float limit = kMaxTexturePixels / largest;
+    scale = std::min(scale, limit);
+    // A first draw is exact: only a change since the last one counts as moving.
+    bool moving = mShownScale > 0 && scale != mShownScale;
+    mShownScale = scale;
+    if (moving) {
+        if (!(mRasterScale * kMovingStretch >= scale && mRasterScale <= scale * kMovingShrink)) {
+            rasterize(std::min(scale * kMovingHeadroom, limit));
+        }
+    } else if (std::abs(scale - mRasterScale) > kScaleTolerance * mRasterScale) {
         rasterize(scale);
     }
     if (!mTexture) {

@@ -12,7 +12,8 @@ class Texture2D;
 /// A text in a system font (UTF-8; Latin, Cyrillic and Finnish), white glyphs tinted by the
 /// node's colour. Its content size is the text's size at the font size, in points, whatever the
 /// node's scale; the picture is drawn again at the size it takes on screen, so it stays crisp
-/// when the label or its parents are scaled. Anchor (0.5, 0.5).
+/// when the label or its parents are scaled. While that size keeps changing (a scale action)
+/// the picture is drawn again only now and then, and exactly once the size rests. Anchor (0.5, 0.5).
 class Label : public Node {
 public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
@@ -63,6 +64,8 @@ private:
     TextStyle mStyle;
     Texture2D* mTexture = nullptr;
     float mRasterScale = 0;
+    /// The on-screen scale at the last draw, to tell a resting label from a moving one.
+    float mShownScale = 0;
 };
 
 } // namespace stage

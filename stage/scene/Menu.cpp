@@ -3,7 +3,6 @@
 #include "stage/core/Touch.h"
 #include "stage/scene/ScrollView.h"
 
-
 namespace stage {
 
 Menu* Menu::createWithItem(MenuItem* item)
@@ -80,12 +79,11 @@ bool Menu::isTouchVisible(Touch* touch) const
 
 MenuItem* Menu::itemForTouch(Touch* touch) const
 {
-    Vec2 point = convertTouchToNodeSpace(touch);
     const std::vector<Node*>& children = getChildren();
-    // The item drawn last is on top.
+    // The item drawn last is on top. An item (or menu) scaled to 0 contains no point.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(point)) {
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch->getLocation())) {
             return item;
         }
     }

@@ -9,8 +9,9 @@ namespace stage {
 
 /// A touchable entry of a Menu. The menu selects it while a touch is on it and activates it when
 /// a touch that began on it ends on it; activation calls the (target, selector) pair, or the
-/// function, with the item as sender. The target is not retained: it must outlive the item
-/// (screens own their items, so this holds).
+/// function, with the item as sender. It takes the touches on its content rectangle as drawn
+/// (none while it or a parent is scaled to 0). The target is not retained: it must outlive the
+/// item (screens own their items, so this holds).
 class MenuItem : public Node {
 public:
     static MenuItem* create(Ref* target, SEL_MenuHandler selector);
@@ -32,8 +33,6 @@ public:
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return mEnabled; }
     bool isSelected() const { return mSelected; }
-    /// Where the item takes touches: its bounding box in its parent's (the menu's) space.
-    Rect rect() const { return getBoundingBox(); }
 
 protected:
     MenuItem() = default;

@@ -5,7 +5,6 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/core/Scheduler.h"
-#include "stage/core/Touch.h"
 
 #include <algorithm>
 #include <cassert>
@@ -268,29 +267,12 @@ void Node::setContentSize(const Size& size)
     setTransformDirty();
 }
 
-void Node::setScale(float scale)
+void Node::setScale(float scaleX, float scaleY)
 {
-    if (scale == mScaleX && scale == mScaleY) {
-        return;
-    }
-    mScaleX = mScaleY = scale;
-    setTransformDirty();
-}
-
-void Node::setScaleX(float scaleX)
-{
-    if (scaleX == mScaleX) {
+    if (scaleX == mScaleX && scaleY == mScaleY) {
         return;
     }
     mScaleX = scaleX;
-    setTransformDirty();
-}
-
-void Node::setScaleY(float scaleY)
-{
-    if (scaleY == mScaleY) {
-        return;
-    }
     mScaleY = scaleY;
     setTransformDirty();
 }
@@ -355,11 +337,6 @@ AffineTransform Node::getNodeToParentTransform() const
     return mTransform;
 }
 
-AffineTransform Node::getParentToNodeTransform() const
-{
-    return getNodeToParentTransform().inverted();
-}
-
 AffineTransform Node::getNodeToWorldTransform() const
 {
     AffineTransform t = getNodeToParentTransform();
@@ -367,16 +344,6 @@ AffineTransform Node::getNodeToWorldTransform() const
         t = p->getNodeToParentTransform() * t;
     }
     return t;
-}
-
-AffineTransform Node::getWorldToNodeTransform() const
-{
-    return getNodeToWorldTransform().inverted();
-}
-
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
-{
-    return getWorldToNodeTransform().apply(worldPoint);
 }
 
 std::optional<Vec2> Node::worldToNodeSpace(const Vec2& worldPoint) const
@@ -391,7 +358,7 @@ std::optional<Vec2> Node::worldToNodeSpace(const Vec2& worldPoint) const
 bool Node::containsWorldPoint(const Vec2& worldPoint) const
 {
     std::optional<Vec2> local = worldToNodeSpace(worldPoint);
-    return local && Rect(Vec2(), getContentSize()).containsPoint(*local);
+    return local && Rect(Vec2(), mContentSize).containsPoint(*local);
 }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
@@ -399,28 +366,9 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
-Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const
-{
-    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
-}
-
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
 {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
-}
-
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
-{
-    if (!touch) {
-        logInfo(kTag, "convertTouchToNodeSpace: the touch is null");
-        return {};
-    }
-    return convertToNodeSpace(touch->getLocation());
-}
-
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const
-{
-    return convertTouchToNodeSpace(touch) - (touch ? getAnchorPointInPoints() : Vec2());
 }
 
 Rect Node::getBoundingBox() const

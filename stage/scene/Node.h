@@ -18,7 +18,6 @@ class Action;
 class ActionManager;
 class Renderer;
 class Scheduler;
-struct Touch;
 
 /// Repeat count of a schedule that never stops by itself.
 constexpr unsigned kRepeatForever = UINT_MAX - 1;
@@ -58,32 +57,38 @@ public:
     void* getUserData() const { return mUserData; }
 
     // --- geometry --------------------------------------------------------------------------
-    virtual void setPosition(const Vec2& position);
+    // One stored value per property, read and written only through these (none is virtual): a
+    // widget whose size is its picture's calls setContentSize when the picture changes, so its
+    // anchor, bounding box, hit test and every action see the same value.
+    void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    virtual const Vec2& getPosition() const { return mPosition; }
-    void setPositionX(float x) { setPosition(Vec2(x, getPosition().y)); }
-    void setPositionY(float y) { setPosition(Vec2(getPosition().x, y)); }
-    float getPositionX() const { return getPosition().x; }
-    float getPositionY() const { return getPosition().y; }
+    const Vec2& getPosition() const { return mPosition; }
+    void setPositionX(float x) { setPosition(Vec2(x, mPosition.y)); }
+    void setPositionY(float y) { setPosition(Vec2(mPosition.x, y)); }
+    float getPositionX() const { return mPosition.x; }
+    float getPositionY() const { return mPosition.y; }
     /// A fraction of the content size: (0, 0) bottom left, (0.5, 0.5) centre.
-    virtual void setAnchorPoint(const Vec2& anchor);
+    void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return mAnchorPoint; }
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position places the node's bottom-left corner (the anchor still centres
     /// scaling and rotation); layers work this way.
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return mIgnoreAnchorPointForPosition; }
-    virtual void setContentSize(const Size& size);
-    virtual const Size& getContentSize() const { return mContentSize; }
-    virtual void setScale(float scale);
-    /// The x scale (the uniform scale when both are equal).
-    virtual float getScale() const { return mScaleX; }
-    virtual void setScaleX(float scaleX);
-    virtual float getScaleX() const { return mScaleX; }
-    virtual void setScaleY(float scaleY);
-    virtual float getScaleY() const { return mScaleY; }
+    /// In points, unscaled.
+    void setContentSize(const Size& size);
+    const Size& getContentSize() const { return mContentSize; }
+    /// Both axes.
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY);
+    /// The x scale, which is the scale of a node scaled uniformly.
+    float getScale() const { return mScaleX; }
+    void setScaleX(float scaleX) { setScale(scaleX, mScaleY); }
+    float getScaleX() const { return mScaleX; }
+    void setScaleY(float scaleY) { setScale(mScaleX, scaleY); }
+    float getScaleY() const { return mScaleY; }
     /// Degrees, clockwise.
-    virtual void setRotation(float degrees);
+    void setRotation(float degrees);
     float getRotation() const { return mRotation; }
     virtual void setVisible(bool visible);
     bool isVisible() const { return mVisible; }
@@ -94,7 +99,9 @@ public:
     /// RGB multiplied into the node's own picture (children keep theirs unless cascading is on).
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return mColor; }
-    /// Opacity multiplies into the children's (on by default).
+    /// Opacity multiplies into the children's. Off by default: a plate faded to 200 keeps its
+    /// label and flag opaque, and a node's own opacity means what it says. A panel that fades in
+    /// or out as a whole switches it on (on each node down to the pictures it should take along).
     void setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
     bool isCascadeOpacityEnabled() const { return mCascadeOpacity; }
     /// Colour multiplies into the children's (off by default).
@@ -103,23 +110,18 @@ public:
 
     // --- transforms ------------------------------------------------------------------------
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// As above, relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     /// `worldPoint` in this node's space, or nothing when the node is drawn flattened (scaled to 0
-    /// here or above): hit tests refuse the point then, so a closed popup takes no taps.
+    /// here or above): hit tests refuse the point then, so a closed popup takes no taps. It is the
+    /// only way from the world into a node, so no caller can forget that case.
     std::optional<Vec2> worldToNodeSpace(const Vec2& worldPoint) const;
     /// Whether `worldPoint` falls inside this node's content rectangle, as drawn now.
     bool containsWorldPoint(const Vec2& worldPoint) const;
     /// The content rectangle in the parent's space.
-    virtual Rect getBoundingBox() const;
+    Rect getBoundingBox() const;
 
     // --- life cycle ------------------------------------------------------------------------
     /// Called when the node (or an ancestor) enters the running scene; resumes its schedules and actions.
@@ -198,7 +200,7 @@ private:
     bool mVisible = true;
     uint8_t mOpacity = 255;
     Color3B mColor;
-    bool mCascadeOpacity = true;
+    bool mCascadeOpacity = false;
     bool mCascadeColor = false;
 
     int mZOrder = 0;

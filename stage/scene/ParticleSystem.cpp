@@ -315,12 +315,14 @@ void ParticleSystem::update(float dt)
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity,
                           const Color3B& displayedColor)
 {
-    if (mParticles.empty()) {
+    // An emitter flattened to nothing (scaled to 0) shows nothing, its flying particles neither.
+    std::optional<AffineTransform> worldToNode = getNodeToWorldTransform().inverse();
+    if (mParticles.empty() || !worldToNode) {
         return;
     }
     // Particles keep their place in the world: map the world point they left from into the
     // window, then add their flight, scaled and turned like the emitter is now.
-    AffineTransform windowFromWorld = transform * getNodeToWorldTransform().inverted();
+    AffineTransform windowFromWorld = transform * *worldToNode;
     AffineTransform linear = transform;
     linear.tx = 0;
     linear.ty = 0;

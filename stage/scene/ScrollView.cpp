@@ -129,7 +129,16 @@ Vec2 ScrollView::clamped(Vec2 offset) const
 
 bool ScrollView::isPointInside(const Vec2& worldPoint) const
 {
-    return Rect(Vec2(), mViewSize).containsPoint(convertToNodeSpace(worldPoint));
+    std::optional<Vec2> local = worldToNodeSpace(worldPoint);
+    return local && Rect(Vec2(), mViewSize).containsPoint(*local);
+}
+
+Vec2 ScrollView::fingerMove(const Vec2& fromWorld, const Vec2& toWorld) const
+{
+    std::optional<Vec2> from = worldToNodeSpace(fromWorld);
+    std::optional<Vec2> to = worldToNodeSpace(toWorld);
+    // A view flattened under the finger (scaled to 0) is not dragged.
+    return from && to ? *to - *from : Vec2();
 }
 
 void ScrollView::startGlide(Vec2 target, float duration)
@@ -188,14 +197,13 @@ void ScrollView::ccTouchMoved(Touch* touch, Event* event)
         return;
     }
     if (!mDragging) {
-        Vec2 moved = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getStartLocation());
-        if (moved.length() <= kDragThreshold) {
+        if (fingerMove(touch->getStartLocation(), touch->getLocation()).length() <= kDragThreshold) {
             return;
         }
         mDragging = true;
         cancelMenusIn(mContainer.get(), touch, event);
     }
-    Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
+    Vec2 delta = fingerMove(touch->getPreviousLocation(), touch->getLocation());
     dragBy(delta);
     mFrameMove += delta;
 }

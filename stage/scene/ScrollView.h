@@ -56,7 +56,7 @@ public:
     bool isDragging() const { return mDragging; }
     /// True while a glide, inertia or bounce is moving the container.
     bool isScrolling() const;
-    /// True when `worldPoint` lies in the view's rectangle.
+    /// True when `worldPoint` lies in the view's rectangle as drawn (never while it is scaled to 0).
     bool isPointInside(const Vec2& worldPoint) const;
 
     bool ccTouchBegan(Touch* touch, Event* event) override;
@@ -77,6 +77,8 @@ protected:
 
 private:
     Vec2 clamped(Vec2 offset) const;
+    /// How far the finger went between two window points, in the view's space.
+    Vec2 fingerMove(const Vec2& fromWorld, const Vec2& toWorld) const;
     /// Moves the container by `delta` as a drag does: along the allowed axes, at half speed beyond the ends.
     void dragBy(Vec2 delta);
     void startGlide(Vec2 target, float duration);

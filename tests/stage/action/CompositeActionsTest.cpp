@@ -100,10 +100,28 @@ TEST_F(CompositeActionsTest, EmptyListsGiveNoAction)
     EXPECT_EQ(Spawn::create(std::vector<FiniteTimeAction*>{}), nullptr);
     EXPECT_EQ(Repeat::create(nullptr, 3), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
-    // The list ends at the first null.
-    Sequence* one = Sequence::create(DelayTime::create(0.5f), nullptr, DelayTime::create(2.0f));
-    ASSERT_NE(one, nullptr);
-    EXPECT_FLOAT_EQ(one->getDuration(), 0.5f);
+}
+
+TEST_F(CompositeActionsTest, ANullStepRefusesTheWholeAction)
+{
+    // A step whose own create failed must not quietly cut off the call-back after it.
+    FiniteTimeAction* failed = static_cast<MoveBy*>(nullptr);
+    auto delay = [] { return DelayTime::create(0.5f); };
+    EXPECT_EQ(Sequence::create(delay(), failed, delay(), nullptr), nullptr);
+    EXPECT_EQ(Sequence::create(delay(), nullptr, delay()), nullptr) << "a null in the middle is a step";
+    EXPECT_EQ(Sequence::create(delay(), failed), nullptr) << "a failed last step is not the terminator";
+    EXPECT_EQ(Sequence::createWithTwoActions(delay(), nullptr), nullptr);
+    EXPECT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{delay(), nullptr}), nullptr);
+    EXPECT_EQ(Spawn::create(delay(), failed, nullptr), nullptr);
+    EXPECT_EQ(Spawn::create(std::vector<FiniteTimeAction*>{nullptr, delay()}), nullptr);
+
+    // The trailing terminator stays optional.
+    Sequence* whole = Sequence::create(delay(), DelayTime::create(2.0f));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FLOAT_EQ(whole->getDuration(), 2.5f);
+    Spawn* both = Spawn::create(delay(), DelayTime::create(2.0f), nullptr);
+    ASSERT_NE(both, nullptr);
+    EXPECT_FLOAT_EQ(both->getDuration(), 2.0f);
 }
 
 } // namespace

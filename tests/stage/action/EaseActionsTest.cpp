@@ -20,6 +20,8 @@ TEST_F(EaseActionsTest, WrappersFollowTheirCurveAndEndExactly)
         {"EaseExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, easing::exponentialOut},
         {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.4f); },
          [](float t) { return easing::elasticOut(t, 0.4f); }},
+        {"EaseElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); },
+         [](float t) { return easing::elasticInOut(t); }},
         {"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, [](float t) { return easing::easeIn(t, 2); }},
         {"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, [](float t) { return easing::easeOut(t, 2); }},
         {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, easing::sineInOut},
@@ -44,6 +46,7 @@ TEST_F(EaseActionsTest, NullInnerActionGivesNoWrapper)
 {
     EXPECT_EQ(EaseBackOut::create(nullptr), nullptr);
     EXPECT_EQ(EaseElasticOut::create(nullptr, 0.3f), nullptr);
+    EXPECT_EQ(EaseElasticInOut::create(nullptr), nullptr);
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
 }
 

@@ -47,5 +47,22 @@ TEST(AutoreleasePoolTest, DrainReleasesOnceAndLaterAutoreleasesWaitForTheNextDra
     EXPECT_EQ(log, "first late kept ");
 }
 
+TEST(AutoreleasePoolTest, APoolThatEndsReleasesWhatIsLeftInIt)
+{
+    // The process's pool ends with the process: what waits in it then is not lost to a leak check.
+    std::string log;
+    auto* kept = new Tracked("kept", &log);
+    kept->retain();
+    {
+        AutoreleasePool pool;
+        pool.add(new Tracked("left", &log));
+        pool.add(kept);
+    }
+    EXPECT_EQ(log, "left ");
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(log, "left kept ");
+}
+
 } // namespace
 } // namespace stage

@@ -167,9 +167,7 @@ TEST_F(DirectorTest, WindowSizeComesFromTheBackend)
     EXPECT_EQ(Scene::create()->getContentSize(), Size(1280, 800));
     HeadlessBackend backend(320, 200);
     director->setBackend(&backend);
-    EXPECT_EQ(director->getWinSizeInPixels(), Size(320, 200));
-    EXPECT_EQ(director->getVisibleSize(), Size(320, 200));
-    EXPECT_EQ(director->getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(director->getWinSize(), Size(320, 200));
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
 }
 

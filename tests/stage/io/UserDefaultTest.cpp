@@ -1,6 +1,7 @@
 #include "stage/io/UserDefault.h"
 
 #include "stage/io/FileUtils.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,63 @@ TEST_F(UserDefaultTest, ATruncatedFileIsKeptAsideAndTheStoreStartsEmpty)
     EXPECT_TRUE(store->isAvailable());
     EXPECT_FALSE(store->hasKey("level0"));
     EXPECT_EQ(keptAside(), 1);
+}
+
+TEST_F(UserDefaultTest, TwoUnreadableStoresInOneSecondKeepBothOriginals)
+{
+    std::string path = mDir.path() + "UserDefault.sqlite";
+    for (const char* bytes : {"first broken save .........................................",
+                              "second broken save ........................................"}) {
+        std::ofstream(path) << bytes;
+        EXPECT_TRUE(UserDefault::getInstance()->isAvailable());
+        reopen();
+    }
+    ASSERT_EQ(keptAside(), 2);
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
+        if (entry.path().filename().string().rfind("UserDefault.sqlite.unreadable-", 0) == 0) {
+            std::ifstream in(entry.path());
+            kept += std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 6) + ";";
+        }
+    }
+    EXPECT_NE(kept.find("first "), std::string::npos) << kept;
+    EXPECT_NE(kept.find("second"), std::string::npos) << kept;
+}
+
+TEST_F(UserDefaultTest, ADatabaseOfAnotherShapeIsKeptAsideAndTheStoreStartsEmpty)
+{
+    // A valid SQLite file that is no store of ours must not leave the settings in memory at
+    // every start.
+    for (const char* schema : {"CREATE TABLE data(k TEXT, v TEXT); INSERT INTO data VALUES('coins', '5');",
+                               "CREATE TABLE other(x); CREATE VIEW data AS SELECT x FROM other;"}) {
+        UserDefault::destroyInstance();
+        stage::test::TempDir dir;
+        FileUtils::getInstance()->setWritablePath(dir.path());
+        std::string path = dir.path() + "UserDefault.sqlite";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK) << schema;
+        sqlite3_close(db);
+
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_TRUE(store->isAvailable()) << schema;
+        store->setIntegerForKey("coins", 9);
+        EXPECT_TRUE(store->flush()) << schema;
+        reopen();
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coins"), 9) << schema;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            kept += entry.path().filename().string().rfind("UserDefault.sqlite.unreadable-", 0) == 0;
+        }
+        EXPECT_EQ(kept, 1) << schema;
+    }
+}
+
+TEST_F(UserDefaultTest, AFolderInTheStoresPlaceIsLoggedWithTheReason)
+{
+    std::filesystem::create_directory(mDir.path() + "UserDefault.sqlite");
+    stage::test::LogLines log;
+    EXPECT_FALSE(UserDefault::getInstance()->isAvailable());
+    EXPECT_NE(log.text().find("a folder stands in its place"), std::string::npos) << log.text();
+    EXPECT_TRUE(std::filesystem::is_directory(mDir.path() + "UserDefault.sqlite")) << "nothing is moved";
 }

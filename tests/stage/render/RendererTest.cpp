@@ -18,6 +18,9 @@ public:
         int mId;
     };
 
+    // A backend takes back the copies it made when it goes.
+    ~RecordingBackend() override { Texture2D::releaseAllBackendTextures(); }
+
     Size getWindowSizeInPixels() const override { return Size(100, 100); }
     BackendTexture* createTexture(int width, int height, const uint8_t*) override
     {

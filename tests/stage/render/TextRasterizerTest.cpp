@@ -1,7 +1,12 @@
 #include "stage/render/TextRasterizer.h"
 
+#include "tests/support/LogLines.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 using namespace stage;
@@ -162,5 +167,31 @@ TEST(TextRasterizer, AnUnusableFontSizeDrawsNothingAndLeavesLaterTextsIntact)
         Size after = TextRasterizer::measure("Goal", style(30));
         EXPECT_FLOAT_EQ(after.width, before.width) << "after a size of " << size;
         EXPECT_FLOAT_EQ(after.height, before.height) << "after a size of " << size;
+    }
+}
+
+TEST(TextRasterizer, ADamagedFontFileFallsBackAndTheLogSaysWhy)
+{
+    stage::test::TempDir dir;
+    std::string bold = TextRasterizer::fontPathFor("Helvetica-Bold");
+    ASSERT_FALSE(bold.empty());
+    // Cut short: the file still opens, and used as it is, every bold label would be blank.
+    std::filesystem::copy_file(bold, dir.path() + "Cut-Bold.ttf");
+    std::filesystem::resize_file(dir.path() + "Cut-Bold.ttf", 40000);
+    std::ofstream(dir.path() + "Junk.ttf") << "not a font at all";
+    struct Case {
+        std::string file;
+        const char* reason;
+    } cases[] = {{"Cut-Bold.ttf", "cut short"}, {"Junk.ttf", "is not a font file"}};
+    for (const Case& c : cases) {
+        stage::test::LogLines log;
+        TextStyle damaged = style(30);
+        damaged.fontName = dir.path() + c.file;
+        TextBitmap bitmap;
+        EXPECT_TRUE(TextRasterizer::rasterize("Maali", damaged, bitmap)) << c.file;
+        EXPECT_GT(inkedPixels(bitmap), 50) << c.file << ": the default font draws instead";
+        EXPECT_NE(log.text().find(c.reason), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find(c.file), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find("not found"), std::string::npos) << log.text();
     }
 }

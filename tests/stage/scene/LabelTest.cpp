@@ -1,5 +1,6 @@
 #include "stage/scene/Label.h"
 
+#include "stage/action/Actions.h"
 #include "stage/render/Texture2D.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Layer.h"
@@ -49,6 +50,17 @@ Ink inkIn(const WidgetStage& stage, int width, int height, int x0 = 0, int y0 = 
     return ink;
 }
 
+// A "Helvetica" 20 label on a node at the middle of the stage, which scales it.
+Label* labelOnAParent(WidgetStage& stage, const char* text)
+{
+    Node* parent = Node::create();
+    parent->setPosition(160, 120);
+    Label* label = Label::create(text, "Helvetica", 20);
+    parent->addChild(label);
+    stage.scene()->addChild(parent);
+    return label;
+}
+
 } // namespace
 
 TEST(Label, ContentSizeIsTheTextAtItsFontSizeAndAnchorIsTheCentre)
@@ -71,11 +83,8 @@ TEST(Label, ContentSizeIsTheTextAtItsFontSizeAndAnchorIsTheCentre)
 TEST(Label, StaysTheSameSizeWhenScaledAndIsDrawnAtItsOnScreenScale)
 {
     WidgetStage stage;
-    Node* parent = Node::create();
-    parent->setPosition(160, 120);
-    Label* label = Label::create("Kiekko", "Helvetica", 20);
-    parent->addChild(label);
-    stage.scene()->addChild(parent);
+    Label* label = labelOnAParent(stage, "Kiekko");
+    Node* parent = label->getParent();
     const Size size = label->getContentSize();
 
     stage.frames(1);
@@ -86,7 +95,8 @@ TEST(Label, StaysTheSameSizeWhenScaledAndIsDrawnAtItsOnScreenScale)
 
     parent->setScale(2);
     label->setScale(1.5f);
-    stage.frames(1);
+    // The first frame at a new size may show a picture made ahead; the next one is exact.
+    stage.frames(2);
     EXPECT_EQ(label->getContentSize(), size);
     EXPECT_FLOAT_EQ(label->getRasterScale(), 3);
     EXPECT_FLOAT_EQ(label->getTexture()->getScale(), 3);
@@ -99,8 +109,35 @@ TEST(Label, StaysTheSameSizeWhenScaledAndIsDrawnAtItsOnScreenScale)
     // A change within the tolerance keeps the picture.
     Texture2D* picture = label->getTexture();
     label->setScale(1.51f);
-    stage.frames(1);
+    stage.frames(2);
     EXPECT_EQ(label->getTexture(), picture);
+}
+
+TEST(Label, APanelPoppingInDrawsItsTextAFewTimesAndSharpWhenItStops)
+{
+    WidgetStage stage;
+    Label* label = labelOnAParent(stage, "Tilastot");
+    Node* panel = label->getParent();
+    panel->setScale(0);
+    panel->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.6f)));
+
+    int pictures = 0;
+    float rasterScale = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        stage.frames(1);
+        pictures += label->getRasterScale() != rasterScale;
+        rasterScale = label->getRasterScale();
+        // Never stretched by more than a tenth on the way.
+        if (rasterScale > 0) {
+            EXPECT_GE(rasterScale * 1.1f, panel->getScale() - 1e-4f) << "frame " << frame;
+        }
+    }
+    // 15 frames of growth once cost a picture each.
+    EXPECT_LE(pictures, 5);
+    EXPECT_FLOAT_EQ(label->getRasterScale(), 1.6f) << "exact at rest";
+    Texture2D* picture = label->getTexture();
+    stage.frames(5);
+    EXPECT_EQ(label->getTexture(), picture) << "a resting label keeps its picture";
 }
 
 TEST(Label, ColourTintsTheWhiteGlyphs)

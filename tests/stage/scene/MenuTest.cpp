@@ -284,3 +284,26 @@ TEST(Menu, AlignItemsVerticallyStacksThemAroundTheOrigin)
     EXPECT_EQ(first->getPosition(), Vec2(0, 25));
     EXPECT_EQ(second->getPosition(), Vec2(0, -15));
 }
+
+TEST(Menu, ANodeScaledToZeroTakesNoTaps)
+{
+    // Closed dialogs are scaled to 0; their buttons must not answer a tap anywhere, not even at
+    // the point they collapsed to, nor where the item would sit unscaled.
+    struct Case {
+        const char* name;
+        void (*close)(MenuScene&);
+    } cases[] = {
+        {"the menu's parent", [](MenuScene& s) { s.stage.scene()->setScale(0); }},
+        {"the menu", [](MenuScene& s) { s.menu->setScale(0); }},
+        {"the item", [](MenuScene& s) { s.item->setScale(0); }},
+        {"the item along y only", [](MenuScene& s) { s.item->setScaleY(0); }},
+    };
+    for (const Case& c : cases) {
+        MenuScene scene;
+        c.close(scene);
+        for (Vec2 at : {Vec2(10, 10), Vec2(0, 0), Vec2(100, 100), Vec2(160, 120)}) {
+            scene.stage.tap(at);
+        }
+        EXPECT_EQ(scene.recorder->log, "") << c.name;
+    }
+}

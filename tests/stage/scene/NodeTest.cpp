@@ -1,7 +1,6 @@
 #include "stage/action/Actions.h"
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Scheduler.h"
-#include "stage/core/Touch.h"
 #include "stage/render/Renderer.h"
 #include "tests/stage/core/EngineTestFixture.h"
 
@@ -34,9 +33,8 @@ TEST_F(NodeTest, AnchorScaleAndClockwiseRotationPlaceTheContent)
     node->setRotation(90);
     // Clockwise: the content's right (+x) now points down.
     expectNear(node->convertToWorldSpace(Vec2(40, 10)), Vec2(100, 30), "turned clockwise");
-    expectNear(node->convertToNodeSpace(Vec2(100, 30)), Vec2(40, 10), "and back");
+    expectNear(node->worldToNodeSpace(Vec2(100, 30)).value_or(Vec2(-1, -1)), Vec2(40, 10), "and back");
     expectNear(node->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(100, 50), "AR: relative to the anchor");
-    expectNear(node->convertToNodeSpaceAR(Vec2(100, 30)), Vec2(20, 0), "AR back");
 }
 
 TEST_F(NodeTest, AFlattenedNodeContainsNoPoint)
@@ -56,6 +54,43 @@ TEST_F(NodeTest, AFlattenedNodeContainsNoPoint)
     parent->setScaleX(1);
     parent->setScaleY(0);
     EXPECT_FALSE(child->containsWorldPoint(Vec2(10, 0))) << "flattened along one axis only";
+}
+
+// A widget whose size is its picture's sets it; everything that reads the size then agrees.
+class Strip : public Node {
+public:
+    bool init() override
+    {
+        Node* picture = Node::create();
+        picture->setContentSize(Size(60, 20));
+        addChild(picture);
+        setContentSize(picture->getContentSize());
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        return true;
+    }
+};
+
+TEST_F(NodeTest, AWidgetSizedByItsPictureIsPlacedHitAndScaledByTheSameValues)
+{
+    Scene* scene = runScene();
+    auto* strip = test::makeNode<Strip>();
+    scene->addChild(strip);
+    strip->setPosition(100, 100);
+    EXPECT_EQ(strip->getAnchorPointInPoints(), Vec2(30, 10));
+    EXPECT_EQ(strip->getBoundingBox(), Rect(70, 90, 60, 20));
+    EXPECT_TRUE(strip->containsWorldPoint(Vec2(129, 109)));
+    EXPECT_FALSE(strip->containsWorldPoint(Vec2(131, 100)));
+
+    // A scale action reads and writes the one pair of scales, uniform or not.
+    strip->setScale(2, 3);
+    strip->runAction(ScaleTo::create(0.5f, 1));
+    runFrames(15);
+    EXPECT_FLOAT_EQ(strip->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 2.0f);
+    runFrames(15);
+    EXPECT_FLOAT_EQ(strip->getScale(), 1);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 1);
+    EXPECT_EQ(strip->getBoundingBox(), Rect(70, 90, 60, 20));
 }
 
 TEST_F(NodeTest, BoundingBoxesFollowRotationAndScale)
@@ -103,15 +138,11 @@ TEST_F(NodeTest, WorldSpaceComposesTheParentChainAndFollowsChanges)
     child->setPosition(0, 0);
     expectNear(child->convertToWorldSpace(Vec2(0, 0)), Vec2(100, 0), "after moving the child");
 
-    Touch touch;
-    touch.location = Vec2(100, -20);
-    expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(10, 0), "touch in node space");
-    expectNear(parent->convertTouchToNodeSpace(nullptr), Vec2(0, 0), "a null touch");
+    expectNear(parent->worldToNodeSpace(Vec2(100, -20)).value_or(Vec2()), Vec2(10, 0), "a point in node space");
     parent->setContentSize(Size(4, 2));
     parent->setAnchorPoint(Vec2(0.5f, 0.5f));
-    // The anchor now sits on the position, so the touch keeps its offset from it.
-    expectNear(parent->convertTouchToNodeSpaceAR(&touch), Vec2(10, 0), "touch from the anchor");
-    expectNear(parent->convertTouchToNodeSpace(&touch), Vec2(12, 1), "touch from the corner");
+    // Node space starts at the corner, which moved off the position by the anchor.
+    expectNear(parent->worldToNodeSpace(Vec2(100, -20)).value_or(Vec2()), Vec2(12, 1), "from the corner");
 }
 
 TEST_F(NodeTest, IgnoringTheAnchorPlacesTheBottomLeftCorner)
@@ -185,7 +216,7 @@ TEST_F(NodeDrawTest, ChildrenDrawByZThenArrivalWithNegativeZBeforeTheParent)
     EXPECT_EQ(names, "e c b a d hidden ");
 }
 
-TEST_F(NodeDrawTest, OpacityCascadesByDefaultAndColourOnlyWhenAsked)
+TEST_F(NodeDrawTest, OpacityAndColourCascadeOnlyWhenAsked)
 {
     DrawNode* root = add(Scene::create(), "root", 0);
     DrawNode* child = add(root, "child", 0);
@@ -194,15 +225,14 @@ TEST_F(NodeDrawTest, OpacityCascadesByDefaultAndColourOnlyWhenAsked)
     child->setOpacity(128);
     root->setColor({255, 0, 0});
     draw(root);
-    EXPECT_EQ(mLog, "root:128c child:64 grandchild:64 ");
+    EXPECT_EQ(mLog, "root:128c child:128 grandchild:255 ");
 
     mLog.clear();
     root->setCascadeColorEnabled(true);
-    child->setCascadeOpacityEnabled(false);
-    grandchild->setOpacity(200);
+    root->setCascadeOpacityEnabled(true);
+    child->setCascadeOpacityEnabled(true);
     draw(root);
-    // The child does not pass its colour on.
-    EXPECT_EQ(mLog, "root:128c child:64c grandchild:200 ");
+    EXPECT_EQ(mLog, "root:128c child:64c grandchild:64 ") << "the child does not pass its colour on";
 }
 
 TEST_F(NodeTest, TagsFindChildren)

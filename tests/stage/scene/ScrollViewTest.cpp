@@ -251,3 +251,16 @@ TEST(ScrollView, ClipsItsChildrenToTheView)
     scene.stage.frames(1);
     EXPECT_EQ(scene.stage.pixel(100, 30).g, 200);
 }
+
+TEST(ScrollView, AViewScaledToZeroTakesNoTouches)
+{
+    ListScene scene;
+    scene.view->setScale(0);
+    for (Vec2 at : {Vec2(10, 10), Vec2(0, 0), Vec2(100, 90)}) {
+        scene.stage.touchBegan(at);
+        scene.stage.touchMoved(at + Vec2(0, 60));
+        scene.stage.touchEnded(at + Vec2(0, 60));
+        EXPECT_EQ(scene.view->getContentOffset().y, -200) << at.x << ", " << at.y;
+        EXPECT_FALSE(scene.view->isPointInside(at));
+    }
+}

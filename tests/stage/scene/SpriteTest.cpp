@@ -131,7 +131,7 @@ TEST_F(SpriteTest, HigherZDrawsOnTopThenLaterArrivalAndNegativeZBehindTheParent)
     EXPECT_EQ(mStage.pixel(60, 60), kBlue);
 }
 
-TEST_F(SpriteTest, TintAndOpacityMultiplyTheTexelsAndOpacityCascades)
+TEST_F(SpriteTest, TintAndOpacityMultiplyTheTexels)
 {
     Sprite* tinted = solid(kWhite, 10);
     tinted->setPosition(20, 20);
@@ -141,17 +141,34 @@ TEST_F(SpriteTest, TintAndOpacityMultiplyTheTexelsAndOpacityCascades)
     faded->setPosition(40, 20);
     faded->setOpacity(128);
     mStage.scene()->addChild(faded);
-    Sprite* parentOfChild = Sprite::create();
-    parentOfChild->setOpacity(128);
-    parentOfChild->setPosition(60, 20);
-    Sprite* child = solid(kWhite, 10);
-    child->setOpacity(128);
-    parentOfChild->addChild(child);
-    mStage.scene()->addChild(parentOfChild);
     mStage.frames(1);
     EXPECT_EQ(mStage.pixel(20, 20), (Color4B{255, 128, 0, 255}));
     EXPECT_NEAR(mStage.pixel(40, 20).r, 128, 1);
-    EXPECT_NEAR(mStage.pixel(60, 20).r, 64, 1);
+}
+
+TEST_F(SpriteTest, APlateFadedTo200KeepsItsChildrenOpaqueUnlessItCascades)
+{
+    // A row of the language chooser: a white plate at opacity 200 over black, a red label on it.
+    // Opaque, the label covers the plate; faded along, the plate shows through its green.
+    struct Case {
+        bool cascade;
+        int labelRed, labelGreen;
+    } cases[] = {{false, 255, 0}, {true, 243, 43}};
+    for (const Case& c : cases) {
+        Sprite* plate = solid(kWhite, 20);
+        plate->setOpacity(200);
+        plate->setCascadeOpacityEnabled(c.cascade);
+        plate->setPosition(60, 20);
+        Sprite* label = solid(kRed, 0.3f);
+        label->setPosition(0.5f, 0.5f);
+        plate->addChild(label);
+        mStage.scene()->addChild(plate);
+        mStage.frames(1);
+        EXPECT_NEAR(mStage.pixel(53, 20).r, 200, 1) << "the plate, cascade " << c.cascade;
+        EXPECT_NEAR(mStage.pixel(60, 20).r, c.labelRed, 1) << "cascade " << c.cascade;
+        EXPECT_NEAR(mStage.pixel(60, 20).g, c.labelGreen, 1) << "cascade " << c.cascade;
+        plate->removeFromParent();
+    }
 }
 
 TEST_F(SpriteTest, FlipsMirrorThePicture)

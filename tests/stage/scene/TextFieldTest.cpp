@@ -48,14 +48,20 @@ struct FieldScene {
     TextField* field = TextField::create("Your name", Size(200, 40), TextHAlignment::kCenter, "Helvetica", 24);
     RecordingDelegate delegate;
 
+    // Held for the scene's life: a test may take the field off the screen and drop its own hold.
     FieldScene()
     {
+        field->retain();
         field->setDelegate(&delegate);
         field->setPosition(160, 120);
         stage.scene()->addChild(field);
         stage.frames(1);
     }
-    ~FieldScene() { field->setDelegate(nullptr); }
+    ~FieldScene()
+    {
+        field->setDelegate(nullptr);
+        field->release();
+    }
     void type(const std::string& text) { Director::getInstance()->dispatchTextInput(text); }
 };
 
