@@ -117,7 +117,7 @@ bool Forward::init(int team)
     if (!Node::init()) {
         return false;
     }
-    stage::Size window = stage::Director::getInstance()->getWinSizeInPixels();
+    stage::Size window = stage::Director::getInstance()->getWinSize();
     float s = std::min(window.width / 720, window.height / 480);
     setAnchorPoint(stage::Vec2(0, 0));
     bool complete = stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAtlas)

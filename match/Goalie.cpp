@@ -42,7 +42,7 @@ bool Goalie::init()
     if (!Node::init()) {
         return false;
     }
-    stage::Size window = stage::Director::getInstance()->getWinSizeInPixels();
+    stage::Size window = stage::Director::getInstance()->getWinSize();
     mSx = window.width / 720;
     mSy = window.height / 480;
     for (int part = 0; part < kPartCount; ++part) {

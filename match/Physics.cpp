@@ -7,6 +7,7 @@
 #include "match/PhysicsDelegate.h"
 #include "match/Puck.h"
 #include "stage/core/Director.h"
+#include "stage/scene/Sprite.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -73,7 +74,7 @@ Physics::Physics()
     mSpace = cpSpaceNew();
     cpSpaceSetIterations(mSpace, kSolverIterations);
     cpSpaceSetGravity(mSpace, cpvzero);
-    mPixelScale = stage::Director::getInstance()->getWinSizeInPixels().height / 480;
+    mPixelScale = stage::Director::getInstance()->getWinSize().height / 480;
     resetShot();
     mResetDone = true;
     physics::setPreSolve(mSpace, kCollisionPuck, kCollisionStickBlade, stick_puck_col_handler, &mStickContacts);
@@ -159,7 +160,7 @@ void Physics::handleCollisions()
     int state = mPuck->getState();
     if (state == kPuckShot) {
         mResetDone = false;
-        stage::Vec2 point = mPuck->getPosition();
+        stage::Vec2 point = mPuck->getSprite()->getPosition();
         if (mAwaitingRink) {
             if (point.y >= kRinkY * mPixelScale) {
                 mAwaitingRink = false;

@@ -70,7 +70,7 @@ bool Puck::init()
     if (!Node::init()) {
         return false;
     }
-    stage::Size window = stage::Director::getInstance()->getWinSizeInPixels();
+    stage::Size window = stage::Director::getInstance()->getWinSize();
     mSx = window.width / 720;
     mSy = window.height / 480;
     mS = std::min(mSx, mSy);
@@ -103,16 +103,6 @@ void Puck::physicsFree()
 {
     physics::freeShape(mShape);
     physics::freeBody(mBody);
-}
-
-float Puck::getScale() const
-{
-    return mSprite->getScale();
-}
-
-const stage::Vec2& Puck::getPosition() const
-{
-    return mSprite->getPosition();
 }
 
 void Puck::assistForward()

@@ -20,18 +20,15 @@ enum PuckState : int {
 /// The puck. Every movement is a scripted action on its sprite: the pass to the user's skater,
 /// the opponent's set-up and shot, the user's shot, and the rebounds. The shots choose where
 /// they are aimed and the height at which they reach the goal (the hit level), which is where
-/// the professional stick, the professional pads and the play-off pressure take effect. Its
-/// position and scale are those of the moving sprite. The puck travels up the screen toward
-/// the goal, shrinking with the distance. One puck per match.
+/// the professional stick, the professional pads and the play-off pressure take effect. The
+/// node itself never moves: the puck is where its sprite (getSprite()) is, at the sprite's
+/// scale. The puck travels up the screen toward the goal, shrinking with the distance. One puck
+/// per match.
 class Puck : public stage::Node {
 public:
     /// Null when the puck cannot be built (its picture is missing).
     static Puck* create();
     bool init() override;
-
-    /// The sprite's scale and position (the node itself never moves).
-    float getScale() const override;
-    const stage::Vec2& getPosition() const override;
 
     void setDelegate(PuckDelegate* delegate) { mDelegate = delegate; }
     /// The goal mouth in scene coordinates and the goal's scale, from the goal.

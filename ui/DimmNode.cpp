@@ -37,7 +37,7 @@ void DimmNode::draw(Renderer& renderer, const AffineTransform& transform, uint8_
 {
     // The window's rectangle drawn straight in window pixels covers the screen whatever the
     // node's own transform is (the same as mapping the window's corners into the node).
-    const Size window = Director::getInstance()->getWinSizeInPixels();
+    const Size window = Director::getInstance()->getWinSize();
     const Color4B fill{channel(mColor.r), channel(mColor.g), channel(mColor.b),
                        uint8_t(channel(mColor.a) * displayedOpacity / 255)};
     if (fill.a > 0) {

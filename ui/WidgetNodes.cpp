@@ -9,7 +9,7 @@ using namespace stage;
 
 Vec2 screenFactors()
 {
-    const Size window = Director::getInstance()->getWinSizeInPixels();
+    const Size window = Director::getInstance()->getWinSize();
     return Vec2(window.width / 720, window.height / 480);
 }
 

@@ -65,7 +65,7 @@ bool GalleryScene::init()
         return false;
     }
     Localizer::instance()->setup();
-    const Size window = Director::getInstance()->getWinSizeInPixels();
+    const Size window = Director::getInstance()->getWinSize();
     mScaleX = window.width / 720;
     mScaleY = window.height / 480;
     mScale = std::min(mScaleX, mScaleY);

@@ -46,7 +46,7 @@ protected:
             (mPuck->*shoot)();
             float level = mPuck->getHitLevel();
             mStage.frames(1, 1.0f);
-            aims.push_back({mPuck->getPosition().x, level});
+            aims.push_back({mPuck->getSprite()->getPosition().x, level});
         }
         EXPECT_EQ(mPuck->getState(), kPuckAtRest);
         return aims;
@@ -115,13 +115,13 @@ TEST_F(PuckTest, ABasicStickMissesByUpToHalfAGoalWidthAndStaysInTheLowerHalf)
 TEST_F(PuckTest, AShotFliesToTheTopOfTheScreenInFrontOfTheGoalieShrinking)
 {
     mPuck->assistFwdHorizontal();
-    float scale = mPuck->getScale();
+    float scale = mPuck->getSprite()->getScale();
     mPuck->shootForward();
     EXPECT_EQ(mPuck->getState(), kPuckShot);
     EXPECT_EQ(mPuck->getZOrder(), 5);
     mStage.frames(1, 1.0f);
-    EXPECT_NEAR(mPuck->getPosition().y, 480 * mStage.sy, 1e-3);
-    EXPECT_FLOAT_EQ(mPuck->getScale(), 0.4f * scale);
+    EXPECT_NEAR(mPuck->getSprite()->getPosition().y, 480 * mStage.sy, 1e-3);
+    EXPECT_FLOAT_EQ(mPuck->getSprite()->getScale(), 0.4f * scale);
     EXPECT_EQ(mRecorder.take(), "C ");
 }
 
@@ -209,30 +209,30 @@ TEST_F(PuckTest, PassesComeFromTheirDirectionsAndAnUntouchedOneEndsAtRest)
         int direction = mPuck->getDirection();
         seen.insert(direction);
         SCOPED_TRACE(direction);
-        stage::Vec2 from = mPuck->getPosition();
+        stage::Vec2 from = mPuck->getSprite()->getPosition();
         float half = mPuck->getSprite()->getContentSize().width / 2;
         if (isVerticalPass(direction)) {
             float left = direction == kPassDownLeft ? 100 : 500;
             EXPECT_GE(from.x, left * mStage.sx);
             EXPECT_LT(from.x, (left + 100) * mStage.sx);
             EXPECT_FLOAT_EQ(from.y, 280 * mStage.sy);
-            EXPECT_EQ(mPuck->getScale(), 0);
+            EXPECT_EQ(mPuck->getSprite()->getScale(), 0);
         } else {
             float start = direction == kPassLeftToRight ? -half : 720 + half;
             EXPECT_FLOAT_EQ(from.x, start * mStage.sx);
             EXPECT_FLOAT_EQ(from.y, 100 * mStage.sy);
-            EXPECT_FLOAT_EQ(mPuck->getScale(), mStage.s);
+            EXPECT_FLOAT_EQ(mPuck->getSprite()->getScale(), mStage.s);
         }
         EXPECT_EQ(mPuck->getState(), kPuckPassing);
         mStage.frames(1, 2.0f);
         EXPECT_EQ(mPuck->getState(), kPuckAtRest);
         EXPECT_EQ(mRecorder.take(), "C ");
-        stage::Vec2 to = mPuck->getPosition();
+        stage::Vec2 to = mPuck->getSprite()->getPosition();
         if (isVerticalPass(direction)) {
             EXPECT_GE(to.x, 290 * mStage.sx);
             EXPECT_LT(to.x, 450 * mStage.sx);
             EXPECT_NEAR(to.y, -33 * mStage.sy, 1e-3);
-            EXPECT_FLOAT_EQ(mPuck->getScale(), mStage.s);
+            EXPECT_FLOAT_EQ(mPuck->getSprite()->getScale(), mStage.s);
         } else {
             float end = direction == kPassLeftToRight ? 720 + half : -half;
             EXPECT_NEAR(to.x, end * mStage.sx, 1e-3);
@@ -245,9 +245,9 @@ TEST_F(PuckTest, TheOpponentShootsOneSecondAfterTheSetUpUnlessThePuckIsPaused)
 {
     mPuck->assistGoalie();
     float width = x2() - x1();
-    EXPECT_GE(mPuck->getPosition().x, int(x1() - width));
-    EXPECT_LT(mPuck->getPosition().x, int(x2() + width));
-    EXPECT_FLOAT_EQ(mPuck->getPosition().y, 20 * mStage.sy);
+    EXPECT_GE(mPuck->getSprite()->getPosition().x, int(x1() - width));
+    EXPECT_LT(mPuck->getSprite()->getPosition().x, int(x2() + width));
+    EXPECT_FLOAT_EQ(mPuck->getSprite()->getPosition().y, 20 * mStage.sy);
     mStage.frames(30);
     mPuck->pause();
     mStage.frames(120);
@@ -293,8 +293,8 @@ TEST_F(PuckTest, ReboundsKeepTheShotStateUntilTheyEnd)
         EXPECT_EQ(mPuck->getState(), kPuckAtRest);
         EXPECT_EQ(mRecorder.take(), "C ");
         float x = c.relative ? c.fromX + c.toX : c.toX;
-        EXPECT_NEAR(mPuck->getPosition().x, x * mStage.sx, 1e-3);
-        EXPECT_NEAR(mPuck->getPosition().y, c.toY * mStage.sy, 1e-3);
+        EXPECT_NEAR(mPuck->getSprite()->getPosition().x, x * mStage.sx, 1e-3);
+        EXPECT_NEAR(mPuck->getSprite()->getPosition().y, c.toY * mStage.sy, 1e-3);
         EXPECT_EQ(mPuck->getZOrder(), c.z);
     }
 }
