@@ -44,7 +44,7 @@ void drawSkating(cairo_t* cr, bool left)
     iceShadow(cr, feetX + 6 * kFigureScale, feetY - 1, 74 * kFigureScale, 4);
     iceSpray(cr, feetX - 50 * kFigureScale, feetY - 3, -16, 12, 11u);
     placeFigure(cr, feetX, feetY, kFigureScale, false);
-    drawSkater(cr, match::brandSkaterKit(), stridePose(), 2.0 / kFigureScale);
+    drawSkater(cr, match::brandKit(), stridePose(), 2.0 / kFigureScale);
     cairo_restore(cr);
 }
 

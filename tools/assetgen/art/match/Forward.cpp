@@ -86,7 +86,8 @@ Pose poseOf(int frame)
 {
     const Pose ready{{142, 188}, -84, 1.0};
     const Pose raised{{190, 246}, 12, 0.92};
-    const Pose followThrough{{150, 236}, 72, 0.6};
+    // The follow-through: both gloves on the shaft at the right of the chest, the blade high in front.
+    const Pose followThrough{{180, 234}, 58, 0.55};
     if (frame >= 6) {
         return followThrough;
     }

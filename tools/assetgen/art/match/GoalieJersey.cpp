@@ -54,9 +54,16 @@ void drawSleeve(cairo_t* cr, const Points& polygon, std::pair<double, double> el
     cairo_save(cr);
     grownPolygonPath(cr, polygon, 4);
     cairo_clip(cr);
-    bandPath(cr, elbow, shoulder, 0.16, 0.48);
+    // The cuff takes the outer arm piece's colour, so sleeve and forearm read as one arm.
+    bandPath(cr, elbow, shoulder, -1.0, 0.14);
+    fillFlat(cr, kitBase(kit.armEnd));
+    if (kit.yoke) {
+        bandPath(cr, elbow, shoulder, 0.62, 2.0);
+        fillFlat(cr, kitBase(kit.stripe));
+    }
+    bandPath(cr, elbow, shoulder, 0.22, 0.5);
     fillFlat(cr, kitBase(kit.trim));
-    bandPath(cr, elbow, shoulder, 0.22, 0.42);
+    bandPath(cr, elbow, shoulder, 0.27, 0.45);
     fillFlat(cr, kitBase(kit.stripe));
     // Shade on the side away from the light.
     bandPath(cr, elbow, shoulder, 0.0, 0.12);
@@ -115,7 +122,12 @@ void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code)
     cairo_save(cr);
     bodyPath(cr);
     cairo_clip(cr);
-    // Hem stripes and the shoulder yoke in the nation's colours.
+    // Hem stripes and the shoulder band in the nation's colours; a yoke colours the whole chest
+    // above the crest.
+    if (kit.yoke) {
+        cairo_rectangle(cr, 0, 120, 210, 100);
+        fillFlat(cr, kitBase(kit.stripe));
+    }
     cairo_rectangle(cr, 0, 14, 210, 42);
     fillFlat(cr, kitBase(kit.trim));
     cairo_rectangle(cr, 0, 22, 210, 26);
@@ -160,13 +172,13 @@ void registerGoalieJersey()
 {
     for (int team = 0; team < kTeamCount; ++team) {
         const std::string code = teamCode(team);
-        const GoalieKit& kit = goalieKit(team);
+        const GoalieKit kit = goalieKit(team);
         addPicture(goaliePartPicture((code + "_body.png").c_str(), kGoalieBodySize,
-            [&kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
+            [kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
         addPicture(goaliePartPicture(
-            (code + "_handL.png").c_str(), kGoalieArmLeftSize, [&kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
+            (code + "_handL.png").c_str(), kGoalieArmLeftSize, [kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
         addPicture(goaliePartPicture((code + "_handR.png").c_str(), kGoalieArmRightSize,
-            [&kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
+            [kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
     }
     addPicture(goaliePartPicture("CAN_handL(1).png", kGoalieOuterArmLeftSize,
         [](cairo_t* cr) { drawGoalieOuterArm(cr, true, palette::kNeutralLight); }));
