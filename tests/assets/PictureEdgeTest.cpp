@@ -12,12 +12,23 @@
 
 namespace {
 
-// Pictures that fill their canvas on purpose: backgrounds, tiles and nine-patch plates, flags,
-// and the frames whose border lies inside the assembled skater (the layers meet across it).
+// Pictures that fill or bleed off their canvas on purpose.
 bool meantToReachTheEdge(const assetgen::PictureSpec& picture)
 {
     static const std::set<std::string> kNames = {
-        "ice-720x480.png",
+        // Backdrops and strips that cover the screen or its width.
+        "ice-720x480.png", "111.png", "stadio.png", "stadio_dim.png", "overlayBlack.png", "redblue.png",
+        "bluebackground.png", "lb-header-user.png",
+        // Stretched and tinted fills, and bars stretched along their length.
+        "2x2-white.png", "grid_connect_v.png", "grid_connect_h.png",
+        // The scoreboard's tiles, set edge to edge, and the message strip whose top hides behind them.
+        "sb-white.png", "sb-blue.png", "sb-msg.png",
+        // A flag fills its picture.
+        "lb-flag-default.png",
+        // Figures that rise from a screen edge or corner, and the arrow whose flat side lies on it.
+        "playercorner.png", "refereecorner.png", "control_left.png",
+        // The posts and the crossbar lie exactly on the frame polygons, which reach the edges.
+        "goalnet.png",
     };
     return kNames.count(picture.name) > 0;
 }
@@ -38,7 +49,6 @@ int opaqueBorderPixels(cairo_surface_t* surface)
             bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
             if (border && (data[y * stride + x] >> 24) > kOpaque) {
                 ++count;
-                if (getenv("EDGE_DEBUG")) printf("EDGE %d %d %s\n", x, y, (y==0?"top":y==height-1?"bottom":x==0?"left":"right"));
             }
         }
     }
@@ -54,7 +64,6 @@ TEST(PictureEdge, NoPictureIsCutByItsCanvas)
             continue;
         }
         assetgen::Surface surface = assetgen::renderPicture(picture);
-        if (getenv("EDGE_DEBUG")) printf("PIC %s\n", picture.name.c_str());
         EXPECT_EQ(opaqueBorderPixels(surface.get()), 0) << picture.name << " (" << picture.atlas << ")";
     }
 }

@@ -28,7 +28,7 @@ void drawTeamPlayer(cairo_t* cr, int team)
     const double feetX = kTeamWidth * 0.5 - 8 * kTeamScale;
     const double feetY = kTeamHeight - 8;
     iceShadow(cr, feetX + 6 * kTeamScale, feetY - 2, 76 * kTeamScale, 7);
-    iceSpray(cr, feetX - 52 * kTeamScale, feetY - 6, -26, 22, 7u + team);
+    iceSpray(cr, feetX - 40 * kTeamScale, feetY - 6, -26, 22, 7u + team);
     cairo_save(cr);
     placeFigure(cr, feetX, feetY, kTeamScale, false);
     drawSkater(cr, match::teamKit(team), stridePose(), 2.0 / kTeamScale);

@@ -39,11 +39,11 @@ void coinStack(cairo_t* cr, double cx, double baseY, int count, double r)
 
 void drawCoinPack(cairo_t* cr)
 {
-    coinStack(cr, 34, 82, 7, 20);
-    coinStack(cr, 96, 84, 5, 20);
-    coinStack(cr, 64, 90, 9, 22);
-    coin(cr, 40, 70, 16, 2);
-    coin(cr, 92, 66, 17, 2);
+    coinStack(cr, 34, 78, 7, 20);
+    coinStack(cr, 96, 80, 5, 20);
+    coinStack(cr, 64, 84, 9, 22);
+    coin(cr, 40, 66, 16, 2);
+    coin(cr, 92, 62, 17, 2);
     // Sparkles over the pile.
     const double sparkles[3][3] = {{108, 18, 7}, {22, 24, 5}, {70, 8, 5}};
     for (const auto& sparkle : sparkles) {
@@ -134,7 +134,7 @@ void drawHudPads(cairo_t* cr)
 
 void drawHudVideo(cairo_t* cr)
 {
-    videoBoard(cr, 1, 2, 28, 26, 1.4);
+    videoBoard(cr, 1, 3, 28, 25.5, 1.4);
 }
 
 } // namespace

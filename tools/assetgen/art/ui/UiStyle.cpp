@@ -229,7 +229,8 @@ void trophyCup(cairo_t* cr, double x, double y, double w, double h, const Metal&
     // Handles behind the bowl.
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + side * bowlHalf * 1.02, bowlTop + h * 0.17, w * 0.13, 0, 2 * M_PI);
+        // Sized so that the handles and their outline stay inside the cup's box.
+        cairo_arc(cr, cx + side * bowlHalf * 0.98, bowlTop + h * 0.17, w * 0.1, 0, 2 * M_PI);
         cairo_set_line_width(cr, w * 0.075 + outline * 2);
         setColor(cr, palette::kOutline);
         cairo_stroke_preserve(cr);
@@ -432,11 +433,12 @@ void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& b
 void videoBoard(cairo_t* cr, double x, double y, double w, double h, double outline)
 {
     cairo_save(cr);
-    double top = y + h * 0.28;
+    // The board sits low enough that the open clapper stays inside the picture.
+    double top = y + h * 0.34;
     // The clapper stick, tilted open.
     cairo_save(cr);
     cairo_translate(cr, x + w * 0.06, top);
-    cairo_rotate(cr, -0.28);
+    cairo_rotate(cr, -0.2);
     roundedRectPath(cr, 0, -h * 0.2, w * 0.9, h * 0.18, h * 0.03);
     setColor(cr, palette::kBlack);
     cairo_fill_preserve(cr);
@@ -449,15 +451,15 @@ void videoBoard(cairo_t* cr, double x, double y, double w, double h, double outl
     cairo_fill(cr);
     cairo_restore(cr);
 
-    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.68, h * 0.06);
-    fillLit(cr, palette::kBlueDark, top, top + h * 0.68, false);
-    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.68, h * 0.06);
+    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.63, h * 0.06);
+    fillLit(cr, palette::kBlueDark, top, top + h * 0.63, false);
+    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.63, h * 0.06);
     strokeOutline(cr, outline);
 
     // The play mark on a glossy red disc.
     double cx = x + w * 0.5;
-    double cy = top + h * 0.34;
-    double r = h * 0.24;
+    double cy = top + h * 0.315;
+    double r = h * 0.23;
     glossyDisc(cr, cx, cy, r, palette::kRed);
     polygonPath(cr, {{cx - r * 0.3, cy - r * 0.42}, {cx + r * 0.48, cy}, {cx - r * 0.3, cy + r * 0.42}});
     fillGlyph(cr, outline * 0.35);
