@@ -57,10 +57,8 @@ void drawSleeve(cairo_t* cr, const Points& polygon, std::pair<double, double> el
     // The cuff takes the outer arm piece's colour, so sleeve and forearm read as one arm.
     bandPath(cr, elbow, shoulder, -1.0, 0.14);
     fillFlat(cr, kitBase(kit.armEnd));
-    if (kit.yoke) {
-        bandPath(cr, elbow, shoulder, 0.62, 2.0);
-        fillFlat(cr, kitBase(kit.stripe));
-    }
+    bandPath(cr, elbow, shoulder, 0.62, 2.0);
+    fillFlat(cr, kitBase(kit.yoke));
     bandPath(cr, elbow, shoulder, 0.22, 0.5);
     fillFlat(cr, kitBase(kit.trim));
     bandPath(cr, elbow, shoulder, 0.27, 0.45);
@@ -122,19 +120,17 @@ void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code)
     cairo_save(cr);
     bodyPath(cr);
     cairo_clip(cr);
-    // Hem stripes and the shoulder band in the nation's colours; a yoke colours the whole chest
-    // above the crest.
-    if (kit.yoke) {
-        cairo_rectangle(cr, 0, 120, 210, 100);
-        fillFlat(cr, kitBase(kit.stripe));
-    }
-    cairo_rectangle(cr, 0, 14, 210, 42);
+    // The chest above the crest, the hem stripes and the shoulder band in the nation's colours.
+    // The jersey's own colour stays the largest.
+    cairo_rectangle(cr, 0, 128, 210, 44);
+    fillFlat(cr, kitBase(kit.yoke));
+    cairo_rectangle(cr, 0, 16, 210, 34);
     fillFlat(cr, kitBase(kit.trim));
-    cairo_rectangle(cr, 0, 22, 210, 26);
+    cairo_rectangle(cr, 0, 24, 210, 18);
     fillFlat(cr, kitBase(kit.stripe));
-    cairo_rectangle(cr, 0, 166, 210, 8);
+    cairo_rectangle(cr, 0, 172, 210, 6);
     fillFlat(cr, kitBase(kit.trim));
-    cairo_rectangle(cr, 0, 174, 210, 40);
+    cairo_rectangle(cr, 0, 178, 210, 12);
     fillFlat(cr, kitBase(kit.stripe));
     // The collar.
     polygonPath(cr, {{74, 212}, {105, 176}, {136, 212}});

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <optional>
 
 namespace assetgen::match {
 
@@ -52,45 +53,48 @@ const std::array<SkaterKit, kTeamCount> kSkaterKits = {{
         rgb255(199, 162, 15), rgb255(199, 162, 15), rgb255(10, 78, 192), rgb255(10, 78, 192)},
 }};
 
-// The goalie's arm tints (the game's), the trims, and the yokes that set apart the close pairs
-// (Sweden and Ukraine, the United States and France).
+// The goalie's arm tints (the game's), the trims, and the chests that set apart the nations
+// whose colours are close (the white kits of the Czech Republic, Slovakia and Switzerland beside
+// Canada's and Finland's; Norway and Denmark beside Russia; Sweden and Ukraine; the United States
+// and France). No chest colour: the jersey's own.
 struct KitExtras {
     Rgb goalieArm;
     Rgb trim;
-    bool yoke;
+    std::optional<Rgb> yoke;
 };
 
 const std::array<KitExtras, kTeamCount> kKitExtras = {{
-    {kWhite255, rgb255(37, 37, 37), false},           // CAN
-    {kWhite255, rgb255(0, 0, 179), false},            // CZE
-    {rgb255(17, 77, 133), rgb255(20, 67, 145), false}, // FIN
-    {rgb255(10, 10, 10), rgb255(221, 0, 0), false},   // GER
-    {kWhite255, rgb255(34, 72, 135), false},          // NOR
-    {rgb255(194, 22, 22), rgb255(44, 78, 176), false}, // RUS
-    {rgb255(219, 157, 0), rgb255(26, 54, 117), false}, // SWE
-    {rgb255(16, 17, 80), rgb255(193, 18, 25), false}, // USA
-    {rgb255(248, 248, 248), kWhite255, false},        // LAT
-    {rgb255(204, 22, 24), kWhite255, false},          // DEN
-    {kWhite255, rgb255(214, 48, 24), false},          // SVK
-    {rgb255(182, 14, 14), rgb255(30, 28, 27), false}, // SUI
-    {rgb255(170, 41, 45), kWhite255, false},          // BLR
-    {rgb255(7, 7, 132), kWhite255, true},             // FRA
-    {rgb255(241, 200, 20), rgb255(3, 86, 144), true}, // UKR
-    {kWhite255, rgb255(199, 162, 15), false},         // KAZ
+    {kWhite255, rgb255(37, 37, 37), {}},                                 // CAN
+    {kWhite255, rgb255(0, 0, 179), rgb255(0, 0, 179)},                   // CZE
+    {rgb255(17, 77, 133), rgb255(20, 67, 145), {}},                      // FIN
+    {rgb255(10, 10, 10), rgb255(221, 0, 0), {}},                         // GER
+    {kWhite255, rgb255(34, 72, 135), rgb255(34, 72, 135)},               // NOR
+    {rgb255(194, 22, 22), rgb255(44, 78, 176), {}},                      // RUS
+    {rgb255(219, 157, 0), rgb255(26, 54, 117), {}},                      // SWE
+    {rgb255(16, 17, 80), rgb255(193, 18, 25), {}},                       // USA
+    {rgb255(248, 248, 248), kWhite255, {}},                              // LAT
+    {rgb255(204, 22, 24), kWhite255, kWhite255},                         // DEN
+    {kWhite255, rgb255(214, 48, 24), rgb255(19, 33, 74)},                // SVK
+    {rgb255(182, 14, 14), rgb255(193, 18, 25), rgb255(193, 18, 25)},     // SUI
+    {rgb255(170, 41, 45), kWhite255, {}},                                // BLR
+    {rgb255(7, 7, 132), kWhite255, kWhite255},                           // FRA
+    {rgb255(241, 200, 20), rgb255(3, 86, 144), rgb255(3, 86, 144)},      // UKR
+    {kWhite255, rgb255(199, 162, 15), {}},                               // KAZ
 }};
 
 const std::array<TeamKit, kTeamCount> kTeamKits = [] {
     std::array<TeamKit, kTeamCount> kits;
     for (int team = 0; team < kTeamCount; ++team) {
         const KitExtras& extras = kKitExtras[team];
-        kits[team] = {kSkaterKits[team], extras.goalieArm, extras.trim, extras.yoke};
+        const SkaterKit& skater = kSkaterKits[team];
+        kits[team] = {skater, extras.goalieArm, extras.trim, extras.yoke.value_or(skater.jersey)};
     }
     return kits;
 }();
 
 const TeamKit kBrandKit = {{palette::kBlue, palette::kBlueLight, palette::kWhite, palette::kRed, palette::kWhite,
                                palette::kRed, palette::kWhite, palette::kBlueDark, palette::kBlueLight},
-    palette::kBlueLight, palette::kRed, false};
+    palette::kBlueLight, palette::kRed, palette::kBlueLight};
 
 bool sameColor(const Rgb& a, const Rgb& b)
 {

@@ -23,13 +23,13 @@ struct SkaterKit {
 };
 
 /// A nation's kit: the skater's tint row and the goalie's arm tint as the game applies them, a
-/// trim colour for the crests, and whether the goalie's jersey carries a shoulder yoke in the
-/// stripe colour (which tells apart nations whose colours are close).
+/// trim colour for the crests, and the colour of the goalie's chest above the crest (the jersey's
+/// own colour for most; another one tells apart nations whose colours are close).
 struct TeamKit {
     SkaterKit skater;
     Rgb goalieArm;
     Rgb trim;
-    bool yoke = false;
+    Rgb yoke;
 };
 
 /// The goalie's national jersey as derived from the kit: the skater's jersey colour, its chest
@@ -39,7 +39,7 @@ struct GoalieKit {
     Rgb stripe;
     Rgb trim;
     Rgb armEnd;
-    bool yoke;
+    Rgb yoke;
 };
 
 /// Teams are numbered 0 … kTeamCount − 1, as everywhere in the game.
