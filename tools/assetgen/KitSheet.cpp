@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -126,6 +128,45 @@ void paintSkater(cairo_t* cr, const PictureLookup& picture, const SkaterKit& kit
     }
 }
 
+// One team's cell: the rink, the skater in the shot's held follow-through, the goalie at the
+// middle and the menu figure at the right.
+void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, double left, double top)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top, kCellWidth, kCellHeight);
+    cairo_clip(cr);
+    if (cairo_surface_t* ice = picture("ice-720x480.png")) {
+        // The rink's middle band, where the players stand.
+        paintAt(cr, ice, left, top + kCellHeight, 1, 20, -120);
+    }
+    const std::string code = match::teamCode(team);
+    const match::TeamKit& kit = match::teamKit(team);
+    // The skater in the shot's held follow-through.
+    paintSkater(cr, picture, kit.skater, 7, left + 10, top + kCellHeight - 10);
+    // The goalie, its node origin at the middle of the cell.
+    for (const GoaliePart& part : kGoalieParts) {
+        std::string name = part.name;
+        if (name.rfind("%s", 0) == 0) {
+            name = code + name.substr(2);
+        }
+        cairo_surface_t* image = picture(name);
+        if (!image) {
+            continue;
+        }
+        Surface tint = part.tinted ? tinted(image, kit.goalieArm) : nullptr;
+        paintAt(cr, tint ? tint.get() : image, left + 390, top + 150, kGoalieScale, part.x, part.y);
+    }
+    if (cairo_surface_t* figure = picture("p" + std::string(match::teamCodeLower(team)) + ".png")) {
+        paintAt(cr, figure, left + kCellWidth - 220, top + kCellHeight - 10, 1, 0, 0);
+    }
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 28);
+    setColor(cr, palette::kWhite);
+    cairo_move_to(cr, left + 330, top + 36);
+    cairo_show_text(cr, code.c_str());
+    cairo_restore(cr);
+}
+
 bool writePage(cairo_surface_t* page, const std::string& dir, const std::string& name)
 {
     std::string path = (std::filesystem::path(dir) / name).string();
@@ -148,7 +189,6 @@ bool writeKitSheets(const std::string& dir, const PictureSet& set)
         auto found = byName.find(name);
         return found == byName.end() ? nullptr : found->second;
     };
-    cairo_surface_t* ice = picture("ice-720x480.png");
     bool ok = true;
     for (int first = 0; first < match::kTeamCount; first += kTeamsPerSheet) {
         Surface page = makeSurface(static_cast<int>(kCellWidth * 2), static_cast<int>(kCellHeight * kTeamsPerSheet / 2));
@@ -156,39 +196,7 @@ bool writeKitSheets(const std::string& dir, const PictureSet& set)
         for (int team = first; team < first + kTeamsPerSheet; ++team) {
             const double left = ((team - first) % 2) * kCellWidth;
             const double top = ((team - first) / 2) * kCellHeight;
-            cairo_save(cr);
-            cairo_rectangle(cr, left, top, kCellWidth, kCellHeight);
-            cairo_clip(cr);
-            if (ice) {
-                // The rink's middle band, where the players stand.
-                paintAt(cr, ice, left, top + kCellHeight, 1, 20, -120);
-            }
-            const std::string code = match::teamCode(team);
-            const match::TeamKit& kit = match::teamKit(team);
-            // The skater in the shot's held follow-through.
-            paintSkater(cr, picture, kit.skater, 7, left + 10, top + kCellHeight - 10);
-            // The goalie, its node origin at the middle of the cell.
-            for (const GoaliePart& part : kGoalieParts) {
-                std::string name = part.name;
-                if (name.rfind("%s", 0) == 0) {
-                    name = code + name.substr(2);
-                }
-                cairo_surface_t* image = picture(name);
-                if (!image) {
-                    continue;
-                }
-                Surface tint = part.tinted ? tinted(image, kit.goalieArm) : nullptr;
-                paintAt(cr, tint ? tint.get() : image, left + 390, top + 150, kGoalieScale, part.x, part.y);
-            }
-            if (cairo_surface_t* figure = picture("p" + std::string(match::teamCodeLower(team)) + ".png")) {
-                paintAt(cr, figure, left + kCellWidth - 220, top + kCellHeight - 10, 1, 0, 0);
-            }
-            cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-            cairo_set_font_size(cr, 28);
-            setColor(cr, palette::kWhite);
-            cairo_move_to(cr, left + 330, top + 36);
-            cairo_show_text(cr, code.c_str());
-            cairo_restore(cr);
+            paintTeamCell(cr, picture, team, left, top);
         }
         cairo_destroy(cr);
         ok = writePage(page.get(), dir, "kits-" + std::to_string(first / kTeamsPerSheet + 1) + ".png") && ok;

@@ -28,8 +28,9 @@ const SkaterPose& windUpPose();
 const SkaterPose& readyPose();
 
 /// Draws a full skater in a nation's kit, its colours where the match skater's tinted layers put
-/// them: helmet, jersey with its bands and crest, pants, socks, gloves, skates and a taped stick. Drawn in the figure's units; place it with placeFigure first. `outline` is in the
-/// figure's units too.
+/// them: helmet, jersey with its bands and crest, pants, socks, gloves, skates and a taped stick.
+/// Drawn in the figure's units; place it with placeFigure first. `outline` is in the figure's
+/// units too.
 void drawSkater(cairo_t* cr, const match::TeamKit& kit, const SkaterPose& pose, double outline);
 
 } // namespace assetgen::figures

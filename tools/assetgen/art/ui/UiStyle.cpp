@@ -380,7 +380,7 @@ void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Stic
         // The flash runs down the middle of the shaft's upper half.
         cairo_move_to(cr, x + t * 0.35 + (heelX - x) * 0.25, y + t * 0.35 + (bladeTop - y) * 0.25);
         cairo_line_to(cr, x + t * 0.35 + (heelX - x) * 0.7, y + t * 0.35 + (bladeTop - y) * 0.7);
-        setColor(cr, colors.flashColor);
+        setColor(cr, palette::kGold);
         cairo_set_line_width(cr, t * 0.45);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);

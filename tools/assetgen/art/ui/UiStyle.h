@@ -54,14 +54,13 @@ void medalDisc(cairo_t* cr, double cx, double cy, double radius, const Metal& me
     bool emblem);
 /// A gold coin seen from the front, with a rim and a star.
 void coin(cairo_t* cr, double cx, double cy, double radius, double outline);
-/// The colours of a stick: shaft, the tape on its blade and at its knob, and a flash along the
-/// shaft (none when `flash` is false).
+/// The colours of a stick: its shaft, the tape on its blade and at its knob, and whether a gold
+/// flash runs along the shaft (the professional stick's mark).
 struct StickColors {
     Rgb shaft;
     Rgb tape;
     Rgb grip = palette::kBlack;
     bool flash = false;
-    Rgb flashColor = palette::kGold;
 };
 
 /// A hockey stick lying from the top left to the bottom right of the box.
