@@ -73,6 +73,12 @@ const std::vector<Place>& places()
         {{"LOC_SCOREBOARD_PERIOD_1ST", "LOC_SCOREBOARD_PERIOD_2ND", "LOC_SCOREBOARD_PERIOD_3RD",
              "LOC_SCOREBOARD_PERIOD_4TH"},
             30, 0.75f, 76 * 0.9f},
+        // The after-match statistics card ("staticsbackround.png" 440 × 250): the five rows fill
+        // the room between the rules at about 0.54, from the title's left edge (about 60) to the
+        // user's values (about 280).
+        {{"LOC_STATS_SHOTS", "LOC_STATS_SHOTS_ON_GOAL", "LOC_STATS_GOALS", "LOC_STATS_SAVES",
+             "LOC_STATS_SAVES_PERCENTAGE"},
+            40, 0.54f, 220},
         // The how-to strips: the room between the 110-point picture and the 176-point phone on a
         // strip of 712.8 × 110.
         {{"LOC_HOWTO_TO_1", "LOC_HOWTO_TO_2", "LOC_HOWTO_TO_3"}, 40, 100, 712.8f * 0.98f - 110 - 176, true, 110},
