@@ -81,7 +81,8 @@ TEST(AssetgenRun, TwoRunsMakeTheSameFiles)
         }
         const fs::path relative = fs::relative(entry.path(), out / "first");
         ++files;
-        EXPECT_TRUE(assets::test::readFile(entry.path()) == assets::test::readFile(out / "second" / relative)) << relative;
+        const std::string second = assets::test::readFile(out / "second" / relative);
+        EXPECT_TRUE(assets::test::readFile(entry.path()) == second) << relative;
     }
     std::size_t secondFiles = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out / "second")) {

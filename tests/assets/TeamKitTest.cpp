@@ -34,12 +34,17 @@ void forEachPixel(cairo_surface_t* surface, Visit visit)
     }
 }
 
+// A premultiplied pixel's colour with its alpha divided out.
+Rgb unpremultiplied(std::uint32_t p)
+{
+    const double a = std::max(1, static_cast<int>(p >> 24)) / 255.0;
+    return {((p >> 16) & 0xff) / 255.0 / a, ((p >> 8) & 0xff) / 255.0 / a, (p & 0xff) / 255.0 / a};
+}
+
 Rgb colorAt(cairo_surface_t* surface, int x, int y)
 {
     const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const std::uint32_t p = data[y * (cairo_image_surface_get_stride(surface) / 4) + x];
-    const double a = std::max(1, static_cast<int>(p >> 24)) / 255.0;
-    return {((p >> 16) & 0xff) / 255.0 / a, ((p >> 8) & 0xff) / 255.0 / a, (p & 0xff) / 255.0 / a};
+    return unpremultiplied(data[y * (cairo_image_surface_get_stride(surface) / 4) + x]);
 }
 
 // True when `pixel` is `color` under the art's light and shade (a little brighter or darker).
@@ -60,7 +65,7 @@ double shareShowing(cairo_surface_t* surface, const Rgb& color)
         const double a = (p >> 24) / 255.0;
         if (a >= 0.9) {
             ++opaque;
-            showing += showsColor({((p >> 16) & 0xff) / 255.0 / a, ((p >> 8) & 0xff) / 255.0 / a, (p & 0xff) / 255.0 / a}, color);
+            showing += showsColor(unpremultiplied(p), color);
         }
     });
     return opaque ? static_cast<double>(showing) / opaque : 0;

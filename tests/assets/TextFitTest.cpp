@@ -161,7 +161,8 @@ TEST(TextFit, EveryTextFitsItsPlaceInEveryLanguage)
     stage::ValueMap english = stage::PropertyList::readDictionary((assetDir() / "en.plist").string());
     ASSERT_FALSE(english.empty());
     for (const char* language : kLanguages) {
-        stage::ValueMap strings = stage::PropertyList::readDictionary((assetDir() / (std::string(language) + ".plist")).string());
+        const std::string file = std::string(language) + ".plist";
+        stage::ValueMap strings = stage::PropertyList::readDictionary((assetDir() / file).string());
         ASSERT_FALSE(strings.empty()) << language;
         for (const Place& place : places()) {
             stage::TextStyle style;

@@ -88,7 +88,9 @@ Surface tinted(cairo_surface_t* image, const Rgb& tint)
     const int stride = cairo_image_surface_get_stride(image) / 4;
     for (int i = 0; i < stride * h; ++i) {
         std::uint32_t p = from[i];
-        auto channel = [&](int shift, double k) { return static_cast<std::uint32_t>(((p >> shift) & 0xff) * k + 0.5) << shift; };
+        auto channel = [&](int shift, double k) {
+            return static_cast<std::uint32_t>(((p >> shift) & 0xff) * k + 0.5) << shift;
+        };
         to[i] = (p & 0xff000000u) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
     }
     cairo_surface_mark_dirty(copy.get());
@@ -191,7 +193,8 @@ bool writeKitSheets(const std::string& dir, const PictureSet& set)
     };
     bool ok = true;
     for (int first = 0; first < match::kTeamCount; first += kTeamsPerSheet) {
-        Surface page = makeSurface(static_cast<int>(kCellWidth * 2), static_cast<int>(kCellHeight * kTeamsPerSheet / 2));
+        Surface page =
+            makeSurface(static_cast<int>(kCellWidth * 2), static_cast<int>(kCellHeight * kTeamsPerSheet / 2));
         cairo_t* cr = cairo_create(page.get());
         for (int team = first; team < first + kTeamsPerSheet; ++team) {
             const double left = ((team - first) % 2) * kCellWidth;
