@@ -73,6 +73,12 @@ const std::vector<Place>& places()
         {{"LOC_SCOREBOARD_PERIOD_1ST", "LOC_SCOREBOARD_PERIOD_2ND", "LOC_SCOREBOARD_PERIOD_3RD",
              "LOC_SCOREBOARD_PERIOD_4TH"},
             30, 0.75f, 76 * 0.9f},
+        // The bracket's column heads ("header.png" 220 wide).
+        {{"LOC_QUARTERFINAL", "LOC_SEMIFINAL", "LOC_MEDAL", "LOC_FINAL", "LOC_GOLD", "LOC_SILVER", "LOC_BRONZE"}, 30,
+            0.8f, 220 * 0.9f},
+        // The pause menu's setting labels on the statistics panel (440 wide), each with its
+        // check box beside it.
+        {{"LOC_STATS_SOUNDS", "LOC_STATS_CONTROLS"}, 40, 0.6f, 150},
         // The after-match statistics card ("staticsbackround.png" 440 × 250): the five rows fill
         // the room between the rules at about 0.54, from the title's left edge (about 60) to the
         // user's values (about 280).
@@ -82,6 +88,15 @@ const std::vector<Place>& places()
         // The how-to strips: the room between the 110-point picture and the 176-point phone on a
         // strip of 712.8 × 110.
         {{"LOC_HOWTO_TO_1", "LOC_HOWTO_TO_2", "LOC_HOWTO_TO_3"}, 40, 100, 712.8f * 0.98f - 110 - 176, true, 110},
+        // The speech bubble ("bubble.png" 400 × 360) fits its one line both ways.
+        {{"LOC_ONLY_8_BEST_TEAMS", "LOC_TEAM_CONTINUE_PLAYOFF", "LOC_TEAM_HAS_LOST", "LOC_DEFEND_NOW",
+             "LOC_ATTACK_NOW", "LOC_MAIN_TEXT_ABOUT"},
+            30, 100, 400, true, 360},
+        // Labels scaled to their plate: the replay offer's texts, the medal table's titles, the
+        // qualification groups' titles.
+        {{"LOC_REPLAY_DIALOG_TEXT", "LOC_CAN_REPLAY_TEXT"}, 40, 100, 400, true, 1000},
+        {{"LOC_MEDALS_GAINED_SINCE_1920", "LOC_RIDU_RANKING"}, 30, 100, 324, true, 79},
+        {{"LOC_QUALIFICATION_GROUP_A", "LOC_QUALIFICATION_GROUP_B"}, 30, 100, 220 * 0.5f / 0.9f, true, 1000},
         // The hint strip (about 420 × 74), texts never enlarged.
         {{"LOC_HINT_BUY_STICK_AND_WIN", "LOC_HINT_BUY_STICK_MEDAL_GAME", "LOC_HINT_NOT_ENOUGH_COINS_PADS",
              "LOC_HINT_NOT_ENOUGH_COINS_STICK", "LOC_STORE_NOT_AVAILABLE", "LOC_ERROR_LOADING_VIDEO_AD",
@@ -176,9 +191,11 @@ TEST(TextFit, EveryTextFitsItsPlaceInEveryLanguage)
                         << language << " " << key << ": \"" << strings.at(key).asString() << "\"";
                     continue;
                 }
-                // Shrunk to fit, a translation stays at least 70 % of the English text's size.
-                const float own = fittedScale(place, width, lineHeight);
-                const float reference = fittedScale(place, widestOf(english, key, place.fontSize), lineHeight);
+                // Shrunk to fit, a translation stays at least 70 % of the English text's size; one
+                // that is still shown at its full size or larger reads well whatever the English.
+                const float own = std::min(1.0f, fittedScale(place, width, lineHeight));
+                const float reference =
+                    std::min(1.0f, fittedScale(place, widestOf(english, key, place.fontSize), lineHeight));
                 EXPECT_GE(own, 0.7f * reference)
                     << language << " " << key << ": \"" << strings.at(key).asString() << "\"";
             }
