@@ -42,8 +42,9 @@ const std::vector<Place>& places()
     static const std::vector<Place> kPlaces = {
         // The shop's buy button (150 × 56), the replay offer's and the name dialog's OK on it.
         {{"LOC_IAP_BUTTON_VIDEOAD", "LOC_REPLAY_DIALOG_OK", "LOC_USERNAME_OK"}, 40, 0.75f, pillWidth(150, 56)},
-        // The rate dialog's buttons: "lb-editname.png" 220 × 64 and "rateme-button-no.png" 170 × 50.
-        {{"LOC_RATEME_OK"}, 40, 0.75f, pillWidth(220, 64)},
+        // The rate dialog's buttons, "lb-editname.png" 220 × 64 (also the leaderboard's name
+        // button) and "rateme-button-no.png" 170 × 50.
+        {{"LOC_RATEME_OK", "LOC_USERNAME_EDIT"}, 40, 0.75f, pillWidth(220, 64)},
         {{"LOC_RATEME_NEVER", "LOC_RATEME_NOTNOW"}, 40, 0.75f, pillWidth(170, 50)},
         // Texts across the 400-point "bubble.png" of the dialogs, with a margin each side.
         {{"LOC_USERNAME_UNDONE", "LOC_USERNAME_MAX"}, 40, 0.75f, 360},
@@ -76,6 +77,8 @@ const std::vector<Place>& places()
         // The bracket's column heads ("header.png" 220 wide).
         {{"LOC_QUARTERFINAL", "LOC_SEMIFINAL", "LOC_MEDAL", "LOC_FINAL", "LOC_GOLD", "LOC_SILVER", "LOC_BRONZE"}, 30,
             0.8f, 220 * 0.9f},
+        // The statistics title, centred at 0.27 of the 440-point card, clear of its left edge.
+        {{"LOC_STATISTICS"}, 40, 0.7f, 2 * (440 * 0.27f - 10)},
         // The pause menu's setting labels on the statistics panel (440 wide), each with its
         // check box beside it.
         {{"LOC_STATS_SOUNDS", "LOC_STATS_CONTROLS"}, 40, 0.6f, 150},
