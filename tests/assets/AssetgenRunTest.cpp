@@ -1,7 +1,9 @@
 // assetgen as the build runs it: without its flag SVGs or its font it stops with one clear
-// line and a failing exit code, before it writes anything.
+// line and a failing exit code, before it writes anything; and two runs make the same bytes.
 
 #include <gtest/gtest.h>
+
+#include "tests/assets/AssetFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,5 +65,30 @@ TEST(AssetgenRun, MissingInputsStopTheRunWithOneLine)
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.what << "\n" << run.output;
         EXPECT_FALSE(fs::exists(out / "assets")) << c.what;
     }
+    fs::remove_all(out);
+}
+
+TEST(AssetgenRun, TwoRunsMakeTheSameFiles)
+{
+    const fs::path out = fs::temp_directory_path() / ("assetgen-twice-" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    ASSERT_EQ(runAssetgen("--out " + (out / "first").string()).exitCode, 0);
+    ASSERT_EQ(runAssetgen("--out " + (out / "second").string()).exitCode, 0);
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out / "first")) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const fs::path relative = fs::relative(entry.path(), out / "first");
+        ++files;
+        const std::string second = assets::test::readFile(out / "second" / relative);
+        EXPECT_TRUE(assets::test::readFile(entry.path()) == second) << relative;
+    }
+    std::size_t secondFiles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out / "second")) {
+        secondFiles += entry.is_regular_file();
+    }
+    EXPECT_GT(files, 0u);
+    EXPECT_EQ(files, secondFiles);
     fs::remove_all(out);
 }

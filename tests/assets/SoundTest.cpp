@@ -2,6 +2,7 @@
 // and the menu music is a seamless loop of at least a minute.
 
 #include "tests/assets/AssetFolder.h"
+#include "tools/assetgen/sound/Effects.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 using namespace assets::test;
 
@@ -118,6 +120,54 @@ TEST_F(Decoder, EffectsDecodeToAudibleShortSounds)
         // Ends in silence: a sound cut while it still rings clicks.
         EXPECT_LT(std::abs(sound.left.back()), 300);
     }
+}
+
+TEST_F(Decoder, EachEffectPlaysAtItsLoudnessAndTheGoalIsTheLoudest)
+{
+    ASSERT_TRUE(sOpen) << Mix_GetError();
+    std::map<std::string, double> measured;
+    for (const assetgen::EffectRecipe& recipe : assetgen::effectRecipes()) {
+        Decoded sound = decode(recipe.file);
+        ASSERT_FALSE(sound.left.empty()) << recipe.file;
+        std::vector<float> samples;
+        for (std::int16_t s : sound.left) {
+            samples.push_back(s / 32768.0f);
+        }
+        double level = assetgen::synth::loudness(samples.data(), samples.size());
+        measured[recipe.file] = level;
+        // The encoder and the limiter move the level a little; more than that is a wrong mix.
+        EXPECT_NEAR(level, recipe.loudness, 1.5) << recipe.file;
+    }
+    // Nothing in the game is louder than a goal and the period's horn.
+    for (const auto& [file, level] : measured) {
+        if (file != "goalCut.mp3" && file != "period end horn.mp3") {
+            EXPECT_LT(level, measured["goalCut.mp3"] - 1) << file;
+            EXPECT_LT(level, measured["period end horn.mp3"] - 1) << file;
+        }
+    }
+}
+
+TEST_F(Decoder, TheShotCracksAtOnceAndThePostRingsOut)
+{
+    ASSERT_TRUE(sOpen) << Mix_GetError();
+    auto peakOf = [](const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+        int peak = 0;
+        for (std::size_t i = from; i < std::min(to, samples.size()); ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        return peak;
+    };
+    // The loudest moment of a shot lies in its first 20 ms: a tap is heard as it is made.
+    Decoded shot = decode("udar po shaibe 1.mp3");
+    ASSERT_FALSE(shot.left.empty());
+    const int shotPeak = peakOf(shot.left, 0, shot.left.size());
+    EXPECT_GE(peakOf(shot.left, 0, 882), shotPeak * 9 / 10);
+    // The ring of the post has died away to a whisper before the fade-out at the end.
+    Decoded post = decode("puck to metal Nice.mp3");
+    ASSERT_FALSE(post.left.empty());
+    const std::size_t n = post.left.size();
+    const std::size_t beforeFade = n - std::min<std::size_t>(n, 44100 * 6 / 100);
+    EXPECT_LT(peakOf(post.left, beforeFade - 2205, beforeFade), peakOf(post.left, 0, n) / 30);
 }
 
 TEST_F(Decoder, MusicIsASeamlessLoopOfAtLeastAMinute)

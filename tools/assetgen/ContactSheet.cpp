@@ -1,5 +1,6 @@
 #include "tools/assetgen/ContactSheet.h"
 
+#include "tools/assetgen/KitSheet.h"
 #include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/PictureSet.h"
 #include "tools/assetgen/art/Draw.h"
@@ -145,7 +146,7 @@ bool writeContactSheets(const std::string& dir)
     set.addRenderTasks(tasks);
     runParallel(tasks);
 
-        std::map<std::string, std::vector<std::size_t>> groups;
+    std::map<std::string, std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < set.pictures().size(); ++i) {
         const std::string& atlas = set.pictures()[i]->atlas;
         groups[atlas.empty() ? "picture files" : "atlas " + atlas].push_back(i);
@@ -200,6 +201,9 @@ bool writeContactSheets(const std::string& dir)
         });
     }
     runParallel(pages);
+    if (!writeKitSheets(dir, set)) {
+        ok = false;
+    }
     stage::logInfo("assetgen", "%zu contact sheets of %zu pictures in %s", sheets.size(), set.pictures().size(),
         dir.c_str());
     return ok;

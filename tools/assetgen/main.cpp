@@ -2,7 +2,7 @@
 // sounds, language files) from the art code and the sources under assets/.
 //
 //   assetgen --out DIR [--sources DIR] [--flags DIR] [--fonts DIR]
-//   assetgen --contact-sheet DIR      review sheets of every picture
+//   assetgen --contact-sheet DIR      review sheets of every picture and of the nations' kits
 
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/ContactSheet.h"

@@ -41,4 +41,14 @@ const std::vector<PictureSpec>& allPictures()
     return registry();
 }
 
+const PictureSpec* findPicture(const std::string& name)
+{
+    for (const PictureSpec& picture : registry()) {
+        if (picture.name == name) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace assetgen

@@ -24,6 +24,8 @@ struct PictureSpec {
 /// atlas is a mistake: it is reported and ignored.
 void addPicture(PictureSpec spec);
 const std::vector<PictureSpec>& allPictures();
+/// The registered picture of that name (the first, whatever its atlas); null when there is none.
+const PictureSpec* findPicture(const std::string& name);
 
 /// Art files register their pictures from a function run before main():
 ///   static void registerRinkArt() { addPicture({...}); }

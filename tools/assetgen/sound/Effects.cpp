@@ -10,11 +10,10 @@ using namespace synth;
 
 namespace {
 
-// Levels the effect and fades its last few milliseconds, so that a sound cut while it still
-// rings ends without a click.
-Samples finished(Samples samples, double peak)
+// Fades the effect's last few milliseconds, so that a sound cut while it still rings ends
+// without a click. Its level is set afterwards, from the recipe.
+Samples finished(Samples samples)
 {
-    normalise(samples, peak);
     const std::size_t fade = std::min<std::size_t>(samplesFor(0.025), samples.size() / 4);
     for (std::size_t i = 0; i < fade; ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
@@ -122,17 +121,17 @@ Samples whistle()
         double f = 2900 + 160 * trill;
         double s = tone.sine(f) * (0.7 + 0.3 * trill) + 0.2 * overtone.sine(2 * f);
         return env * (s + 0.3 * breath.process(noise.bipolar()));
-    }), 0.8);
+    }));
 }
 
 Samples periodEndHorn()
 {
-    return finished(brass({46, 50, 53, 58}, 2.1, 1500, 0.06), 0.85);
+    return finished(brass({46, 50, 53, 58}, 2.1, 1500, 0.06));
 }
 
 Samples rewardHorn()
 {
-    return finished(brass({55, 59, 62, 67}, 1.4, 2600, 0.04), 0.85);
+    return finished(brass({55, 59, 62, 67}, 1.4, 2600, 0.04));
 }
 
 Samples crowdRoar(double seconds, std::uint32_t seed)
@@ -157,7 +156,7 @@ Samples goal()
     Samples horn = brass({46, 50, 53, 58}, 2.2, 1800, 0.04);
     normalise(horn, 0.6);
     mixInto(out, horn, samplesFor(0.12), 1.0);
-    return finished(std::move(out), 0.9);
+    return finished(std::move(out));
 }
 
 Samples puckOnPad()
@@ -168,12 +167,13 @@ Samples puckOnPad()
     return finished(render(0.3, [&](double t) {
         double f = 95 + 150 * std::exp(-t / 0.02);
         return 0.8 * body.sine(f) * pluck(t, 0.06) + thump.process(noise.bipolar()) * pluck(t, 0.025);
-    }), 0.85);
+    }));
 }
 
 Samples puckOnPost()
 {
-    return finished(metalRing(1250, 1.3, 0.9, 41), 0.85);
+    // Long enough for the ring to die away on its own before the fade.
+    return finished(metalRing(1250, 3.4, 0.6, 41));
 }
 
 Samples puckOnBoards()
@@ -189,18 +189,18 @@ Samples puckOnBoards()
         double shake = 0.6 + 0.4 * std::abs(rattle.sine(38));
         double pane = glass.process(noise.bipolar()) * pluck(t - 0.005, 0.13) * shake;
         return thud + 1.2 * pane;
-    }), 0.85);
+    }));
 }
 
 Samples pass()
 {
-    return finished(woodKnock(640, 0.025, 61), 0.8);
+    return finished(woodKnock(640, 0.025, 61));
 }
 
 Samples shot()
 {
-    Samples out = whoosh(0.12, 500, 2500, 71);
-    normalise(out, 0.25);
+    // The crack comes at once, the swish of the follow-through trails under it.
+    Samples out;
     Oscillator body;
     Random noise(72);
     Biquad crack = Biquad::highpass(500);
@@ -211,8 +211,11 @@ Samples shot()
                0.7 * body.sine(190) * pluck(t, 0.06);
     });
     normalise(hit, 0.9);
-    mixInto(out, hit, samplesFor(0.1), 1.0);
-    return finished(std::move(out), 0.9);
+    mixInto(out, hit, 0, 1.0);
+    Samples swish = whoosh(0.16, 2500, 600, 71);
+    normalise(swish, 0.2);
+    mixInto(out, swish, samplesFor(0.01), 1.0);
+    return finished(std::move(out));
 }
 
 Samples click()
@@ -222,7 +225,7 @@ Samples click()
     Biquad tick = Biquad::highpass(4000);
     return finished(render(0.08, [&](double t) {
         return tone.sine(1700) * pluck(t, 0.012, 0.001) + 0.4 * tick.process(noise.bipolar()) * pluck(t, 0.002, 0.0003);
-    }), 0.5);
+    }));
 }
 
 // A rising arpeggio and a held major chord, like a short victory fanfare.
@@ -234,14 +237,14 @@ Samples fanfare()
         mixInto(out, brass({notes[i]}, 0.2, 3200, 0.015), samplesFor(0.14 * i), 0.8);
     }
     mixInto(out, brass({72, 76, 79, 84}, 1.6, 3600, 0.02), samplesFor(0.42), 1.0);
-    return finished(std::move(out), 0.85);
+    return finished(std::move(out));
 }
 
 Samples hint()
 {
     Samples out = bell(88, 0.9);
     mixInto(out, bell(93, 0.8), samplesFor(0.12), 0.9);
-    return finished(std::move(out), 0.7);
+    return finished(std::move(out));
 }
 
 Samples denied()
@@ -255,14 +258,14 @@ Samples denied()
             return tone.process(buzz.square(f) + 0.5 * buzz.saw(f)) * adsr(t, 0.005, 0.02, 0.8, 0.13, 0.02);
         }), samplesFor(0.17 * i), 1.0);
     }
-    return finished(std::move(out), 0.75);
+    return finished(std::move(out));
 }
 
 Samples stickClack()
 {
     Samples out = woodKnock(520, 0.03, 91);
     mixInto(out, woodKnock(700, 0.02, 92), samplesFor(0.09), 0.8);
-    return finished(std::move(out), 0.8);
+    return finished(std::move(out));
 }
 
 Samples coins()
@@ -274,7 +277,7 @@ Samples coins()
         double base = 2600 + 1800 * timing.uniform();
         mixInto(out, metalRing(base, 0.35, 0.09, 102 + i), samplesFor(at), 1.0 - 0.08 * i);
     }
-    return finished(std::move(out), 0.75);
+    return finished(std::move(out));
 }
 
 Samples equipment()
@@ -283,7 +286,7 @@ Samples equipment()
     normalise(out, 0.4);
     mixInto(out, woodKnock(560, 0.03, 112), samplesFor(0.3), 0.7);
     mixInto(out, metalRing(2200, 0.5, 0.2, 113), samplesFor(0.32), 0.5);
-    return finished(std::move(out), 0.8);
+    return finished(std::move(out));
 }
 
 Samples robot()
@@ -295,7 +298,7 @@ Samples robot()
         int step = std::min(3, static_cast<int>(t / 0.055));
         double local = t - step * 0.055;
         return tone.process(voice.square(noteFrequency(notes[step]), 0.3)) * adsr(local, 0.003, 0.01, 0.8, 0.045, 0.008);
-    }), 0.6);
+    }));
 }
 
 Samples medal()
@@ -310,7 +313,7 @@ Samples medal()
         double at = 0.25 + 0.9 * sparkle.uniform();
         mixInto(out, bell(100 + 8 * sparkle.uniform(), 0.3), samplesFor(at), 0.2);
     }
-    return finished(std::move(out), 0.8);
+    return finished(std::move(out));
 }
 
 Samples fireworks()
@@ -336,33 +339,35 @@ Samples fireworks()
             mixInto(out, pop, samplesFor(start + 0.75 + 0.9 * random.uniform()), 0.4 + 0.4 * random.uniform());
         }
     }
-    return finished(std::move(out), 0.85);
+    return finished(std::move(out));
 }
 
 } // namespace
 
 const std::vector<EffectRecipe>& effectRecipes()
 {
+    // Loudness in dB: the goal and the period's horn are the loudest moments of the game, then
+    // the fanfares and the shot; the match's knocks sit under them and the menu's ticks lowest.
     static const std::vector<EffectRecipe> sRecipes = {
-        {"goalCut.mp3", goal},
-        {"period end horn.mp3", periodEndHorn},
-        {"puck hits keeper.mp3", puckOnPad},
-        {"puck to metal Nice.mp3", puckOnPost},
-        {"puck v steklo bort.mp3", puckOnBoards},
-        {"stick hits the puck.mp3", pass},
-        {"tp.mp3", click},
-        {"udar po shaibe 1.mp3", shot},
-        {"whistle.mp3", whistle},
-        {"winner.mp3", fanfare},
-        {"horn.mp3", rewardHorn},
-        {"hint.mp3", hint},
-        {"denied.mp3", denied},
-        {"stick.mp3", stickClack},
-        {"coins.mp3", coins},
-        {"equipment.mp3", equipment},
-        {"robot.mp3", robot},
-        {"medal.mp3", medal},
-        {"fireworks.mp3", fireworks},
+        {"goalCut.mp3", goal, -8},
+        {"period end horn.mp3", periodEndHorn, -9},
+        {"puck hits keeper.mp3", puckOnPad, -14},
+        {"puck to metal Nice.mp3", puckOnPost, -14},
+        {"puck v steklo bort.mp3", puckOnBoards, -14},
+        {"stick hits the puck.mp3", pass, -17},
+        {"tp.mp3", click, -19},
+        {"udar po shaibe 1.mp3", shot, -13},
+        {"whistle.mp3", whistle, -14},
+        {"winner.mp3", fanfare, -11},
+        {"horn.mp3", rewardHorn, -12},
+        {"hint.mp3", hint, -17},
+        {"denied.mp3", denied, -15},
+        {"stick.mp3", stickClack, -16},
+        {"coins.mp3", coins, -16},
+        {"equipment.mp3", equipment, -16},
+        {"robot.mp3", robot, -15},
+        {"medal.mp3", medal, -14},
+        {"fireworks.mp3", fireworks, -12},
     };
     return sRecipes;
 }

@@ -31,7 +31,11 @@ void addSoundTasks(OutputFolder& out, std::vector<std::function<void()>>& tasks)
         writeMp3(out, "ost.mp3", music.left, &music.right, 160);
     });
     for (const EffectRecipe& recipe : effectRecipes()) {
-        tasks.push_back([&out, &recipe] { writeMp3(out, recipe.file, recipe.make(), nullptr, 96); });
+        tasks.push_back([&out, &recipe] {
+            synth::Samples samples = recipe.make();
+            synth::levelTo(samples, recipe.loudness);
+            writeMp3(out, recipe.file, samples, nullptr, 96);
+        });
     }
 }
 

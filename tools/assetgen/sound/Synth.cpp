@@ -193,6 +193,48 @@ void normalise(Samples& samples, double peak)
     }
 }
 
+double loudness(const float* samples, std::size_t count)
+{
+    const std::size_t window = std::min<std::size_t>(count, static_cast<std::size_t>(samplesFor(0.1)));
+    if (window == 0) {
+        return -120;
+    }
+    // A running sum of squares slid over the sound.
+    double sum = 0;
+    for (std::size_t i = 0; i < window; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    double loudest = sum;
+    for (std::size_t i = window; i < count; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i] - static_cast<double>(samples[i - window]) * samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    double rms = std::sqrt(std::max(0.0, loudest) / window);
+    return rms > 1e-6 ? 20 * std::log10(rms) : -120;
+}
+
+void levelTo(Samples& samples, double dbfs, double ceiling)
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        double now = loudness(samples.data(), samples.size());
+        if (now <= -120) {
+            return;
+        }
+        float gain = static_cast<float>(std::pow(10.0, (dbfs - now) / 20));
+        for (float& s : samples) {
+            // Below the knee the sample only takes the gain; above it, the peak bends towards
+            // the ceiling instead of clipping.
+            double x = s * gain;
+            double knee = ceiling * 0.7;
+            double magnitude = std::abs(x);
+            if (magnitude > knee) {
+                magnitude = knee + (ceiling - knee) * std::tanh((magnitude - knee) / (ceiling - knee));
+            }
+            s = static_cast<float>(std::copysign(magnitude, x));
+        }
+    }
+}
+
 double noteFrequency(double midiNote)
 {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);

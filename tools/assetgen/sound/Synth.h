@@ -80,6 +80,12 @@ private:
 void mixInto(Samples& target, const Samples& source, long offset, double gain, bool wrap = false);
 /// Scales the buffer so that its loudest sample is `peak`.
 void normalise(Samples& samples, double peak);
+/// How loud a sound is heard: the RMS of its loudest 100 ms, in dB below full scale (a sound
+/// shorter than that counts over its whole length). Silence gives -120.
+double loudness(const float* samples, std::size_t count);
+/// Brings the sound to `dbfs` of loudness; where that would push peaks past `ceiling`, the peaks
+/// are rounded off smoothly (a soft limiter) and the gain found again, so it stays unclipped.
+void levelTo(Samples& samples, double dbfs, double ceiling = 0.97);
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double noteFrequency(double midiNote);
 

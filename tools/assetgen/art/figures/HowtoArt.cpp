@@ -44,7 +44,7 @@ void drawSkating(cairo_t* cr, bool left)
     iceShadow(cr, feetX + 6 * kFigureScale, feetY - 1, 74 * kFigureScale, 4);
     iceSpray(cr, feetX - 50 * kFigureScale, feetY - 3, -16, 12, 11u);
     placeFigure(cr, feetX, feetY, kFigureScale, false);
-    drawSkater(cr, match::brandSkaterKit(), stridePose(), 2.0 / kFigureScale);
+    drawSkater(cr, match::brandKit(), stridePose(), 2.0 / kFigureScale);
     cairo_restore(cr);
 }
 
@@ -55,8 +55,8 @@ void drawHand(cairo_t* cr)
     // Ripples round the touch point.
     for (int i = 0; i < 2; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, tipX, tipY + 4);
-        cairo_scale(cr, 1, 0.45);
+        cairo_translate(cr, tipX, tipY + 2);
+        cairo_scale(cr, 1, 0.38);
         cairo_arc(cr, 0, 0, 14 + i * 10, 0, 2 * M_PI);
         cairo_restore(cr);
         match::strokeColor(cr, palette::kGold, 3, 0.9 - i * 0.35);

@@ -31,7 +31,7 @@ void drawPlayerCorner(cairo_t* cr)
     iceShadow(cr, feetX + 18 * kCornerScale, feetY - 2, 62 * kCornerScale, 10);
     cairo_save(cr);
     placeFigure(cr, feetX, feetY, kCornerScale, false);
-    drawSkater(cr, match::brandSkaterKit(), readyPose(), 2.0 / kCornerScale);
+    drawSkater(cr, match::brandKit(), readyPose(), 2.0 / kCornerScale);
     cairo_restore(cr);
 }
 

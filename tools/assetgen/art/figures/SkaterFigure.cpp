@@ -70,13 +70,14 @@ void drawLeg(cairo_t* cr, const match::SkaterKit& kit, Point hip, Point knee, Po
 {
     const Rgb socks = shade(kit.legs, depth);
     const Rgb pants = shade(kit.pants, depth);
-    paintLimb(cr, knee, ankle, kShin, socks, outline,
-        [&] { bandAcross(cr, knee, ankle, 0.42, 5, shade(kit.legBands, depth)); });
-    drawSkate(cr, ankle, skateAngle, outline);
-    paintLimb(cr, hip, lerp(hip, knee, 0.85), kThigh, pants, outline, [&] {
-        // The hem of the hockey pants, a stripe in the jersey's band colour.
-        bandAcross(cr, hip, knee, 0.8, 3.5, shade(kit.bands1, depth));
+    // The socks as the match skater wears them: the top band below the knee, two bands lower down.
+    paintLimb(cr, knee, ankle, kShin, socks, outline, [&] {
+        bandAcross(cr, knee, ankle, 0.12, 8, shade(kit.upper, depth));
+        bandAcross(cr, knee, ankle, 0.45, 3, shade(kit.legBands, depth));
+        bandAcross(cr, knee, ankle, 0.6, 3, shade(kit.legBands, depth));
     });
+    drawSkate(cr, ankle, skateAngle, outline);
+    paintLimb(cr, hip, lerp(hip, knee, 0.85), kThigh, pants, outline);
 }
 
 // A padded glove closed round the shaft at `hand`, its cuff along the forearm from `elbow`.
@@ -107,17 +108,19 @@ void drawArm(cairo_t* cr, const match::SkaterKit& kit, Point shoulder, Point elb
     double outline)
 {
     const Rgb sleeve = shade(kit.jersey, depth);
-    paintLimb(cr, shoulder, elbow, kUpperArm, sleeve, outline,
-        [&] { bandAcross(cr, shoulder, elbow, 0.15, 7, shade(kit.upper, depth)); });
+    // The sleeve as the match skater's: two bands on the forearm and the cuff in the edge colour.
+    paintLimb(cr, shoulder, elbow, kUpperArm, sleeve, outline);
     paintLimb(cr, elbow, hand, kForearm, sleeve, outline, [&] {
-        bandAcross(cr, elbow, hand, 0.35, 4, shade(kit.bands1, depth));
-        bandAcross(cr, elbow, hand, 0.6, 2.5, shade(kit.bands2, depth));
+        bandAcross(cr, elbow, hand, 0.25, 3, shade(kit.bands1, depth));
+        bandAcross(cr, elbow, hand, 0.45, 3, shade(kit.bands1, depth));
+        bandAcross(cr, elbow, hand, 0.8, 4, shade(kit.edge, depth));
     });
     drawGlove(cr, elbow, hand, shade(kit.edge, depth), outline);
 }
 
-void drawTorso(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose, double outline)
+void drawTorso(cairo_t* cr, const match::TeamKit& team, const SkaterPose& pose, double outline)
 {
+    const match::SkaterKit& kit = team.skater;
     const Point neck = pose.neck;
     const Point hip = pose.hip;
     // Broad shoulders tapering to the waist, rounded off like a padded jersey.
@@ -127,10 +130,10 @@ void drawTorso(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose,
     const Point collar = {neck.x - 1, neck.y - 2};
     const Point hem = lerp(neck, hip, 1.12);
     paintPart(cr, [&] { match::grownPolygonPath(cr, shape, 7); }, kit.jersey, outline, [&] {
-        bandAcross(cr, collar, hem, 0.1, 14, kit.upper);
-        bandAcross(cr, collar, hem, 0.66, 9, kit.bands1);
-        bandAcross(cr, collar, hem, 0.8, 4, kit.bands2);
-        bandAcross(cr, collar, hem, 0.98, 5, kit.edge);
+        // The chest stripes and the hem, where the match skater has them.
+        bandAcross(cr, collar, hem, 0.74, 6, kit.bands2);
+        bandAcross(cr, collar, hem, 0.84, 3.5, kit.bands2);
+        bandAcross(cr, collar, hem, 0.97, 6, kit.edge);
         // A soft shade down the back gives the body its roundness.
         cairo_move_to(cr, neck.x - 18, neck.y);
         cairo_line_to(cr, hip.x - 20, hip.y);
@@ -143,9 +146,9 @@ void drawTorso(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose,
     const Point crest = lerp(neck, hip, 0.38);
     const double cx = crest.x - 5;
     const double cy = crest.y;
-    paintPart(cr, [&] { cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI); }, kit.edge, outline * 0.7);
+    paintPart(cr, [&] { cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI); }, team.trim, outline * 0.7);
     match::starPath(cr, cx, cy, 4.6, 1.9, 5);
-    match::fillFlat(cr, contrasting(kit.edge, {palette::kWhite, kit.bands1, kit.jersey}));
+    match::fillFlat(cr, contrasting(team.trim, {palette::kWhite, kit.bands1, kit.jersey}));
 }
 
 void drawHead(cairo_t* cr, const match::SkaterKit& kit, Point head, double outline)
@@ -301,15 +304,16 @@ const SkaterPose& readyPose()
     return pose;
 }
 
-void drawSkater(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose, double outline)
+void drawSkater(cairo_t* cr, const match::TeamKit& team, const SkaterPose& pose, double outline)
 {
+    const match::SkaterKit& kit = team.skater;
     // Far side a shade darker, so the two legs and arms read apart.
     const double far = -0.18;
     drawArm(cr, kit, pose.backShoulder, pose.backElbow, pose.backHand, far, outline);
     drawLeg(cr, kit, pose.hip, pose.backKnee, pose.backAnkle, pose.backSkateAngle, far, outline);
     drawLeg(cr, kit, pose.hip, pose.frontKnee, pose.frontAnkle, pose.frontSkateAngle, 0, outline);
     // The jersey hangs over the top of the pants.
-    drawTorso(cr, kit, pose, outline);
+    drawTorso(cr, team, pose, outline);
     drawStick(cr, pose, outline);
     drawHead(cr, kit, pose.head, outline);
     drawArm(cr, kit, pose.frontShoulder, pose.frontElbow, pose.frontHand, 0, outline);

@@ -27,10 +27,10 @@ const SkaterPose& windUpPose();
 /// Upright and ready, knees bent, stick blade on the ice in front.
 const SkaterPose& readyPose();
 
-/// Draws a full skater in a nation's kit (the tint rows of the match skater, taken here as the
-/// kit's real colours): helmet, jersey with its yoke and bands, pants, socks, gloves, skates and a
-/// taped stick. Drawn in the figure's units; place it with placeFigure first. `outline` is in the
-/// figure's units too.
-void drawSkater(cairo_t* cr, const match::SkaterKit& kit, const SkaterPose& pose, double outline);
+/// Draws a full skater in a nation's kit, its colours where the match skater's tinted layers put
+/// them: helmet, jersey with its bands and crest, pants, socks, gloves, skates and a taped stick.
+/// Drawn in the figure's units; place it with placeFigure first. `outline` is in the figure's
+/// units too.
+void drawSkater(cairo_t* cr, const match::TeamKit& kit, const SkaterPose& pose, double outline);
 
 } // namespace assetgen::figures

@@ -28,10 +28,10 @@ void drawTeamPlayer(cairo_t* cr, int team)
     const double feetX = kTeamWidth * 0.5 - 8 * kTeamScale;
     const double feetY = kTeamHeight - 8;
     iceShadow(cr, feetX + 6 * kTeamScale, feetY - 2, 76 * kTeamScale, 7);
-    iceSpray(cr, feetX - 52 * kTeamScale, feetY - 6, -26, 22, 7u + team);
+    iceSpray(cr, feetX - 40 * kTeamScale, feetY - 6, -26, 22, 7u + team);
     cairo_save(cr);
     placeFigure(cr, feetX, feetY, kTeamScale, false);
-    drawSkater(cr, match::skaterKit(team), stridePose(), 2.0 / kTeamScale);
+    drawSkater(cr, match::teamKit(team), stridePose(), 2.0 / kTeamScale);
     cairo_restore(cr);
 }
 
@@ -43,7 +43,7 @@ void drawBrandPlayer(cairo_t* cr)
     iceSpray(cr, feetX + 18 * kBrandScale, feetY - 6, 40, 30, 3u);
     cairo_save(cr);
     placeFigure(cr, feetX, feetY, kBrandScale, false);
-    drawSkater(cr, match::brandSkaterKit(), windUpPose(), 2.4 / kBrandScale);
+    drawSkater(cr, match::brandKit(), windUpPose(), 2.4 / kBrandScale);
     cairo_restore(cr);
 }
 

@@ -84,9 +84,11 @@ struct Pose {
 
 Pose poseOf(int frame)
 {
-    const Pose ready{{142, 188}, -84, 1.0};
+    // The blade rests on the ice just inside the bottom of the stick's frame.
+    const Pose ready{{142, 193}, -84, 1.0};
     const Pose raised{{190, 246}, 12, 0.92};
-    const Pose followThrough{{150, 236}, 72, 0.6};
+    // The follow-through: both gloves on the shaft at the right of the chest, the blade high in front.
+    const Pose followThrough{{180, 234}, 58, 0.55};
     if (frame >= 6) {
         return followThrough;
     }
@@ -168,7 +170,7 @@ Arm leftArm(int frame)
 
 void torsoPath(cairo_t* cr)
 {
-    smoothPolygonPath(cr, {{44, 158}, {100, 156}, {156, 158}, {162, 200}, {170, 236}, {166, 262}, {136, 274},
+    smoothPolygonPath(cr, {{44, 160}, {100, 158}, {156, 160}, {162, 200}, {170, 236}, {166, 262}, {136, 274},
                               {100, 282}, {64, 274}, {34, 262}, {30, 236}, {38, 200}});
 }
 
@@ -362,8 +364,8 @@ void drawShinBands(cairo_t* cr, const std::vector<std::pair<double, double>>& ba
 void drawHelmet(cairo_t* cr)
 {
     cairo_save(cr);
-    cairo_translate(cr, 104, 281);
-    cairo_scale(cr, 30, 29);
+    cairo_translate(cr, 104.5, 281);
+    cairo_scale(cr, 29, 29);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     fillOutlined(cr, kCloth, 310, 252, kOutline);

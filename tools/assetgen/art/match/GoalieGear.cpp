@@ -5,20 +5,57 @@
 // "stick.png" 440 × 480, "face.png" 84 × 80, "helmet.png" (the mask) 90 × 150, "blocker.png"
 // 106 × 164 and "glove.png" 152 × 176. Each part covers its hit polygon (the legs cover both
 // leg polygons, since both legs share the picture). The match shows the goalie at 0.25 × s.
-// White gear with the game's blue and red; the professional pads are gold.
+// Neutral gear in white, greys and black, which sits with every kit; the professional pads are
+// gold.
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/GoalieParts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace assetgen::match {
 
+namespace {
+
+// Room kept clear round every part, so no outline is cut by the canvas.
+constexpr double kPartMargin = 1.5;
+
+// The interval [from, to] of one axis mapped into [margin, size − margin] where it overflows;
+// a side that already lies inside stays where it is.
+std::pair<double, double> squeezed(double from, double to, double size)
+{
+    return {std::max(from, kPartMargin), std::min(to, size - kPartMargin)};
+}
+
+} // namespace
+
 PictureSpec goaliePartPicture(const char* name, PartSize size, std::function<void(cairo_t*)> draw)
 {
-    return {name, size.width, size.height, "", [height = size.height, draw = std::move(draw)](cairo_t* cr) {
-                flipToYUp(cr, height);
-                draw(cr);
+    return {name, size.width, size.height, "", [size, draw = std::move(draw)](cairo_t* cr) {
+                // The parts cover hit polygons that reach their canvas edges, and their grown
+                // outlines reach past them. The drawing is recorded, and where its ink overflows
+                // the canvas it is squeezed back inside: the part keeps its outline all round and
+                // still lies on its polygon.
+                cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+                cairo_t* record = cairo_create(recording);
+                flipToYUp(record, size.height);
+                draw(record);
+                cairo_destroy(record);
+                double x, y, w, h;
+                cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+                if (w > 0 && h > 0) {
+                    auto [left, right] = squeezed(x, x + w, size.width);
+                    auto [top, bottom] = squeezed(y, y + h, size.height);
+                    cairo_save(cr);
+                    cairo_translate(cr, left, top);
+                    cairo_scale(cr, (right - left) / w, (bottom - top) / h);
+                    cairo_set_source_surface(cr, recording, -x, -y);
+                    cairo_paint(cr);
+                    cairo_restore(cr);
+                }
+                cairo_surface_destroy(recording);
             }};
 }
 
@@ -36,7 +73,11 @@ constexpr PartSize kGoalieMaskSize{90, 150};
 constexpr PartSize kGoalieBlockerSize{106, 164};
 constexpr PartSize kGoalieGloveSize{152, 176};
 
-constexpr Rgb kGear = palette::kIceLight;
+// Every team wears the same gear beside its own jersey, so it stays neutral: white, greys and
+// black, which sit with any kit.
+constexpr Rgb kGear{0.95, 0.95, 0.95};
+constexpr Rgb kGearGrey{0.68, 0.69, 0.70};
+constexpr Rgb kGearDark{0.28, 0.29, 0.31};
 
 const Points kLegHull = {{43, 3}, {98, 2}, {136, 46}, {136, 90}, {95, 135}, {44, 136}, {2, 91}, {2, 44}};
 
@@ -54,7 +95,7 @@ const Points kGlove = {{74, 6}, {4, 144}, {70, 170}, {146, 26}};
 void drawGoalieLeg(cairo_t* cr)
 {
     grownPolygonPath(cr, kLegHull, 3);
-    fillOutlined(cr, palette::kBlueDark, 140, 0, 0);
+    fillOutlined(cr, palette::kBlack, 140, 0, 0);
     cairo_save(cr);
     grownPolygonPath(cr, kLegHull, 3);
     cairo_clip(cr);
@@ -62,10 +103,10 @@ void drawGoalieLeg(cairo_t* cr)
     cairo_rectangle(cr, 0, 28, 140, 16);
     fillFlat(cr, palette::kWhite);
     cairo_rectangle(cr, 0, 33, 140, 6);
-    fillFlat(cr, palette::kRed);
+    fillFlat(cr, kGearGrey);
     cairo_move_to(cr, 20, 100);
     cairo_curve_to(cr, 50, 112, 90, 112, 120, 100);
-    strokeColor(cr, palette::kBlueLight, 5, 0.8);
+    strokeColor(cr, kGearDark, 5, 0.8);
     cairo_move_to(cr, 70, 48);
     cairo_line_to(cr, 70, 130);
     strokeColor(cr, palette::kBlack, 4, 0.35);
@@ -99,7 +140,7 @@ void drawGoalieSkate(cairo_t* cr, bool left)
     cairo_curve_to(cr, 34, 32, 30, 38, 20, 37);
     cairo_curve_to(cr, 8, 34, 6, 22, 14, 21);
     cairo_close_path(cr);
-    fillOutlined(cr, palette::kBlueLight, 38, 20, 4);
+    fillOutlined(cr, kGearGrey, 38, 20, 4);
     cairo_move_to(cr, 100, 50);
     cairo_line_to(cr, 104, 26);
     strokeColor(cr, palette::kWhite, 3, 0.5);
@@ -109,7 +150,7 @@ void drawGoalieSkate(cairo_t* cr, bool left)
 void drawPad(cairo_t* cr, const Points& pad, double height, bool professional)
 {
     const Rgb face = professional ? palette::kGold : kGear;
-    const Rgb panel = professional ? palette::kBlueDark : palette::kBlueLight;
+    const Rgb panel = professional ? palette::kBlueDark : kGearGrey;
     grownPolygonPath(cr, pad, 6);
     fillOutlined(cr, face, height, 0, 0);
 
@@ -123,7 +164,7 @@ void drawPad(cairo_t* cr, const Points& pad, double height, bool professional)
     fillFlat(cr, panel);
     quadPatchPath(cr, pad, 0.18, 0.24, 0.1, 0.7);
     quadPatchPath(cr, pad, 0.76, 0.82, 0.1, 0.7);
-    fillFlat(cr, palette::kRed);
+    fillFlat(cr, professional ? palette::kRed : kGearDark);
     for (double v : {0.28, 0.5}) {
         quadLinePath(cr, pad, 0.04, v, 0.96, v);
     }
@@ -178,26 +219,26 @@ void drawGoalieStick(cairo_t* cr)
     stickPath();
     strokeColor(cr, palette::kOutline, 12);
     stickPath();
-    fillFlat(cr, palette::kBlueDark);
+    fillFlat(cr, palette::kBlack);
 
     cairo_save(cr);
     stickPath();
     cairo_clip(cr);
     // A red flash down the paddle, white tape on the blade and the knob.
     polygonPath(cr, {{300, 14}, {185, 196}, {196, 196}, {309, 22}});
-    fillFlat(cr, palette::kRed);
+    fillFlat(cr, kGearDark);
     grownPolygonPath(cr, kStickBlade, 3);
     fillFlat(cr, palette::kWhite);
     for (double x = 322; x < 436; x += 12) {
         cairo_move_to(cr, x, 4);
         cairo_line_to(cr, x - 4, 46);
     }
-    strokeColor(cr, palette::kIceShadow, 2.5);
+    strokeColor(cr, kGearGrey, 2.5);
     polygonPath(cr, {{0, 440}, {0, 480}, {40, 480}, {40, 440}});
     fillFlat(cr, palette::kWhite);
     cairo_move_to(cr, 120, 300);
     cairo_line_to(cr, 30, 440);
-    strokeColor(cr, palette::kBlueLight, 3, 0.7);
+    strokeColor(cr, kGearGrey, 3, 0.7);
     cairo_restore(cr);
 }
 
@@ -209,21 +250,22 @@ void drawGoalieFace(cairo_t* cr)
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     fillOutlined(cr, palette::kSkin, 78, 2, 3);
-    for (double x : {31.0, 53.0}) {
+    // The eyes sit where the mask's cage leaves a gap between its bars, so they show through it.
+    for (double x : {36.0, 48.0}) {
         cairo_save(cr);
-        cairo_translate(cr, x, 44);
-        cairo_scale(cr, 7, 5);
+        cairo_translate(cr, x, 35);
+        cairo_scale(cr, 5, 4);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         fillFlat(cr, palette::kWhite);
-        cairo_arc(cr, x + 1, 44, 3.4, 0, 2 * M_PI);
-        fillFlat(cr, palette::kBlueDark);
-        cairo_move_to(cr, x - 8, 54);
-        cairo_line_to(cr, x + 7, 56);
-        strokeColor(cr, shade(palette::kSkin, -0.55), 3);
+        cairo_arc(cr, x + 0.8, 35, 2.6, 0, 2 * M_PI);
+        fillFlat(cr, palette::kBlack);
+        cairo_move_to(cr, x - 5, 42);
+        cairo_line_to(cr, x + 5, 43);
+        strokeColor(cr, shade(palette::kSkin, -0.55), 2.5);
     }
-    cairo_move_to(cr, 36, 22);
-    cairo_curve_to(cr, 40, 18, 46, 18, 50, 22);
+    cairo_move_to(cr, 36, 20);
+    cairo_curve_to(cr, 40, 16, 46, 16, 50, 20);
     strokeColor(cr, shade(palette::kSkin, -0.4), 2.5);
 }
 
@@ -252,14 +294,14 @@ void drawGoalieMask(cairo_t* cr)
     cairo_line_to(cr, 90, 160);
     cairo_line_to(cr, 0, 160);
     cairo_close_path(cr);
-    fillFlat(cr, palette::kBlue);
+    fillFlat(cr, kGearGrey);
     cairo_move_to(cr, 0, 128);
     cairo_curve_to(cr, 20, 138, 30, 122, 45, 136);
     cairo_curve_to(cr, 60, 122, 70, 138, 90, 128);
     cairo_line_to(cr, 90, 160);
     cairo_line_to(cr, 0, 160);
     cairo_close_path(cr);
-    fillFlat(cr, palette::kRed);
+    fillFlat(cr, kGearDark);
     cairo_move_to(cr, 45, 144);
     cairo_line_to(cr, 45, 104);
     strokeColor(cr, palette::kWhite, 4, 0.8);
@@ -273,11 +315,11 @@ void drawGoalieMask(cairo_t* cr)
     cairo_restore(cr);
     cageWindowPath(cr);
     strokeColor(cr, palette::kOutline, 7);
-    for (double x : {33.0, 45.0, 57.0}) {
+    for (double x : {30.0, 60.0}) {
         cairo_move_to(cr, x, 50);
         cairo_line_to(cr, x, 100);
     }
-    for (double y : {64.0, 84.0}) {
+    for (double y : {60.0, 88.0}) {
         cairo_move_to(cr, 22, y);
         cairo_line_to(cr, 68, y);
     }
@@ -301,16 +343,16 @@ void drawGoalieBlocker(cairo_t* cr)
 {
     // The hand's cuff shows at the board's lower edge.
     roundedRectPath(cr, 26, 0, 56, 30, 10);
-    fillOutlined(cr, palette::kRed, 30, 0, 6);
+    fillOutlined(cr, kGearDark, 30, 0, 6);
     roundedRectPath(cr, 2, 6, 102, 156, 14);
     fillOutlined(cr, kGear, 162, 6, 0);
     cairo_save(cr);
     roundedRectPath(cr, 2, 6, 102, 156, 14);
     cairo_clip(cr);
     roundedRectPath(cr, 18, 26, 70, 116, 10);
-    fillOutlined(cr, palette::kBlueLight, 142, 26, 4);
+    fillOutlined(cr, kGearGrey, 142, 26, 4);
     cairo_rectangle(cr, 0, 74, 106, 16);
-    fillFlat(cr, palette::kRed);
+    fillFlat(cr, kGearDark);
     cairo_rectangle(cr, 0, 78, 106, 4);
     fillFlat(cr, palette::kWhite);
     cairo_move_to(cr, 10, 150);
@@ -321,41 +363,87 @@ void drawGoalieBlocker(cairo_t* cr)
     strokeOutline(cr, kGoalieOutline);
 }
 
+// The catching glove, drawn in its own frame along the hit polygon: x across the glove from
+// its first corner towards the fourth, y up from the cuff to the finger tips.
+void gloveFrame(cairo_t* cr)
+{
+    const auto [x0, y0] = kGlove[0];
+    const double ax = kGlove[3].first - x0, ay = kGlove[3].second - y0;
+    const double bx = kGlove[1].first - x0, by = kGlove[1].second - y0;
+    const double across = std::hypot(ax, ay);
+    const double along = std::hypot(bx, by);
+    cairo_matrix_t frame;
+    cairo_matrix_init(&frame, ax / across, ay / across, bx / along, by / along, x0, y0);
+    cairo_transform(cr, &frame);
+}
+
+void mittPath(cairo_t* cr)
+{
+    // The thumb bulges out on the left, the finger stall rounds off at the top right.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 2, 24);
+    cairo_curve_to(cr, -10, 60, -12, 100, -4, 126);
+    cairo_curve_to(cr, 0, 138, 14, 140, 20, 130);
+    cairo_line_to(cr, 26, 140);
+    cairo_curve_to(cr, 34, 162, 70, 166, 80, 148);
+    cairo_curve_to(cr, 86, 120, 84, 70, 76, 24);
+    cairo_close_path(cr);
+}
+
 void drawGoalieGlove(cairo_t* cr)
 {
-    auto glovePath = [cr] {
-        grownPolygonPath(cr, kGlove, 5);
-    };
-    glovePath();
-    fillOutlined(cr, kGear, 176, 0, 0);
     cairo_save(cr);
-    glovePath();
+    gloveFrame(cr);
+    // The laced web between the thumb and the finger stall, behind the mitt.
+    polygonPath(cr, {{-2, 118}, {8, 156}, {36, 158}, {32, 120}});
+    fillOutlined(cr, kGearGrey, 158, 118, 4);
+    cairo_save(cr);
+    polygonPath(cr, {{-2, 118}, {8, 156}, {36, 158}, {32, 120}});
     cairo_clip(cr);
-    // The cuff at the wrist, the pocket, and the laced web between thumb and fingers.
-    quadPatchPath(cr, kGlove, -0.2, 1.2, -0.2, 0.2);
-    fillFlat(cr, palette::kRed);
-    quadLinePath(cr, kGlove, -0.1, 0.2, 1.1, 0.2);
-    strokeOutline(cr, 4);
-    auto pocket = quadPoint(kGlove, 0.5, 0.55);
+    for (double x = 0; x < 40; x += 8) {
+        cairo_move_to(cr, x, 116);
+        cairo_line_to(cr, x + 6, 160);
+    }
+    for (double y = 126; y < 160; y += 10) {
+        cairo_move_to(cr, -4, y);
+        cairo_line_to(cr, 40, y + 2);
+    }
+    strokeColor(cr, kGearDark, 3);
+    cairo_restore(cr);
+
+    mittPath(cr);
+    fillOutlined(cr, kGear, 166, 24, 0);
     cairo_save(cr);
-    cairo_translate(cr, pocket.first, pocket.second);
-    cairo_rotate(cr, std::atan2(170 - 6, 70 - 146) - M_PI / 2);
-    cairo_scale(cr, 32, 40);
+    mittPath(cr);
+    cairo_clip(cr);
+    // The deep pocket, the finger seams and the shade on the far side.
+    cairo_save(cr);
+    cairo_translate(cr, 40, 82);
+    cairo_scale(cr, 24, 32);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    fillOutlined(cr, palette::kBlueLight, 200, 0, 4);
-    quadPatchPath(cr, kGlove, 0.12, 0.88, 0.8, 1.2);
-    fillFlat(cr, palette::kIceShadow);
-    for (double u = 0.2; u < 0.85; u += 0.13) {
-        quadLinePath(cr, kGlove, u, 0.8, u + 0.05, 1.1);
+    fillOutlined(cr, kGearGrey, 114, 50, 4);
+    for (double x : {44.0, 58.0, 70.0}) {
+        cairo_move_to(cr, x, 158);
+        cairo_line_to(cr, x + 2, 122);
     }
-    quadLinePath(cr, kGlove, 0.12, 0.9, 0.88, 0.9);
-    strokeOutline(cr, 3);
-    quadLinePath(cr, kGlove, 0.05, 0.25, 0.05, 0.8);
-    strokeColor(cr, palette::kWhite, 6, 0.6);
+    strokeColor(cr, palette::kOutline, 3, 0.7);
+    cairo_rectangle(cr, 70, 0, 30, 170);
+    fillFlat(cr, palette::kBlack, 0.1);
+    cairo_move_to(cr, 2, 40);
+    cairo_curve_to(cr, -4, 70, -4, 100, 2, 120);
+    strokeColor(cr, palette::kWhite, 5, 0.6);
     cairo_restore(cr);
-    glovePath();
+    mittPath(cr);
     strokeOutline(cr, kGoalieOutline);
+
+    // The cuff at the wrist.
+    roundedRectPath(cr, -4, -6, 86, 34, 12);
+    fillOutlined(cr, kGearDark, 28, -6, kGoalieOutline);
+    cairo_move_to(cr, 4, 12);
+    cairo_line_to(cr, 74, 12);
+    strokeColor(cr, kGearGrey, 3);
+    cairo_restore(cr);
 }
 
 void registerGoalieGear()

@@ -54,9 +54,14 @@ void drawSleeve(cairo_t* cr, const Points& polygon, std::pair<double, double> el
     cairo_save(cr);
     grownPolygonPath(cr, polygon, 4);
     cairo_clip(cr);
-    bandPath(cr, elbow, shoulder, 0.16, 0.48);
+    // The cuff takes the outer arm piece's colour, so sleeve and forearm read as one arm.
+    bandPath(cr, elbow, shoulder, -1.0, 0.14);
+    fillFlat(cr, kitBase(kit.armEnd));
+    bandPath(cr, elbow, shoulder, 0.62, 2.0);
+    fillFlat(cr, kitBase(kit.yoke));
+    bandPath(cr, elbow, shoulder, 0.22, 0.5);
     fillFlat(cr, kitBase(kit.trim));
-    bandPath(cr, elbow, shoulder, 0.22, 0.42);
+    bandPath(cr, elbow, shoulder, 0.27, 0.45);
     fillFlat(cr, kitBase(kit.stripe));
     // Shade on the side away from the light.
     bandPath(cr, elbow, shoulder, 0.0, 0.12);
@@ -115,14 +120,17 @@ void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code)
     cairo_save(cr);
     bodyPath(cr);
     cairo_clip(cr);
-    // Hem stripes and the shoulder yoke in the nation's colours.
-    cairo_rectangle(cr, 0, 14, 210, 42);
+    // The chest above the crest, the hem stripes and the shoulder band in the nation's colours.
+    // The jersey's own colour stays the largest.
+    cairo_rectangle(cr, 0, 128, 210, 44);
+    fillFlat(cr, kitBase(kit.yoke));
+    cairo_rectangle(cr, 0, 16, 210, 34);
     fillFlat(cr, kitBase(kit.trim));
-    cairo_rectangle(cr, 0, 22, 210, 26);
+    cairo_rectangle(cr, 0, 24, 210, 18);
     fillFlat(cr, kitBase(kit.stripe));
-    cairo_rectangle(cr, 0, 166, 210, 8);
+    cairo_rectangle(cr, 0, 172, 210, 6);
     fillFlat(cr, kitBase(kit.trim));
-    cairo_rectangle(cr, 0, 174, 210, 40);
+    cairo_rectangle(cr, 0, 178, 210, 12);
     fillFlat(cr, kitBase(kit.stripe));
     // The collar.
     polygonPath(cr, {{74, 212}, {105, 176}, {136, 212}});
@@ -160,13 +168,13 @@ void registerGoalieJersey()
 {
     for (int team = 0; team < kTeamCount; ++team) {
         const std::string code = teamCode(team);
-        const GoalieKit& kit = goalieKit(team);
+        const GoalieKit kit = goalieKit(team);
         addPicture(goaliePartPicture((code + "_body.png").c_str(), kGoalieBodySize,
-            [&kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
+            [kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
         addPicture(goaliePartPicture(
-            (code + "_handL.png").c_str(), kGoalieArmLeftSize, [&kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
+            (code + "_handL.png").c_str(), kGoalieArmLeftSize, [kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
         addPicture(goaliePartPicture((code + "_handR.png").c_str(), kGoalieArmRightSize,
-            [&kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
+            [kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
     }
     addPicture(goaliePartPicture("CAN_handL(1).png", kGoalieOuterArmLeftSize,
         [](cairo_t* cr) { drawGoalieOuterArm(cr, true, palette::kNeutralLight); }));

@@ -53,7 +53,8 @@ void drawCrowd(cairo_t* cr)
     cairo_pattern_t* dark = cairo_pattern_create_linear(0, 0, 0, 130);
     cairo_pattern_add_color_stop_rgb(dark, 0, 0.04, 0.07, 0.14);
     cairo_pattern_add_color_stop_rgb(dark, 1, 0.12, 0.20, 0.34);
-    cairo_rectangle(cr, 0, 0, kWidth, 140);
+    // The stands reach down behind the glass and the corners, so no part of the picture is see-through.
+    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     cairo_set_source(cr, dark);
     cairo_fill(cr);
     cairo_pattern_destroy(dark);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <optional>
 
 namespace assetgen::match {
 
@@ -52,28 +53,53 @@ const std::array<SkaterKit, kTeamCount> kSkaterKits = {{
         rgb255(199, 162, 15), rgb255(199, 162, 15), rgb255(10, 78, 192), rgb255(10, 78, 192)},
 }};
 
-// Main colour = the goalie's arm tint of the nation; stripes and trim from its skater colours.
-const std::array<GoalieKit, kTeamCount> kGoalieKits = {{
-    {kWhite255, rgb255(200, 16, 30), rgb255(165, 0, 0)},          // CAN
-    {kWhite255, rgb255(200, 30, 36), rgb255(20, 50, 160)},        // CZE
-    {rgb255(17, 77, 133), kWhite255, kWhite255},                  // FIN
-    {rgb255(10, 10, 10), rgb255(221, 0, 0), rgb255(255, 206, 0)}, // GER
-    {kWhite255, rgb255(214, 48, 24), rgb255(34, 72, 135)},        // NOR
-    {rgb255(194, 22, 22), kWhite255, rgb255(44, 78, 176)},        // RUS
-    {rgb255(219, 157, 0), rgb255(26, 54, 117), rgb255(26, 54, 117)}, // SWE
-    {rgb255(16, 17, 80), rgb255(193, 18, 25), kWhite255},         // USA
-    {rgb255(248, 248, 248), rgb255(125, 24, 37), rgb255(125, 24, 37)}, // LAT
-    {rgb255(204, 22, 24), kWhite255, kWhite255},                  // DEN
-    {kWhite255, rgb255(19, 33, 74), rgb255(214, 48, 24)},         // SVK
-    {rgb255(182, 14, 14), kWhite255, kWhite255},                  // SUI
-    {rgb255(170, 41, 45), rgb255(0, 91, 47), kWhite255},          // BLR
-    {rgb255(7, 7, 132), kWhite255, rgb255(174, 10, 11)},          // FRA
-    {rgb255(241, 200, 20), rgb255(3, 86, 144), rgb255(3, 86, 144)}, // UKR
-    {kWhite255, rgb255(10, 78, 192), rgb255(199, 162, 15)},       // KAZ
+// The goalie's arm tints (the game's), the trims, and the chests that set apart the nations
+// whose colours are close (the white kits of the Czech Republic, Slovakia and Switzerland beside
+// Canada's and Finland's; Norway and Denmark beside Russia; Sweden and Ukraine; the United States
+// and France). No chest colour: the jersey's own.
+struct KitExtras {
+    Rgb goalieArm;
+    Rgb trim;
+    std::optional<Rgb> yoke;
+};
+
+const std::array<KitExtras, kTeamCount> kKitExtras = {{
+    {kWhite255, rgb255(37, 37, 37), {}},                                 // CAN
+    {kWhite255, rgb255(0, 0, 179), rgb255(0, 0, 179)},                   // CZE
+    {rgb255(17, 77, 133), rgb255(20, 67, 145), {}},                      // FIN
+    {rgb255(10, 10, 10), rgb255(221, 0, 0), {}},                         // GER
+    {kWhite255, rgb255(34, 72, 135), rgb255(34, 72, 135)},               // NOR
+    {rgb255(194, 22, 22), rgb255(44, 78, 176), {}},                      // RUS
+    {rgb255(219, 157, 0), rgb255(26, 54, 117), {}},                      // SWE
+    {rgb255(16, 17, 80), rgb255(193, 18, 25), {}},                       // USA
+    {rgb255(248, 248, 248), kWhite255, {}},                              // LAT
+    {rgb255(204, 22, 24), kWhite255, kWhite255},                         // DEN
+    {kWhite255, rgb255(214, 48, 24), rgb255(19, 33, 74)},                // SVK
+    {rgb255(182, 14, 14), rgb255(193, 18, 25), rgb255(193, 18, 25)},     // SUI
+    {rgb255(170, 41, 45), kWhite255, {}},                                // BLR
+    {rgb255(7, 7, 132), kWhite255, kWhite255},                           // FRA
+    {rgb255(241, 200, 20), rgb255(3, 86, 144), rgb255(3, 86, 144)},      // UKR
+    {kWhite255, rgb255(199, 162, 15), {}},                               // KAZ
 }};
 
-const SkaterKit kBrandSkaterKit = {palette::kBlue, palette::kBlueLight, palette::kWhite, palette::kRed,
-    palette::kWhite, palette::kRed, palette::kWhite, palette::kBlueDark, palette::kBlueLight};
+const std::array<TeamKit, kTeamCount> kTeamKits = [] {
+    std::array<TeamKit, kTeamCount> kits;
+    for (int team = 0; team < kTeamCount; ++team) {
+        const KitExtras& extras = kKitExtras[team];
+        const SkaterKit& skater = kSkaterKits[team];
+        kits[team] = {skater, extras.goalieArm, extras.trim, extras.yoke.value_or(skater.jersey)};
+    }
+    return kits;
+}();
+
+const TeamKit kBrandKit = {{palette::kBlue, palette::kBlueLight, palette::kWhite, palette::kRed, palette::kWhite,
+                               palette::kRed, palette::kWhite, palette::kBlueDark, palette::kBlueLight},
+    palette::kBlueLight, palette::kRed, palette::kBlueLight};
+
+bool sameColor(const Rgb& a, const Rgb& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 int checkedTeam(int team)
 {
@@ -93,19 +119,23 @@ const char* teamCodeLower(int team)
     return kLowerCodes[checkedTeam(team)];
 }
 
-const SkaterKit& skaterKit(int team)
+const TeamKit& teamKit(int team)
 {
-    return kSkaterKits[checkedTeam(team)];
+    return kTeamKits[checkedTeam(team)];
 }
 
-const GoalieKit& goalieKit(int team)
+GoalieKit goalieKit(int team)
 {
-    return kGoalieKits[checkedTeam(team)];
+    const TeamKit& kit = teamKit(team);
+    const SkaterKit& skater = kit.skater;
+    // The skater's chest stripes; where they are the jersey's own colour, its edge instead.
+    const Rgb& stripe = sameColor(skater.bands2, skater.jersey) ? skater.edge : skater.bands2;
+    return {skater.jersey, stripe, kit.trim, kit.goalieArm, kit.yoke};
 }
 
-const SkaterKit& brandSkaterKit()
+const TeamKit& brandKit()
 {
-    return kBrandSkaterKit;
+    return kBrandKit;
 }
 
 } // namespace assetgen::match

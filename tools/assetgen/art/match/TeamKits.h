@@ -5,9 +5,9 @@
 
 namespace assetgen::match {
 
-/// The colours each nation plays in, by team id 0–15. The skater's row is the tint the game
-/// multiplies into the skater's layers; the goalie's kit follows the goalie's arm tint (its main
-/// colour) with the nation's stripe and trim colours taken from the skater's row.
+/// The colours each nation plays in, by team id 0–15: one kit per nation, from which the match
+/// skater (through the game's tints), the goalie's jersey and the menu figure are all drawn, so
+/// that the three pictures of a team cannot drift apart.
 
 /// The tint of each tinted skater layer.
 struct SkaterKit {
@@ -22,12 +22,24 @@ struct SkaterKit {
     Rgb legs;
 };
 
-/// The goalie's national jersey: main colour, the stripes across it and the trim round the
-/// edges and the crest.
+/// A nation's kit: the skater's tint row and the goalie's arm tint as the game applies them, a
+/// trim colour for the crests, and the colour of the goalie's chest above the crest (the jersey's
+/// own colour for most; another one tells apart nations whose colours are close).
+struct TeamKit {
+    SkaterKit skater;
+    Rgb goalieArm;
+    Rgb trim;
+    Rgb yoke;
+};
+
+/// The goalie's national jersey as derived from the kit: the skater's jersey colour, its chest
+/// stripes, the trim, and the arm tint where the sleeve meets the game-tinted outer arm piece.
 struct GoalieKit {
     Rgb main;
     Rgb stripe;
     Rgb trim;
+    Rgb armEnd;
+    Rgb yoke;
 };
 
 /// Teams are numbered 0 … kTeamCount − 1, as everywhere in the game.
@@ -37,11 +49,11 @@ constexpr int kTeamCount = 16;
 const char* teamCode(int team);
 /// Lower-case code, for the file names that use it ("can" … "kaz").
 const char* teamCodeLower(int team);
-/// The skater's tint row of a team.
-const SkaterKit& skaterKit(int team);
-/// The goalie's national jersey colours of a team.
-const GoalieKit& goalieKit(int team);
+/// The kit of a team.
+const TeamKit& teamKit(int team);
+/// The goalie's national jersey colours of a team, derived from its kit.
+GoalieKit goalieKit(int team);
 /// The game's own colours, for the figures that stand for no nation (menus, pause corner).
-const SkaterKit& brandSkaterKit();
+const TeamKit& brandKit();
 
 } // namespace assetgen::match

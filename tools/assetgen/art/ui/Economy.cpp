@@ -12,6 +12,7 @@
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/ui/UiStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::ui {
@@ -39,11 +40,11 @@ void coinStack(cairo_t* cr, double cx, double baseY, int count, double r)
 
 void drawCoinPack(cairo_t* cr)
 {
-    coinStack(cr, 34, 82, 7, 20);
-    coinStack(cr, 96, 84, 5, 20);
-    coinStack(cr, 64, 90, 9, 22);
-    coin(cr, 40, 70, 16, 2);
-    coin(cr, 92, 66, 17, 2);
+    coinStack(cr, 34, 78, 7, 20);
+    coinStack(cr, 96, 80, 5, 20);
+    coinStack(cr, 64, 84, 9, 22);
+    coin(cr, 40, 66, 16, 2);
+    coin(cr, 92, 62, 17, 2);
     // Sparkles over the pile.
     const double sparkles[3][3] = {{108, 18, 7}, {22, 24, 5}, {70, 8, 5}};
     for (const auto& sparkle : sparkles) {
@@ -77,19 +78,36 @@ void proBadge(cairo_t* cr, double cx, double cy, double r)
     strokeOutline(cr, 2);
 }
 
+// The professional stick as the skater holds it in the match: black, white tape, a gold flash.
+const StickColors kProStick = {palette::kBlack, palette::kWhite, palette::kWhite, true};
+
+// Draws a registered picture fitted into the box and centred in it, so that what the shop and
+// the HUD show is the very gear of the match.
+void drawPictureInto(cairo_t* cr, const char* name, double x, double y, double w, double h)
+{
+    const PictureSpec* picture = findPicture(name);
+    if (!picture) {
+        return;
+    }
+    double scale = std::min(w / picture->width, h / picture->height);
+    cairo_save(cr);
+    cairo_translate(cr, x + (w - picture->width * scale) / 2, y + (h - picture->height * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    picture->draw(cr);
+    cairo_restore(cr);
+}
+
 void drawSticks(cairo_t* cr)
 {
-    // Two sticks crossed, their blades pointing out.
-    hockeyStick(cr, 4, 6, 84, 86, palette::kRed, palette::kBlueDark, 2.2, true);
-    hockeyStick(cr, 42, 6, 84, 86, palette::kNeutralLight, palette::kBlack, 2.2, false);
-    proBadge(cr, 65, 22, 15);
+    hockeyStick(cr, 14, 6, 96, 86, kProStick, 2.2, false);
+    proBadge(cr, 108, 22, 15);
 }
 
 void drawPads(cairo_t* cr)
 {
-    goaliePad(cr, 18, 8, 44, 84, palette::kIceLight, 2.2);
-    goaliePad(cr, 66, 8, 44, 84, palette::kIceLight, 2.2);
-    proBadge(cr, 112, 20, 13);
+    drawPictureInto(cr, "propadLeft.png", 6, 4, 60, 88);
+    drawPictureInto(cr, "propadRight.png", 58, 4, 58, 88);
+    proBadge(cr, 114, 20, 13);
 }
 
 void drawIndicatorPlate(cairo_t* cr, double w, double h)
@@ -123,18 +141,18 @@ void drawHudCoin(cairo_t* cr)
 
 void drawHudStick(cairo_t* cr)
 {
-    hockeyStick(cr, 2, 2, 26, 26, palette::kRed, palette::kBlack, 1.3, false);
+    hockeyStick(cr, 2, 2, 26, 26, kProStick, 1.3, false);
 }
 
 void drawHudPads(cairo_t* cr)
 {
-    goaliePad(cr, 3, 2, 12, 26, palette::kIceLight, 1.2);
-    goaliePad(cr, 15, 2, 12, 26, palette::kIceLight, 1.2);
+    drawPictureInto(cr, "propadLeft.png", 1, 1, 16, 28);
+    drawPictureInto(cr, "propadRight.png", 13, 1, 16, 28);
 }
 
 void drawHudVideo(cairo_t* cr)
 {
-    videoBoard(cr, 1, 2, 28, 26, 1.4);
+    videoBoard(cr, 1, 3, 28, 25.5, 1.4);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ double wordSize(cairo_t* cr)
 void drawSticksAndPuck(cairo_t* cr)
 {
     // Crossed behind the word: grips in the upper corners, blades out below the ribbon.
-    hockeyStick(cr, 60, 4, 270, 196, palette::kRed, palette::kBlueDark, 4, true);
-    hockeyStick(cr, 150, 4, 270, 196, palette::kIceLight, palette::kBlack, 4, false);
+    hockeyStick(cr, 60, 4, 270, 196, {palette::kRed, palette::kBlueDark}, 4, true);
+    hockeyStick(cr, 150, 4, 270, 196, {palette::kIceLight, palette::kBlack}, 4, false);
     // The puck, seen a little from above.
     double cx = 240;
     double cy = 208;

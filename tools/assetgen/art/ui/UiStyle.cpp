@@ -229,7 +229,8 @@ void trophyCup(cairo_t* cr, double x, double y, double w, double h, const Metal&
     // Handles behind the bowl.
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + side * bowlHalf * 1.02, bowlTop + h * 0.17, w * 0.13, 0, 2 * M_PI);
+        // Sized so that the handles and their outline stay inside the cup's box.
+        cairo_arc(cr, cx + side * bowlHalf * 0.98, bowlTop + h * 0.17, w * 0.1, 0, 2 * M_PI);
         cairo_set_line_width(cr, w * 0.075 + outline * 2);
         setColor(cr, palette::kOutline);
         cairo_stroke_preserve(cr);
@@ -327,9 +328,11 @@ void coin(cairo_t* cr, double cx, double cy, double radius, double outline)
     medalDisc(cr, cx, cy, radius, goldMetal(), outline, true);
 }
 
-void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Rgb& shaft, const Rgb& tape,
-    double outline, bool mirrored)
+void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const StickColors& colors, double outline,
+    bool mirrored)
 {
+    const Rgb& shaft = colors.shaft;
+    const Rgb& tape = colors.tape;
     cairo_save(cr);
     if (mirrored) {
         cairo_translate(cr, x + w, y);
@@ -373,70 +376,33 @@ void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Rgb&
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(light);
     strokeOutline(cr, outline);
+    if (colors.flash) {
+        // The flash runs down the middle of the shaft's upper half.
+        cairo_move_to(cr, x + t * 0.35 + (heelX - x) * 0.25, y + t * 0.35 + (bladeTop - y) * 0.25);
+        cairo_line_to(cr, x + t * 0.35 + (heelX - x) * 0.7, y + t * 0.35 + (bladeTop - y) * 0.7);
+        setColor(cr, palette::kGold);
+        cairo_set_line_width(cr, t * 0.45);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
     // Grip tape at the top.
     polygonPath(cr, {{x, y + t * 0.7}, {x + t * 0.7, y}, {x + t * 0.7 + w * 0.1, y + h * 0.12},
                         {x + w * 0.1, y + t * 0.7 + h * 0.12}});
-    setColor(cr, palette::kBlack);
+    setColor(cr, colors.grip);
     cairo_fill_preserve(cr);
     strokeOutline(cr, outline);
-    cairo_restore(cr);
-}
-
-void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, double outline)
-{
-    cairo_save(cr);
-    // Body: a tall rounded block that widens into the boot at the bottom front.
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + w * 0.1, y + h * 0.12);
-    cairo_curve_to(cr, x + w * 0.12, y, x + w * 0.84, y, x + w * 0.86, y + h * 0.12);
-    cairo_line_to(cr, x + w * 0.88, y + h * 0.7);
-    cairo_curve_to(cr, x + w * 1.0, y + h * 0.74, x + w * 1.0, y + h * 0.97, x + w * 0.84, y + h - outline / 2);
-    cairo_line_to(cr, x + w * 0.12, y + h - outline / 2);
-    cairo_curve_to(cr, x + w * 0.04, y + h * 0.98, x + w * 0.02, y + h * 0.9, x + w * 0.05, y + h * 0.8);
-    cairo_line_to(cr, x + w * 0.1, y + h * 0.12);
-    cairo_close_path(cr);
-    cairo_pattern_t* light = cairo_pattern_create_linear(x, 0, x + w, 0);
-    cairo_pattern_add_color_stop_rgb(light, 0, shade(base, -0.12).r, shade(base, -0.12).g, shade(base, -0.12).b);
-    cairo_pattern_add_color_stop_rgb(light, 0.4, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(light, 1, shade(base, -0.25).r, shade(base, -0.25).g, shade(base, -0.25).b);
-    cairo_set_source(cr, light);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(light);
-    strokeOutline(cr, outline);
-
-    // Horizontal breaks where the pad bends, and a rib down the middle.
-    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.55);
-    cairo_set_line_width(cr, std::max(0.6, outline * 0.7));
-    for (double level : {0.36, 0.62, 0.78}) {
-        cairo_move_to(cr, x + w * 0.08, y + h * level);
-        cairo_curve_to(cr, x + w * 0.3, y + h * (level + 0.025), x + w * 0.6, y + h * (level + 0.025),
-            x + w * 0.9, y + h * level);
-    }
-    cairo_move_to(cr, x + w * 0.48, y + h * 0.3);
-    cairo_line_to(cr, x + w * 0.5, y + h * 0.6);
-    cairo_stroke(cr);
-    // Knee roll, and the red and blue bands of the game's colours.
-    roundedRectPath(cr, x + w * 0.04, y + h * 0.15, w * 0.86, h * 0.12, h * 0.05);
-    fillLit(cr, palette::kIceLight, y + h * 0.15, y + h * 0.27, false);
-    roundedRectPath(cr, x + w * 0.04, y + h * 0.15, w * 0.86, h * 0.12, h * 0.05);
-    strokeOutline(cr, outline * 0.8);
-    cairo_rectangle(cr, x + w * 0.09, y + h * 0.44, w * 0.8, h * 0.07);
-    setColor(cr, palette::kRed);
-    cairo_fill(cr);
-    cairo_rectangle(cr, x + w * 0.09, y + h * 0.51, w * 0.8, h * 0.035);
-    setColor(cr, palette::kBlueLight);
-    cairo_fill(cr);
     cairo_restore(cr);
 }
 
 void videoBoard(cairo_t* cr, double x, double y, double w, double h, double outline)
 {
     cairo_save(cr);
-    double top = y + h * 0.28;
+    // The board sits low enough that the open clapper stays inside the picture.
+    double top = y + h * 0.34;
     // The clapper stick, tilted open.
     cairo_save(cr);
     cairo_translate(cr, x + w * 0.06, top);
-    cairo_rotate(cr, -0.28);
+    cairo_rotate(cr, -0.2);
     roundedRectPath(cr, 0, -h * 0.2, w * 0.9, h * 0.18, h * 0.03);
     setColor(cr, palette::kBlack);
     cairo_fill_preserve(cr);
@@ -449,15 +415,15 @@ void videoBoard(cairo_t* cr, double x, double y, double w, double h, double outl
     cairo_fill(cr);
     cairo_restore(cr);
 
-    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.68, h * 0.06);
-    fillLit(cr, palette::kBlueDark, top, top + h * 0.68, false);
-    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.68, h * 0.06);
+    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.63, h * 0.06);
+    fillLit(cr, palette::kBlueDark, top, top + h * 0.63, false);
+    roundedRectPath(cr, x + w * 0.04, top, w * 0.92, h * 0.63, h * 0.06);
     strokeOutline(cr, outline);
 
     // The play mark on a glossy red disc.
     double cx = x + w * 0.5;
-    double cy = top + h * 0.34;
-    double r = h * 0.24;
+    double cy = top + h * 0.315;
+    double r = h * 0.23;
     glossyDisc(cr, cx, cy, r, palette::kRed);
     polygonPath(cr, {{cx - r * 0.3, cy - r * 0.42}, {cx + r * 0.48, cy}, {cx - r * 0.3, cy + r * 0.42}});
     fillGlyph(cr, outline * 0.35);

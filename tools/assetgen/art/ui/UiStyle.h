@@ -54,12 +54,18 @@ void medalDisc(cairo_t* cr, double cx, double cy, double radius, const Metal& me
     bool emblem);
 /// A gold coin seen from the front, with a rim and a star.
 void coin(cairo_t* cr, double cx, double cy, double radius, double outline);
-/// A hockey stick lying from the top left to the bottom right of the box; `blade` colours the
-/// taped blade.
-void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const Rgb& shaft, const Rgb& tape,
-    double outline, bool mirrored);
-/// A goalie leg pad standing in the box.
-void goaliePad(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, double outline);
+/// The colours of a stick: its shaft, the tape on its blade and at its knob, and whether a gold
+/// flash runs along the shaft (the professional stick's mark).
+struct StickColors {
+    Rgb shaft;
+    Rgb tape;
+    Rgb grip = palette::kBlack;
+    bool flash = false;
+};
+
+/// A hockey stick lying from the top left to the bottom right of the box.
+void hockeyStick(cairo_t* cr, double x, double y, double w, double h, const StickColors& colors, double outline,
+    bool mirrored);
 /// A film clapper board with a play mark, the picture of rewarded videos.
 void videoBoard(cairo_t* cr, double x, double y, double w, double h, double outline);
 /// A ring of dots fading round the circle: the spinners.
