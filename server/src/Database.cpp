@@ -23,17 +23,6 @@ const char* kSessionSetup = "SET statement_timeout = 5000";
 const char* kFindPlayer = "SELECT id, country FROM players WHERE secret_sha256 = $1";
 const char* kInsertPlayer = "INSERT INTO players (secret_sha256, name, country) VALUES ($1, $2, $3) "
                             "ON CONFLICT (secret_sha256) DO NOTHING";
-// Adds in one statement, so concurrent posts of one player lose nothing. The order number
-// moves only with the table it orders: a post without a medal keeps the player's medal rank.
-const char* kAddResult =
-    "INSERT INTO daily_totals AS t (day, player_id, score, gold, silver, bronze, name, country, score_seq, medal_seq) "
-    "SELECT $1, $2, $3, $4, $5, $6, $7, $8, s, s FROM nextval('daily_totals_seq') AS s "
-    "ON CONFLICT (day, player_id) DO UPDATE SET "
-    "score = t.score + EXCLUDED.score, gold = t.gold + EXCLUDED.gold, silver = t.silver + EXCLUDED.silver, "
-    "bronze = t.bronze + EXCLUDED.bronze, name = EXCLUDED.name, country = EXCLUDED.country, "
-    "score_seq = CASE WHEN EXCLUDED.score > 0 THEN EXCLUDED.score_seq ELSE t.score_seq END, "
-    "medal_seq = CASE WHEN EXCLUDED.gold + EXCLUDED.silver + EXCLUDED.bronze > 0 "
-    "THEN EXCLUDED.medal_seq ELSE t.medal_seq END";
 // Both tables in one query; each half is an index scan of its partial index.
 const char* kReadBoard =
     "(SELECT 0, player_id, score, gold, silver, bronze, country, name, score_seq FROM daily_totals "
@@ -56,6 +45,18 @@ Totals readTotalsRow(const pqxx::row& row, int first)
 }
 
 } // namespace
+
+// Adds in one statement, so concurrent posts of one player lose nothing. The order number
+// moves only with the table it orders: a post without a medal keeps the player's medal rank.
+const char* const Database::kAddResultSql =
+    "INSERT INTO daily_totals AS t (day, player_id, score, gold, silver, bronze, name, country, score_seq, medal_seq) "
+    "SELECT $1, $2, $3, $4, $5, $6, $7, $8, s, s FROM nextval('daily_totals_seq') AS s "
+    "ON CONFLICT (day, player_id) DO UPDATE SET "
+    "score = t.score + EXCLUDED.score, gold = t.gold + EXCLUDED.gold, silver = t.silver + EXCLUDED.silver, "
+    "bronze = t.bronze + EXCLUDED.bronze, name = EXCLUDED.name, country = EXCLUDED.country, "
+    "score_seq = CASE WHEN EXCLUDED.score > 0 THEN EXCLUDED.score_seq ELSE t.score_seq END, "
+    "medal_seq = CASE WHEN EXCLUDED.gold + EXCLUDED.silver + EXCLUDED.bronze > 0 "
+    "THEN EXCLUDED.medal_seq ELSE t.medal_seq END";
 
 struct Database::Connection {
     explicit Connection(const std::string& url) : connection(url) {}
@@ -88,7 +89,7 @@ std::unique_ptr<Database::Connection> Database::acquire(bool& reused)
     }
     c.prepare("find_player", kFindPlayer);
     c.prepare("insert_player", kInsertPlayer);
-    c.prepare("add_result", kAddResult);
+    c.prepare("add_result", kAddResultSql);
     c.prepare("read_board", kReadBoard);
     c.prepare("read_totals", kReadTotals);
     return connection;

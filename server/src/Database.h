@@ -53,6 +53,10 @@ struct Board {
 /// the schema is applied on the first connection. Safe to use from many threads.
 class Database {
 public:
+    /// The statement that adds a result: $1 day, $2 player, $3 score, $4 gold, $5 silver,
+    /// $6 bronze, $7 name, $8 country.
+    static const char* const kAddResultSql;
+
     Database(std::string url, std::size_t maxIdleConnections);
     ~Database();
 

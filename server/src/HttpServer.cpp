@@ -4,7 +4,8 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -115,16 +116,22 @@ private:
 
 } // namespace
 
+// One event loop per request thread, each connection on one of them: no lock between threads
+// on the way of a request, and a thread waiting for the database holds up only its own loop.
 struct HttpServer::Impl {
-    Impl(const Settings& settings, Handler handler)
-        : settings(settings), handler(std::move(handler)), context(settings.threads), acceptor(context)
+    Impl(const Settings& settings, Handler handler) : settings(settings), handler(std::move(handler))
     {
+        for (int i = 0; i < settings.threads; ++i) {
+            contexts.push_back(std::make_unique<asio::io_context>(1));
+        }
+        acceptor.emplace(*contexts[0]);
     }
 
     void accept()
     {
-        acceptor.async_accept(asio::make_strand(context), [this](beast::error_code ec, tcp::socket socket) {
-            if (ec == asio::error::operation_aborted || !acceptor.is_open()) {
+        asio::io_context& next = *contexts[nextContext++ % contexts.size()];
+        acceptor->async_accept(next, [this](beast::error_code ec, tcp::socket socket) {
+            if (ec == asio::error::operation_aborted || !acceptor->is_open()) {
                 return;
             }
             if (!ec) {
@@ -137,8 +144,10 @@ struct HttpServer::Impl {
 
     Settings settings;
     Handler handler;
-    asio::io_context context;
-    tcp::acceptor acceptor;
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    std::optional<tcp::acceptor> acceptor;
+    std::size_t nextContext = 0;
     std::vector<std::thread> threads;
 };
 
@@ -161,7 +170,7 @@ bool HttpServer::start(std::string& error)
         return false;
     }
     tcp::endpoint endpoint(address, mImpl->settings.port);
-    tcp::acceptor& acceptor = mImpl->acceptor;
+    tcp::acceptor& acceptor = *mImpl->acceptor;
     acceptor.open(endpoint.protocol(), ec);
     if (!ec) {
         acceptor.set_option(asio::socket_base::reuse_address(true), ec);
@@ -178,8 +187,9 @@ bool HttpServer::start(std::string& error)
         return false;
     }
     mImpl->accept();
-    for (int i = 0; i < mImpl->settings.threads; ++i) {
-        mImpl->threads.emplace_back([this] { mImpl->context.run(); });
+    for (auto& context : mImpl->contexts) {
+        mImpl->guards.push_back(asio::make_work_guard(*context));
+        mImpl->threads.emplace_back([&context] { context->run(); });
     }
     stage::logInfo(kTag, "listening on %s:%u", mImpl->settings.listenAddress.c_str(), port());
     return true;
@@ -188,7 +198,7 @@ bool HttpServer::start(std::string& error)
 uint16_t HttpServer::port() const
 {
     beast::error_code ec;
-    auto endpoint = mImpl->acceptor.local_endpoint(ec);
+    auto endpoint = mImpl->acceptor->local_endpoint(ec);
     return ec ? 0 : endpoint.port();
 }
 
@@ -197,14 +207,17 @@ void HttpServer::stop()
     if (mImpl->threads.empty()) {
         return;
     }
-    // Open connections are dropped with the context.
-    mImpl->context.stop();
+    // Open connections are dropped with their loops.
+    for (auto& context : mImpl->contexts) {
+        context->stop();
+    }
     for (std::thread& thread : mImpl->threads) {
         thread.join();
     }
     mImpl->threads.clear();
+    mImpl->guards.clear();
     beast::error_code ignored;
-    mImpl->acceptor.close(ignored);
+    mImpl->acceptor->close(ignored);
 }
 
 } // namespace leaderboard

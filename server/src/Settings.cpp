@@ -100,10 +100,10 @@ std::string Settings::keyFilePath() const
 }
 
 std::optional<Settings> parseSettings(const std::vector<std::string>& args, const char* const* environment,
-                                      std::string& error, bool& helpWanted)
+                                      std::string& error, SettingsAction& action)
 {
     Settings settings;
-    helpWanted = false;
+    action = SettingsAction::kServe;
     for (const char* const* entry = environment; entry && *entry; ++entry) {
         const char* equals = std::strchr(*entry, '=');
         if (!equals) {
@@ -119,7 +119,11 @@ std::optional<Settings> parseSettings(const std::vector<std::string>& args, cons
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
-            helpWanted = true;
+            action = SettingsAction::kHelp;
+            return settings;
+        }
+        if (args[i] == "--print-upsert") {
+            action = SettingsAction::kPrintUpsert;
             return settings;
         }
         std::string flag = args[i];
@@ -158,7 +162,7 @@ std::string settingsHelp()
         text += "  " + std::string(option.flag) + "  (" + option.variable + ")\n      " + option.help +
                 "; default: " + option.show(defaults) + "\n";
     }
-    return text;
+    return text + "  --print-upsert\n      print the statement that adds a result ($1 day ... $8 country) and exit\n";
 }
 
 } // namespace leaderboard

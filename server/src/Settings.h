@@ -30,10 +30,18 @@ struct Settings {
     std::string keyFilePath() const;
 };
 
+/// What the command line asks besides serving.
+enum class SettingsAction {
+    kServe,
+    kHelp,
+    /// Print the statement that adds a result (the benchmark runs it through pgbench).
+    kPrintUpsert,
+};
+
 /// Reads the environment (BRIMFROST_LEADERBOARD_*) and then the flags over it. Null with the
-/// reason in `error` for an unknown flag or a bad value; `helpWanted` is set by --help.
+/// reason in `error` for an unknown flag or a bad value.
 std::optional<Settings> parseSettings(const std::vector<std::string>& args, const char* const* environment,
-                                      std::string& error, bool& helpWanted);
+                                      std::string& error, SettingsAction& action);
 
 /// The usage text, listing every flag, its variable and its default.
 std::string settingsHelp();

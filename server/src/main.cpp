@@ -20,11 +20,15 @@ int main(int argc, char** argv)
 {
     const char* tag = "Leaderboard";
     std::string error;
-    bool helpWanted = false;
+    leaderboard::SettingsAction action = leaderboard::SettingsAction::kServe;
     std::optional<leaderboard::Settings> settings =
-        leaderboard::parseSettings(std::vector<std::string>(argv + 1, argv + argc), environ, error, helpWanted);
-    if (helpWanted) {
+        leaderboard::parseSettings(std::vector<std::string>(argv + 1, argv + argc), environ, error, action);
+    if (action == leaderboard::SettingsAction::kHelp) {
         std::fputs(leaderboard::settingsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (action == leaderboard::SettingsAction::kPrintUpsert) {
+        std::puts(leaderboard::Database::kAddResultSql);
         return 0;
     }
     if (!settings) {
