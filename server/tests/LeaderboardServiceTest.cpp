@@ -383,3 +383,20 @@ TEST_F(ServerTest, SlowAndSilentConnectionsAreClosedAfterTheTimeOut)
     // The service still answers.
     EXPECT_EQ(httpRequest(port(), "POST", "/v1/register").status, 200);
 }
+
+TEST_F(ServerTest, OneConnectionCarriesSeveralRequests)
+{
+    LeadeboardLoginData player = registerPlayer();
+    int fd = connectTo(port());
+    ASSERT_GE(fd, 0);
+    std::string read = "GET /v1/leaderboard HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + player.id + "\r\n";
+    ASSERT_TRUE(sendAll(fd, read + "\r\n" + read + "Connection: close\r\n\r\n"));
+    std::string received;
+    EXPECT_TRUE(waitForClose(fd, 5000, received));
+    close(fd);
+    std::size_t answers = 0;
+    for (auto at = received.find("HTTP/1.1 200 OK"); at != std::string::npos; at = received.find("HTTP/1.1 200", at + 1)) {
+        ++answers;
+    }
+    EXPECT_EQ(answers, 2u) << received;
+}
