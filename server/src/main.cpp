@@ -58,7 +58,8 @@ int main(int argc, char** argv)
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     });
-    leaderboard::HttpServer server(*settings, [&service](const leaderboard::HttpRequest& r) { return service.handle(r); });
+    leaderboard::HttpServer server(*settings,
+                                   [&service](const leaderboard::HttpRequest& r) { return service.handle(r); });
     if (!server.start(error)) {
         std::fprintf(stderr, "brimfrost-leaderboard: %s\n", error.c_str());
         return 1;

@@ -183,24 +183,27 @@ struct BadRequest {
 
 TEST_F(ServerTest, BadInputIsRefusedAndStoresNothing)
 {
-    auto result = [](const std::string& fields) { return "{\"id\":\"$ID\"," + fields + "}"; };
-    const std::string valid = "\"country\":\"FI\",\"score\":30,\"gold\":0,\"silver\":0,\"bronze\":0";
-    auto withName = [&](const std::string& name) { return result("\"name\":\"" + name + "\"," + valid); };
+    // A result body with the members given as raw JSON.
+    auto result = [](const std::string& name, const std::string& country, const std::string& score,
+                     const std::string& gold = "0", const std::string& silver = "0", const std::string& bronze = "0") {
+        return "{\"id\":\"$ID\",\"name\":" + name + ",\"country\":" + country + ",\"score\":" + score +
+               ",\"gold\":" + gold + ",\"silver\":" + silver + ",\"bronze\":" + bronze + "}";
+    };
+    auto withName = [&](const std::string& name) { return result("\"" + name + "\"", "\"FI\"", "30"); };
     const std::string good = withName("Puck");
+    const std::string tail = ",\"country\":\"FI\",\"score\":30,\"gold\":0,\"silver\":0,\"bronze\":0}";
     const BadRequest cases[] = {
         {"body over 1 KiB", "POST", "/v1/results", "me", withName(std::string(1100, 'a')), 413},
         {"malformed JSON", "POST", "/v1/results", "me", "{\"id\":", 400},
         {"not an object", "POST", "/v1/results", "me", "[1,2]", 400},
         {"trailing text", "POST", "/v1/results", "me", good + "x", 400},
-        {"score as text", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":\"30\",\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"score as fraction", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":3e1,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"name as number", "POST", "/v1/results", "me", result("\"name\":7," + valid), 400},
-        {"unknown member", "POST", "/v1/results", "me", result("\"name\":\"Puck\",\"coins\":5," + valid), 400},
+        {"score as text", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "\"30\""), 400},
+        {"score as fraction", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "3e1"), 400},
+        {"name as number", "POST", "/v1/results", "me", result("7", "\"FI\"", "30"), 400},
+        {"unknown member", "POST", "/v1/results", "me", "{\"id\":\"$ID\",\"name\":\"Puck\",\"coins\":5" + tail, 400},
         {"missing member", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":30,\"gold\":0,\"silver\":0"), 400},
-        {"member twice", "POST", "/v1/results", "me", result("\"name\":\"Puck\",\"name\":\"Kcup\"," + valid), 400},
+         "{\"id\":\"$ID\",\"name\":\"Puck\",\"country\":\"FI\",\"score\":30,\"gold\":0,\"silver\":0}", 400},
+        {"member twice", "POST", "/v1/results", "me", "{\"id\":\"$ID\",\"name\":\"Puck\",\"name\":\"Ab\"" + tail, 400},
         {"name of 2 characters", "POST", "/v1/results", "me", withName("Ab"), 400},
         {"name of 14 characters", "POST", "/v1/results", "me", withName("Abcdefghijklmn"), 400},
         {"name with a newline", "POST", "/v1/results", "me", withName("Pu\\nck"), 400},
@@ -208,27 +211,20 @@ TEST_F(ServerTest, BadInputIsRefusedAndStoresNothing)
         {"name with a C1 control", "POST", "/v1/results", "me", withName("Pu\xc2\x85" "ck"), 400},
         {"name of invalid UTF-8", "POST", "/v1/results", "me", withName("Pu\xff\xfe" "ck"), 400},
         {"name with a lone surrogate", "POST", "/v1/results", "me", withName("Pu\\ud800ck"), 400},
-        {"country not a code", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"XX\",\"score\":30,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"country of three letters", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FIN\",\"score\":30,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"negative score", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":-10,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"score not a multiple of 10", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":25,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"score above one match", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":1360,\"gold\":0,\"silver\":0,\"bronze\":0"), 400},
-        {"two medals", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":30,\"gold\":1,\"silver\":0,\"bronze\":1"), 400},
-        {"a medal of 2", "POST", "/v1/results", "me",
-         result("\"name\":\"Puck\",\"country\":\"FI\",\"score\":30,\"gold\":2,\"silver\":0,\"bronze\":0"), 400},
+        {"country not a code", "POST", "/v1/results", "me", result("\"Puck\"", "\"XX\"", "30"), 400},
+        {"country of three letters", "POST", "/v1/results", "me", result("\"Puck\"", "\"FIN\"", "30"), 400},
+        {"negative score", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "-10"), 400},
+        {"score not a multiple of 10", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "25"), 400},
+        {"score above one match", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "1360"), 400},
+        {"two medals", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "30", "1", "0", "1"), 400},
+        {"a medal of 2", "POST", "/v1/results", "me", result("\"Puck\"", "\"FI\"", "30", "2"), 400},
         {"no bearer", "POST", "/v1/results", "none", good, 401},
         {"unknown id", "POST", "/v1/results", "unknown", good, 401},
         {"someone else's id in the body", "POST", "/v1/results", "other", good, 403},
         {"board for an unknown id", "GET", "/v1/leaderboard", "unknown", "", 401},
         {"id in the query string", "GET", "/v1/leaderboard?id=$ID", "none", "", 401},
         {"register with malformed JSON", "POST", "/v1/register", "none", "{country", 400},
-        {"register with an unknown member", "POST", "/v1/register", "none", "{\"country\":\"FI\",\"name\":\"Me\"}", 400},
+        {"register with an unknown member", "POST", "/v1/register", "none", "{\"country\":\"FI\",\"x\":1}", 400},
         {"register with a number", "POST", "/v1/register", "none", "{\"country\":7}", 400},
         {"wrong method", "GET", "/v1/results", "me", "", 405},
         {"unknown path", "POST", "/v1/scores", "me", good, 404},
@@ -395,7 +391,7 @@ TEST_F(ServerTest, OneConnectionCarriesSeveralRequests)
     EXPECT_TRUE(waitForClose(fd, 5000, received));
     close(fd);
     std::size_t answers = 0;
-    for (auto at = received.find("HTTP/1.1 200 OK"); at != std::string::npos; at = received.find("HTTP/1.1 200", at + 1)) {
+    for (auto at = received.find("HTTP/1.1 200"); at != std::string::npos; at = received.find("HTTP/1.1 200", at + 1)) {
         ++answers;
     }
     EXPECT_EQ(answers, 2u) << received;

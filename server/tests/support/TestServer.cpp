@@ -82,7 +82,8 @@ LeadeboardLoginData ServerTest::registerPlayer(const std::string& country)
 
 int ServerTest::post(const LeadeboardLoginData& player, int score, int gold, int silver, int bronze)
 {
-    std::string body = NetworkData::createPostScore(player.id, player.name, player.country, score, gold, silver, bronze);
+    std::string body =
+        NetworkData::createPostScore(player.id, player.name, player.country, score, gold, silver, bronze);
     return httpRequest(port(), "POST", "/v1/results", player.id, body).status;
 }
 
