@@ -17,11 +17,18 @@ std::string BoardCache::publicId(int64_t playerId) const
 
 std::shared_ptr<const BoardSnapshot> BoardCache::get(int day, int64_t nowMs)
 {
+    auto recent = [&](int64_t atMs) { return nowMs >= atMs && nowMs - atMs < mMaxAgeMs; };
     std::lock_guard lock(mMutex);
-    const BoardSnapshot* current = mSnapshot.get();
-    if (!current || current->day != day || nowMs - current->readAtMs >= mMaxAgeMs || nowMs < current->readAtMs) {
-        mSnapshot = read(day, nowMs);
+    if (mSnapshot && mSnapshot->day == day && recent(mSnapshot->readAtMs)) {
+        return mSnapshot;
     }
+    // After a failed read the database is left alone for as long as a snapshot would live, so
+    // that a crowd does not queue up behind a database that does not answer.
+    if (mFailedAtMs && recent(*mFailedAtMs)) {
+        return nullptr;
+    }
+    mSnapshot = read(day, nowMs);
+    mFailedAtMs = mSnapshot ? std::nullopt : std::optional<int64_t>(nowMs);
     return mSnapshot;
 }
 

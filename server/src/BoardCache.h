@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,8 @@ struct BoardSnapshot {
 };
 
 /// Keeps the day's tables for at most `maxAgeMs`: however many read the board, the database is
-/// asked at most once in that time (the first reader after expiry asks; the others wait for it).
+/// asked at most once in that time (the first reader after expiry asks; the others wait for it),
+/// also when it fails.
 class BoardCache {
 public:
     static constexpr int kRowsPerTable = 100;
@@ -44,6 +46,7 @@ private:
     int64_t mMaxAgeMs;
     std::mutex mMutex;
     std::shared_ptr<const BoardSnapshot> mSnapshot;
+    std::optional<int64_t> mFailedAtMs;
 };
 
 } // namespace leaderboard
