@@ -106,7 +106,7 @@ void Database::release(std::unique_ptr<Connection> connection)
 void Database::applySchema(Connection& connection)
 {
     pqxx::work work(connection.connection);
-    work.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLockKey) + ")");
+    work.exec_params("SELECT pg_advisory_xact_lock($1)", kSchemaLockKey);
     work.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version integer PRIMARY KEY, name text NOT NULL, "
               "applied_at timestamptz NOT NULL DEFAULT now())");
     pqxx::result applied = work.exec("SELECT coalesce(max(version), 0) FROM schema_migrations");
@@ -117,8 +117,8 @@ void Database::applySchema(Connection& connection)
             continue;
         }
         work.exec(migration.sql);
-        work.exec("INSERT INTO schema_migrations (version, name) VALUES (" + std::to_string(migration.version) + ", " +
-                  work.quote(migration.name) + ")");
+        work.exec_params("INSERT INTO schema_migrations (version, name) VALUES ($1, $2)", migration.version,
+                         migration.name);
         stage::logInfo(kTag, "applied schema step %d (%s)", migration.version, migration.name);
     }
     work.commit();
