@@ -154,9 +154,11 @@ TEST_F(ServerTest, OwnRowsCarryTheCallersIdAndNoRowCarriesASecret)
         EXPECT_EQ(row.userid == me.id, row.name == "Mina");
     }
     EXPECT_EQ(board.raw.find(other.id), std::string::npos);
-    // The other player's keyed id is the same in both tables and for every reader.
+    // Otto's keyed id is the same in both tables and for every other reader.
     std::string otherPublic = board.scores[1].userid;
     EXPECT_EQ(board.medals[0].userid, otherPublic);
+    EXPECT_EQ(readBoard(registerPlayer().id).scores[1].userid, otherPublic);
+    // Otto sees his own id and Mina's keyed one.
     ReadBoard theirs = readBoard(other.id);
     EXPECT_EQ(theirs.scores[1].userid, other.id);
     EXPECT_EQ(theirs.scores[0].userid, theirs.medals[1].userid);
