@@ -73,7 +73,15 @@ private:
         beast::error_code endpointError;
         auto remote = mStream.socket().remote_endpoint(endpointError);
         request.clientAddress = endpointError ? std::string() : remote.address().to_string();
-        answer(mHandler(request), message.keep_alive(), message.version());
+        HttpResponse response;
+        try {
+            response = mHandler(request);
+        } catch (const std::exception& e) {
+            // Nothing a request carries may take the service down with it.
+            stage::logInfo(kTag, "request failed: %s", e.what());
+            response = {500, "{\"error\":\"internal error\"}"};
+        }
+        answer(std::move(response), message.keep_alive(), message.version());
     }
 
     void answer(HttpResponse response, bool keepAlive, unsigned version)
