@@ -1,0 +1,108 @@
+#include "server/tests/support/TestServer.h"
+
+#include "online/NetworkData.h"
+#include "server/tests/support/TestHttpClient.h"
+
+#include <pqxx/pqxx>
+
+#include <cstdlib>
+#include <fstream>
+
+std::string ServerTest::clusterDir()
+{
+    std::ifstream state(BRIMFROST_TEST_PG_STATE);
+    std::string dir;
+    std::getline(state, dir);
+    return dir;
+}
+
+std::string ServerTest::databaseUrl()
+{
+    return "host=" + clusterDir() + " user=brimfrost dbname=brimfrost";
+}
+
+void ServerTest::cluster(const std::string& command)
+{
+    std::string line = std::string(BRIMFROST_PG_CLUSTER) + " " + command + " " + clusterDir();
+    ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+void ServerTest::SetUp()
+{
+    ASSERT_FALSE(clusterDir().empty()) << "no test cluster: run through ctest (fixture server_db_start)";
+    startService(looseSettings());
+    ASSERT_EQ(mDatabase->open(), leaderboard::DbStatus::kOk);
+    pqxx::connection connection(databaseUrl());
+    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, players RESTART IDENTITY");
+}
+
+void ServerTest::TearDown()
+{
+    stopService();
+}
+
+leaderboard::Settings ServerTest::looseSettings() const
+{
+    leaderboard::Settings settings;
+    settings.port = 0;
+    settings.databaseUrl = databaseUrl();
+    settings.postLimit = {1000000, 0};
+    settings.registerLimit = {1000000, 0};
+    settings.threads = 8;
+    return settings;
+}
+
+void ServerTest::startService(const leaderboard::Settings& settings)
+{
+    stopService();
+    mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads);
+    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, mKey,
+                                                                 [this] { return mNowMs.load(); });
+    mServer = std::make_unique<leaderboard::HttpServer>(
+        settings, [this](const leaderboard::HttpRequest& request) { return mService->handle(request); });
+    std::string error;
+    ASSERT_TRUE(mServer->start(error)) << error;
+}
+
+void ServerTest::stopService()
+{
+    mServer.reset();
+    mService.reset();
+    mDatabase.reset();
+}
+
+LeadeboardLoginData ServerTest::registerPlayer(const std::string& country)
+{
+    TestHttpAnswer answer = httpRequest(port(), "POST", "/v1/register", {}, "{\"country\":\"" + country + "\"}");
+    LeadeboardLoginData login;
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_TRUE(NetworkData::parseRegister(answer.body.c_str(), login)) << answer.body;
+    return login;
+}
+
+int ServerTest::post(const LeadeboardLoginData& player, int score, int gold, int silver, int bronze)
+{
+    std::string body =
+        NetworkData::createPostScore(player.id, player.name, player.country, score, gold, silver, bronze);
+    return httpRequest(port(), "POST", "/v1/results", player.id, body).status;
+}
+
+ReadBoard ServerTest::readBoard(const std::string& id)
+{
+    TestHttpAnswer answer = httpRequest(port(), "GET", "/v1/leaderboard", id);
+    ReadBoard board;
+    board.status = answer.status;
+    board.raw = answer.body;
+    if (answer.status == 200) {
+        EXPECT_TRUE(NetworkData::parseLeaderboards(answer.body.c_str(), board.me, board.period, board.scores,
+                                                   board.medals))
+            << answer.body;
+    }
+    return board;
+}
+
+int64_t ServerTest::queryNumber(const std::string& sql)
+{
+    pqxx::connection connection(databaseUrl());
+    return pqxx::nontransaction(connection).exec(sql)[0][0].as<int64_t>();
+}
