@@ -3,6 +3,7 @@
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
 #include "stage/scene/ScrollView.h"
+#include "ui/ButtonTouchRouter.h"
 
 using namespace stage;
 
@@ -33,21 +34,16 @@ void ButtonBase::setOriginalScale(float scale)
 void ButtonBase::onEnter()
 {
     Node::onEnter();
-    // Registered while on screen only: the dispatcher retains the node, so leaving the scene must
-    // let it go again.
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, this, kMenuHandlerPriority, true);
-    mRegistered = true;
+    ButtonTouchRouter::shared().add(this);
 }
 
 void ButtonBase::onExit()
 {
-    // Unregistering drops the dispatcher's reference: keep the node alive until onExit returns.
+    // Leaving drops the router's hold on a touch in progress: keep the node alive until onExit
+    // returns.
     RefPtr<ButtonBase> self(this);
     setTrackedTouch(nullptr);
-    if (mRegistered) {
-        Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-        mRegistered = false;
-    }
+    ButtonTouchRouter::shared().remove(this);
     Node::onExit();
 }
 
@@ -75,7 +71,7 @@ void ButtonBase::setTrackedTouch(Touch* touch)
     }
 }
 
-bool ButtonBase::ccTouchBegan(Touch* touch, Event* event)
+bool ButtonBase::touchBegan(Touch* touch)
 {
     if (mTouch || !mEnabled || !isRunning() || !isTouchOnButton(touch)) {
         return false;
@@ -84,14 +80,14 @@ bool ButtonBase::ccTouchBegan(Touch* touch, Event* event)
     return true;
 }
 
-void ButtonBase::ccTouchMoved(Touch* touch, Event* event)
+void ButtonBase::touchMoved(Touch* touch)
 {
     if (touch == mTouch) {
         showPressed(isTouchOnButton(touch));
     }
 }
 
-void ButtonBase::ccTouchEnded(Touch* touch, Event* event)
+void ButtonBase::touchEnded(Touch* touch)
 {
     if (touch != mTouch) {
         return;
@@ -105,7 +101,7 @@ void ButtonBase::ccTouchEnded(Touch* touch, Event* event)
     }
 }
 
-void ButtonBase::ccTouchCancelled(Touch* touch, Event* event)
+void ButtonBase::touchCancelled(Touch* touch)
 {
     if (touch == mTouch) {
         setTrackedTouch(nullptr);

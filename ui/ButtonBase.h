@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/core/TouchDispatcher.h"
+#include "stage/core/Touch.h"
 #include "stage/scene/Node.h"
 
 namespace stage {
@@ -8,16 +8,16 @@ class FiniteTimeAction;
 }
 
 /// What every tappable widget of the game shares: it takes a tap on its own box, wherever it sits
-/// in the tree, and nothing else. The node registers one targeted touch receiver for itself while
-/// it is on screen, at the menus' priority, and claims a touch only when it begins inside its
-/// content rectangle as drawn now: never while disabled, hidden (itself or an ancestor), cut out of
-/// a scroll view or flattened (a closed popup scaled to 0). Moving off the box lifts the press and
+/// in the tree, and nothing else. While on screen it is offered touches by the one receiver all
+/// buttons share (ButtonTouchRouter), topmost first, and claims a touch only when it begins inside
+/// its content rectangle as drawn now: never while disabled, hidden (itself or an ancestor), cut
+/// out of a scroll view or flattened (a closed popup scaled to 0). Moving off the box lifts the press and
 /// moving back resumes it; the press happens when the touch ends on the box.
 ///
 /// Subclasses set the content size to their picture's and the anchor to its centre (so the
 /// position is the picture's centre and the press animation scales about it), show their pressed
 /// look in showPressed and react in onPressed.
-class ButtonBase : public stage::Node, public stage::TouchDelegate {
+class ButtonBase : public stage::Node {
 public:
     /// A disabled button ignores taps (a tap in progress is lifted without a press); the look stays.
     void setEnabled(bool enabled);
@@ -30,10 +30,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    bool ccTouchBegan(stage::Touch* touch, stage::Event* event) override;
-    void ccTouchMoved(stage::Touch* touch, stage::Event* event) override;
-    void ccTouchEnded(stage::Touch* touch, stage::Event* event) override;
-    void ccTouchCancelled(stage::Touch* touch, stage::Event* event) override;
+    /// From the shared receiver: true when the button takes this touch.
+    bool touchBegan(stage::Touch* touch);
+    void touchMoved(stage::Touch* touch);
+    void touchEnded(stage::Touch* touch);
+    void touchCancelled(stage::Touch* touch);
 
 protected:
     ButtonBase();
@@ -59,6 +60,5 @@ private:
     void setTrackedTouch(stage::Touch* touch);
 
     bool mEnabled = true;
-    bool mRegistered = false;
     stage::Touch* mTouch = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "stage/base/Log.h"
 #include "stage/base/Ref.h"
 #include "stage/core/Director.h"
+#include "stage/scene/DrawingOrder.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Scene.h"
 
@@ -15,21 +16,6 @@ namespace stage {
 namespace {
 
 constexpr const char* kTag = "TouchDispatcher";
-
-/// Numbers every node of the tree in the order it is drawn (children with z < 0 before their
-/// parent), so that a higher number is drawn on top.
-void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order)
-{
-    const std::vector<Node*>& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
-        numberInDrawingOrder(children[i], order);
-    }
-    order[node] = static_cast<int>(order.size());
-    for (; i < children.size(); ++i) {
-        numberInDrawingOrder(children[i], order);
-    }
-}
 
 } // namespace
 
@@ -119,10 +105,8 @@ bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const
 
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::orderedHandlers() const
 {
-    std::unordered_map<const Node*, int> order;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) {
-        numberInDrawingOrder(scene, order);
-    }
+    const std::unordered_map<const Node*, int> order =
+        numberInDrawingOrder(Director::getInstance()->getRunningScene());
     auto drawIndex = [&order](const Handler& handler) {
         auto it = order.find(handler.node.get());
         return it == order.end() ? -1 : it->second;

@@ -4,6 +4,7 @@
 #include "stage/scene/Sprite.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/ButtonItem.h"
+#include "ui/ButtonTouchRouter.h"
 #include "ui/ContinueButton.h"
 #include "ui/OnOffButton.h"
 
@@ -174,6 +175,38 @@ TEST_F(ButtonsTest, ButtonsTakeOnlyTheTouchesOnTheirOwnBoxes)
     EXPECT_EQ(backdrop.mTouches, 1);
     EXPECT_EQ(mOwner.mLog, "pressed@3 ");
     Director::getInstance()->getTouchDispatcher()->removeDelegate(&backdrop);
+}
+
+TEST_F(ButtonsTest, AllButtonsShareOneTouchReceiverThatGoesWithTheLastOfThem)
+{
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    const TouchDelegate* router = &ButtonTouchRouter::shared();
+    std::vector<ButtonItem*> buttons;
+    for (int i = 0; i < 20; ++i) {
+        buttons.push_back(addButton(Vec2(40 + 32 * i, 100), 0.3f));
+        EXPECT_FALSE(dispatcher->isRegistered(reinterpret_cast<const TouchDelegate*>(buttons.back())));
+    }
+    EXPECT_TRUE(dispatcher->isRegistered(router));
+    for (ButtonItem* button : buttons) {
+        button->removeFromParent();
+        EXPECT_EQ(dispatcher->isRegistered(router), button != buttons.back());
+    }
+}
+
+TEST_F(ButtonsTest, OfTwoOverlappingButtonsTheOneDrawnOnTopTakesTheTap)
+{
+    Owner under;
+    ButtonItem* first = addButton(Vec2(200, 200));
+    first->setCallback(&under, callfunc_selector(Owner::pressed));
+    addButton(Vec2(210, 200));
+    tapAt(Vec2(205, 200));
+    EXPECT_EQ(under.mLog, "");
+    EXPECT_EQ(mOwner.mLog, "pressed@1 ");
+
+    first->setZOrder(1);
+    tapAt(Vec2(205, 200));
+    EXPECT_EQ(under.mLog, "pressed@3 ");
+    EXPECT_EQ(mOwner.mLog, "pressed@1 ") << "the button now drawn below gets nothing";
 }
 
 TEST_F(ButtonsTest, AFlippedButtonKeepsItsSizeAndAPlacedButtonIsCentredOnItsPosition)
