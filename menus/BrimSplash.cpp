@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "menus/MainMenuSwitch.h"
+#include "menus/MenuBackground.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -15,8 +16,6 @@ using namespace stage;
 namespace {
 
 const char* kTag = "BrimSplash";
-// Under the background picture, so that the screen is not black without it.
-constexpr Color4B kIce{214, 232, 244, 255};
 constexpr float kSpinnerSeconds = 1;
 
 } // namespace
@@ -46,14 +45,7 @@ bool BrimSplash::init()
     mFx = factors.x;
     mFy = factors.y;
     mK = screenScale();
-    addChild(LayerColor::create(kIce), 0);
-    if (Sprite* background = Sprite::create("111.png")) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        background->setScaleX(mFx);
-        background->setScaleY(mFy);
-        addChild(background, 1);
-    }
+    addMenuBackground(this);
     if (Sprite* logo = Sprite::create("lllogo3.png")) {
         logo->setPosition(Vec2(360 * mFx, 240 * mFy));
         logo->setScale(mK);

@@ -3,6 +3,7 @@
 #include "core/SceneId.h"
 #include "menus/Localizer.h"
 #include "menus/MainMenuSwitch.h"
+#include "menus/MenuBackground.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -16,7 +17,6 @@ using namespace stage;
 namespace {
 
 const char* kTag = "MenuAbout";
-constexpr Color4B kIce{214, 232, 244, 255};
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShowDelay = 0.1f;
 constexpr float kBackScale = 0.4f;
@@ -46,14 +46,7 @@ bool MenuAbout::init()
     }
     const Vec2 factors = screenFactors();
     mK = screenScale();
-    addChild(LayerColor::create(kIce), 0);
-    if (Sprite* background = Sprite::create("111.png")) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        background->setScaleX(factors.x);
-        background->setScaleY(factors.y);
-        addChild(background, 1);
-    }
+    addMenuBackground(this);
     mBubble = SpeechBubble::create(Localizer::instance()->get("LOC_MAIN_TEXT_ABOUT"));
     if (mBubble) {
         mBubble->setVisible(false);

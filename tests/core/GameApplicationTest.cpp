@@ -27,16 +27,19 @@ void note(const std::string& step)
     sOrder += (stage::jni::getJavaVM() ? hostjournal::take() : "") + step + "\n";
 }
 
+// A new autoreleased layer of type T.
+template <class T>
+T* made()
+{
+    auto* layer = new T();
+    layer->init();
+    layer->autorelease();
+    return layer;
+}
+
 // The first scene's layer: notes when it enters and when it is told to go on.
 class NotingSplash : public LoadingScreen {
 public:
-    static NotingSplash* create()
-    {
-        auto* layer = new NotingSplash();
-        layer->init();
-        layer->autorelease();
-        return layer;
-    }
     void onEnter() override
     {
         LoadingScreen::onEnter();
@@ -48,13 +51,6 @@ public:
 // A match layer: counts its returns to the foreground.
 class CountingMatch : public stage::Layer, public ForegroundListener {
 public:
-    static CountingMatch* create()
-    {
-        auto* layer = new CountingMatch();
-        layer->init();
-        layer->autorelease();
-        return layer;
-    }
     void willEnterForeground() override { ++mReturns; }
     int mReturns = 0;
 };
@@ -98,7 +94,7 @@ protected:
                  (delegates ? ", delegates" : ", no delegates"));
             stage::Scene* scene = stage::Scene::create();
             scene->setTag(kSceneIdSplash);
-            scene->addChild(NotingSplash::create());
+            scene->addChild(made<NotingSplash>());
             return scene;
         });
         ASSERT_TRUE(mApplication->applicationDidFinishLaunching());
@@ -112,7 +108,7 @@ protected:
             stage::Scene* scene = stage::Scene::create();
             scene->setTag(sceneId);
             if (sceneId == kSceneIdMatch) {
-                mMatch = CountingMatch::create();
+                mMatch = made<CountingMatch>();
                 scene->addChild(mMatch, 0, kSceneIdMatch);
             }
             return scene;

@@ -39,6 +39,19 @@ int runProgram(const std::string& arguments, std::string* errors = nullptr)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How many pixels of the 1200-wide screenshots differ in red inside [x0, x1) × [y0, y1) (rows from the top).
+int differingPixels(const stage::Image& one, const stage::Image& other, int x0, int y0, int x1, int y1)
+{
+    int differing = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
+            differing += one.getData()[at] != other.getData()[at];
+        }
+    }
+    return differing;
+}
+
 // Runs in the test process keep their settings in a folder of their own too.
 class RunnerTest : public ::testing::Test {
 protected:
@@ -85,15 +98,7 @@ TEST_F(RunnerTest, ScriptedTapFlipsTheGallerysToggle)
     stage::Image tapped, untouched;
     ASSERT_TRUE(tapped.initWithFile(dir.path() + "tap.png"));
     ASSERT_TRUE(untouched.initWithFile(dir.path() + "none.png"));
-    // Rows 150–210 from the top, columns 420–480: the toggle.
-    int differing = 0;
-    for (int y = 150; y < 210; ++y) {
-        for (int x = 420; x < 480; ++x) {
-            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
-            differing += tapped.getData()[at] != untouched.getData()[at];
-        }
-    }
-    EXPECT_GT(differing, 100);
+    EXPECT_GT(differingPixels(tapped, untouched, 420, 150, 480, 210), 100);
 }
 
 TEST_F(RunnerTest, TheGameStartsOnTheSplashWhichOffersContinueAfterItsSecond)
@@ -106,14 +111,7 @@ TEST_F(RunnerTest, TheGameStartsOnTheSplashWhichOffersContinueAfterItsSecond)
     ASSERT_TRUE(early.initWithFile(dir.path() + "early.png"));
     ASSERT_TRUE(late.initWithFile(dir.path() + "late.png"));
     // The bottom-right corner: the spinner's place at first, the continue button's later.
-    int differing = 0;
-    for (int y = 720; y < 800; ++y) {
-        for (int x = 1100; x < 1200; ++x) {
-            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
-            differing += early.getData()[at] != late.getData()[at];
-        }
-    }
-    EXPECT_GT(differing, 1000);
+    EXPECT_GT(differingPixels(early, late, 1100, 720, 1200, 800), 1000);
 }
 
 TEST_F(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
