@@ -52,6 +52,20 @@ int differingPixels(const stage::Image& one, const stage::Image& other, int x0, 
     return differing;
 }
 
+bool canOpenAWindow()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    return stage::SdlBackend::create("probe", 8, 8, false) != nullptr;
+}
+
+// The user closes the window: the event waits for the run's first frame.
+void closeTheWindowBeforeTheFirstFrame()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+}
+
 // Runs in the test process keep their settings in a folder of their own too.
 class RunnerTest : public ::testing::Test {
 protected:
@@ -244,14 +258,10 @@ TEST_F(RunnerTest, RunsInProcessWithoutTheAssetFolder)
 
 TEST_F(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!stage::SdlBackend::create("probe", 8, 8, false)) {
+    if (!canOpenAWindow()) {
         GTEST_SKIP() << "SDL cannot open a window here";
     }
-    // The user closes the window before the first frame.
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    closeTheWindowBeforeTheFirstFrame();
     stage::test::TempDir dir;
     RunnerOptions options;
     options.width = 240;
@@ -284,13 +294,10 @@ TEST_F(RunnerTest, TheSplashsPassageIsSavedWhenTheGameGoesToTheBackgroundAndRead
 
 TEST_F(RunnerTest, ClosingTheWindowWritesTheStateThroughTheBackground)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!stage::SdlBackend::create("probe", 8, 8, false)) {
+    if (!canOpenAWindow()) {
         GTEST_SKIP() << "SDL cannot open a window here";
     }
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    closeTheWindowBeforeTheFirstFrame();
     RunnerOptions options;
     options.width = 240;
     options.height = 160;
