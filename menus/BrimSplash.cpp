@@ -16,6 +16,8 @@ using namespace stage;
 namespace {
 
 const char* kTag = "BrimSplash";
+// The spinner's white dots are tinted with the game's ink, to stand out on the light ice.
+constexpr Color3B kSpinnerInk{34, 71, 103};
 constexpr float kSpinnerSeconds = 1;
 
 } // namespace
@@ -55,6 +57,7 @@ bool BrimSplash::init()
     if (mSpinner) {
         mSpinner->setPosition(Vec2(640 * mFx, 80 * mFy));
         mSpinner->setScale(mK);
+        mSpinner->setColor(kSpinnerInk);
         mSpinner->setVisible(false);
         addChild(mSpinner, 3, kTagSpinner);
     }
