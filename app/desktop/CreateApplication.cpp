@@ -1,15 +1,61 @@
 #include "app/desktop/CreateApplication.h"
 
-#include "app/desktop/DemoScene.h"
-#include "app/desktop/SceneApplication.h"
 #include "app/desktop/SceneCatalogue.h"
+#include "core/GameApplication.h"
+#include "menus/Localizer.h"
+#include "stage/core/Director.h"
+
+#include <dlfcn.h>
+#include <jni.h>
+
+// The library's entry points, which the host calls and no header of the game declares.
+extern "C" {
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv* env, jclass cls, jint width, jint height);
+}
 
 namespace desktop {
 
-std::unique_ptr<stage::Application> createApplication(const SceneEntry* scene)
+namespace {
+
+// The Java VM running in this process, if any; asked without linking the VM library, which a
+// plain desktop run does not load.
+JavaVM* javaVmOfProcess()
 {
-    // Until the game's own start-up exists, its start is the demo.
-    return std::make_unique<SceneApplication>(scene ? scene->build : DemoScene::scene);
+    using GetCreatedVms = jint (*)(JavaVM**, jsize, jsize*);
+    auto getCreatedVms = reinterpret_cast<GetCreatedVms>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    if (!getCreatedVms || getCreatedVms(&vm, 1, &count) != JNI_OK || count < 1) {
+        return nullptr;
+    }
+    return vm;
+}
+
+} // namespace
+
+std::unique_ptr<stage::Application> startApplication(const SceneEntry* scene, const stage::Size& window)
+{
+    if (JavaVM* vm = javaVmOfProcess()) {
+        JNI_OnLoad(vm, nullptr);
+    }
+    if (scene) {
+        // A screen opened directly has not passed the main menu, which loads the texts.
+        auto application = std::make_unique<GameApplication>([build = scene->build] {
+            Localizer::instance()->setup();
+            return build();
+        });
+        if (!application->applicationDidFinishLaunching()) {
+            return nullptr;
+        }
+        return application;
+    }
+    Java_stage_StageRenderer_nativeInit(nullptr, nullptr, jint(window.width), jint(window.height));
+    std::unique_ptr<stage::Application> application(stage::Application::getInstance());
+    if (!stage::Director::getInstance()->getRunningScene()) {
+        return nullptr;
+    }
+    return application;
 }
 
 } // namespace desktop

@@ -211,8 +211,8 @@ int run(const RunnerOptions& options)
     director->setBackend(backend);
 
     int exitCode = kExitOk;
-    std::unique_ptr<stage::Application> application = createApplication(scene);
-    if (!application->applicationDidFinishLaunching()) {
+    std::unique_ptr<stage::Application> application = startApplication(scene, backend->getWindowSizeInPixels());
+    if (!application) {
         complain("the application did not start");
         exitCode = kExitFailed;
     }

@@ -1,7 +1,8 @@
 #include "app/desktop/SceneCatalogue.h"
 
-#include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
+#include "menus/BrimSplash.h"
+#include "menus/MenuAbout.h"
 
 namespace desktop {
 
@@ -9,7 +10,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
 {
     // One line per screen.
     static const std::vector<SceneEntry> catalogue = {
-        {"demo", DemoScene::scene, "lang = 1\n"},
+        {"splash", BrimSplash::scene, "lang = 1\n"},
+        {"about", MenuAbout::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
     };
     return catalogue;

@@ -6,6 +6,9 @@
 #include <jni.h>
 
 extern "C" {
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv* env, jclass cls, jint width, jint height);
+JNIEXPORT void JNICALL Java_com_vantor_Brimfrost_BrimAdView_nativeGDPRConsentDialogClosed(JNIEnv* env, jclass cls);
 JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativeProductsDownloaded(JNIEnv* env, jclass cls);
 JNIEXPORT void JNICALL Java_com_vantor_iap_Iap_nativePurchaseStateUpdated(JNIEnv* env, jclass cls, jstring productId,
                                                                          jint state);

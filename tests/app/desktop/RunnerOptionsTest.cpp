@@ -58,12 +58,12 @@ TEST(RunnerOptionsTest, GoodCommandLines)
     EXPECT_EQ(options.assetDirectory, "/a");
     EXPECT_TRUE(options.help);
     EXPECT_FALSE(options.viewsAGivenState());
-    for (const char* line : {"--scene demo", "--state s.txt", "--lang fi"}) {
+    for (const char* line : {"--scene about", "--state s.txt", "--lang fi"}) {
         ASSERT_TRUE(parseArguments(words(line), options, error)) << line << ": " << error;
         EXPECT_TRUE(options.viewsAGivenState()) << line;
     }
-    ASSERT_TRUE(parseArguments(words("--scene demo --state s.txt --lang ru --list-scenes"), options, error));
-    EXPECT_EQ(options.sceneName, "demo");
+    ASSERT_TRUE(parseArguments(words("--scene about --state s.txt --lang ru --list-scenes"), options, error));
+    EXPECT_EQ(options.sceneName, "about");
     EXPECT_EQ(options.statePath, "s.txt");
     EXPECT_EQ(options.language, "ru");
     EXPECT_TRUE(options.listScenes);

@@ -1,6 +1,7 @@
 #include "app/desktop/Runner.h"
 
 #include "core/Preferences.h"
+#include "stage/core/Application.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
 
@@ -38,6 +39,33 @@ int runProgram(const std::string& arguments, std::string* errors = nullptr)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How many pixels of the 1200-wide screenshots differ in red inside [x0, x1) × [y0, y1) (rows from the top).
+int differingPixels(const stage::Image& one, const stage::Image& other, int x0, int y0, int x1, int y1)
+{
+    int differing = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
+            differing += one.getData()[at] != other.getData()[at];
+        }
+    }
+    return differing;
+}
+
+bool canOpenAWindow()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    return stage::SdlBackend::create("probe", 8, 8, false) != nullptr;
+}
+
+// The user closes the window: the event waits for the run's first frame.
+void closeTheWindowBeforeTheFirstFrame()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+}
+
 // Runs in the test process keep their settings in a folder of their own too.
 class RunnerTest : public ::testing::Test {
 protected:
@@ -58,7 +86,7 @@ protected:
 TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
 {
     stage::test::TempDir dir;
-    std::ofstream(dir.path() + "input.txt") << "# press the demo's button\n10 tap 116 100\n30 tilt 0.5\n40 text Hei\n";
+    std::ofstream(dir.path() + "input.txt") << "# tap the splash\n10 tap 116 100\n30 tilt 0.5\n40 text Hei\n";
     int code = runProgram("--headless --size 360x240 --frames 45 --script '" + dir.path() + "input.txt' " +
                           "--screenshot '" + dir.path() + "early.png@5' --screenshot '" + dir.path() + "last.png'");
     ASSERT_EQ(code, kExitOk);
@@ -70,29 +98,34 @@ TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
     }
 }
 
-TEST_F(RunnerTest, ScriptedTapPressesTheDemoButton)
+TEST_F(RunnerTest, ScriptedTapFlipsTheGallerysToggle)
 {
-    // The button sits at (70, 60) of the 720 × 480 layout, its status text to the right of it.
+    // The sound toggle sits at (270, 372) of the 720 × 480 layout: (450, 620) of the window.
     stage::test::TempDir dir;
-    std::ofstream(dir.path() + "tap.txt") << "10 tap 117 100\n";
+    std::ofstream(dir.path() + "tap.txt") << "10 tap 450 620\n";
     std::ofstream(dir.path() + "none.txt") << "# nothing\n";
     for (const char* name : {"tap", "none"}) {
-        ASSERT_EQ(runProgram("--headless --frames 20 --assets '" + dir.path() + "' --script '" + dir.path() + name +
+        ASSERT_EQ(runProgram("--headless --scene gallery --frames 40 --script '" + dir.path() + name +
                              ".txt' --screenshot '" + dir.path() + name + ".png'"),
                   kExitOk);
     }
     stage::Image tapped, untouched;
     ASSERT_TRUE(tapped.initWithFile(dir.path() + "tap.png"));
     ASSERT_TRUE(untouched.initWithFile(dir.path() + "none.png"));
-    // Rows 680–720 from the top, columns 200–700: the status line.
-    int differing = 0;
-    for (int y = 680; y < 720; ++y) {
-        for (int x = 200; x < 700; ++x) {
-            std::size_t at = (std::size_t(y) * 1200 + x) * 4;
-            differing += tapped.getData()[at] != untouched.getData()[at];
-        }
-    }
-    EXPECT_GT(differing, 100);
+    EXPECT_GT(differingPixels(tapped, untouched, 420, 150, 480, 210), 100);
+}
+
+TEST_F(RunnerTest, TheGameStartsOnTheSplashWhichOffersContinueAfterItsSecond)
+{
+    stage::test::TempDir dir;
+    ASSERT_EQ(runProgram("--headless --frames 90 --screenshot '" + dir.path() + "early.png@30' --screenshot '" +
+                         dir.path() + "late.png'"),
+              kExitOk);
+    stage::Image early, late;
+    ASSERT_TRUE(early.initWithFile(dir.path() + "early.png"));
+    ASSERT_TRUE(late.initWithFile(dir.path() + "late.png"));
+    // The bottom-right corner: the spinner's place at first, the continue button's later.
+    EXPECT_GT(differingPixels(early, late, 1100, 720, 1200, 800), 1000);
 }
 
 TEST_F(RunnerTest, BadInputStopsWithExitCodeTwoAndFailuresWithOne)
@@ -152,12 +185,12 @@ TEST_F(RunnerTest, AnAssetFolderThatIsNotThereIsRefused)
 
 TEST_F(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
 {
-    // The demo takes no back key: the run stops before frame 3 is run, so the screenshot of
+    // The gallery takes no back key: the run stops before frame 3 is run, so the screenshot of
     // frame 10 is never taken.
     stage::test::TempDir dir;
     std::ofstream(dir.path() + "back.txt") << "3 back\n";
     std::string errors;
-    EXPECT_EQ(runProgram("--headless --frames 20 --script '" + dir.path() + "back.txt' --screenshot '" + dir.path() +
+    EXPECT_EQ(runProgram("--headless --scene gallery --frames 20 --script '" + dir.path() + "back.txt' --screenshot '" + dir.path() +
                              "shot.png@10'",
                          &errors),
               kExitFailed);
@@ -167,7 +200,7 @@ TEST_F(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
 TEST_F(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
 {
     stage::test::TempDir dir;
-    ASSERT_EQ(runProgram("--headless --scene demo --lang ru --size 1024x768 --screenshot '" + dir.path() + "ru.png'"),
+    ASSERT_EQ(runProgram("--headless --scene about --lang ru --size 1024x768 --screenshot '" + dir.path() + "ru.png'"),
               kExitOk);
     stage::Image image;
     ASSERT_TRUE(image.initWithFile(dir.path() + "ru.png"));
@@ -175,8 +208,8 @@ TEST_F(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
     EXPECT_EQ(image.getHeight(), 768);
     std::string errors;
     EXPECT_EQ(runProgram("--headless --scene nowhere", &errors), kExitBadInput);
-    EXPECT_NE(errors.find("there is no scene 'nowhere'; the scenes are: demo"), std::string::npos) << errors;
-    EXPECT_EQ(runProgram("--headless --scene demo --lang de"), kExitBadInput);
+    EXPECT_NE(errors.find("there is no scene 'nowhere'; the scenes are: splash, about, gallery"), std::string::npos) << errors;
+    EXPECT_EQ(runProgram("--headless --scene about --lang de"), kExitBadInput);
 }
 
 TEST_F(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
@@ -186,7 +219,7 @@ TEST_F(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
     RunnerOptions options;
     options.headless = true;
     options.frames = 2;
-    options.sceneName = "demo";
+    options.sceneName = "about";
     options.statePath = dir.path() + "state.txt";
     options.language = "ru";
     options.assetDirectory = dir.path();
@@ -200,7 +233,7 @@ TEST_F(RunnerTest, AStateFileReachesTheGameAndLeavesThePlayersStoreAlone)
 
     std::ofstream(dir.path() + "bad.txt") << "coins = 1\ncoins = lots\n";
     std::string errors;
-    EXPECT_EQ(runProgram("--headless --scene demo --state '" + dir.path() + "bad.txt'", &errors), kExitBadInput);
+    EXPECT_EQ(runProgram("--headless --scene about --state '" + dir.path() + "bad.txt'", &errors), kExitBadInput);
     EXPECT_NE(errors.find("bad.txt, line 2: 'lots' is not a number"), std::string::npos) << errors;
     EXPECT_EQ(runProgram("--headless --state '" + dir.path() + "'", &errors), kExitBadInput);
     EXPECT_NE(errors.find("is a folder, not a file"), std::string::npos) << errors;
@@ -225,14 +258,10 @@ TEST_F(RunnerTest, RunsInProcessWithoutTheAssetFolder)
 
 TEST_F(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!stage::SdlBackend::create("probe", 8, 8, false)) {
+    if (!canOpenAWindow()) {
         GTEST_SKIP() << "SDL cannot open a window here";
     }
-    // The user closes the window before the first frame.
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    closeTheWindowBeforeTheFirstFrame();
     stage::test::TempDir dir;
     RunnerOptions options;
     options.width = 240;
@@ -242,6 +271,42 @@ TEST_F(RunnerTest, AWindowClosedBeforeAScreenshotsFrameFailsTheRun)
     options.screenshots.push_back(Screenshot{dir.path() + "shot.png", 3});
     EXPECT_EQ(run(options), kExitFailed);
     EXPECT_FALSE(std::ifstream(dir.path() + "shot.png"));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(RunnerTest, TheSplashsPassageIsSavedWhenTheGameGoesToTheBackgroundAndReadAtTheNextStart)
+{
+    // The continue button comes at frame 62; the back key then leads on, and the background
+    // writes the count.
+    stage::test::TempDir dir;
+    std::ofstream(dir.path() + "script.txt") << "70 back\n75 background\n";
+    RunnerOptions options;
+    options.headless = true;
+    options.frames = 80;
+    options.scriptPath = dir.path() + "script.txt";
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_EQ(desktop::run(options), kExitOk);
+        EXPECT_EQ(stage::Application::getInstance(), nullptr) << "the runner tears the application down";
+        stage::UserDefault::destroyInstance();
+        EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("mainmenu"), run);
+    }
+}
+
+TEST_F(RunnerTest, ClosingTheWindowWritesTheStateThroughTheBackground)
+{
+    if (!canOpenAWindow()) {
+        GTEST_SKIP() << "SDL cannot open a window here";
+    }
+    closeTheWindowBeforeTheFirstFrame();
+    RunnerOptions options;
+    options.width = 240;
+    options.height = 160;
+    options.frames = 5;
+    ASSERT_FALSE(stage::UserDefault::getInstance()->hasKey("coins"));
+    EXPECT_EQ(run(options), kExitOk);
+    stage::UserDefault::destroyInstance();
+    EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("coins", -1), 30);
+    EXPECT_EQ(stage::Application::getInstance(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
