@@ -2,8 +2,14 @@
 
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
+#include "stage/core/TouchDispatcher.h"
+#include "stage/scene/DrawingOrder.h"
+#include "stage/scene/Scene.h"
 #include "stage/scene/ScrollView.h"
-#include "ui/ButtonTouchRouter.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 using namespace stage;
 
@@ -12,6 +18,103 @@ namespace {
 constexpr float kPressSpringSeconds = 0.2f;
 
 } // namespace
+
+class ButtonBase::TouchRouter : public TouchDelegate {
+public:
+    static TouchRouter& shared()
+    {
+        static TouchRouter router;
+        return router;
+    }
+
+    // Buttons are not retained here: a button always leaves the screen before it dies.
+    void add(ButtonBase* button)
+    {
+        if (std::find(mButtons.begin(), mButtons.end(), button) == mButtons.end()) {
+            mButtons.push_back(button);
+        }
+        // Asked every time: a director reset drops every receiver, buttons or not.
+        TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+        if (!dispatcher->isRegistered(this)) {
+            dispatcher->addTargetedDelegate(this, nullptr, kMenuHandlerPriority, true);
+        }
+    }
+
+    void remove(ButtonBase* button)
+    {
+        mButtons.erase(std::remove(mButtons.begin(), mButtons.end(), button), mButtons.end());
+        for (auto it = mOwners.begin(); it != mOwners.end();) {
+            it = it->second.get() == button ? mOwners.erase(it) : std::next(it);
+        }
+        if (mButtons.empty()) {
+            Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+        }
+    }
+
+    bool ccTouchBegan(Touch* touch, Event* event) override
+    {
+        const std::unordered_map<const Node*, int> order =
+            numberInDrawingOrder(Director::getInstance()->getRunningScene());
+        auto drawIndex = [&order](const ButtonBase* button) {
+            auto it = order.find(button);
+            return it == order.end() ? -1 : it->second;
+        };
+        std::vector<ButtonBase*> topmostFirst = mButtons;
+        std::stable_sort(topmostFirst.begin(), topmostFirst.end(),
+                         [&](const ButtonBase* a, const ButtonBase* b) { return drawIndex(a) > drawIndex(b); });
+        for (ButtonBase* button : topmostFirst) {
+            if (button->touchBegan(touch)) {
+                mOwners[touch] = button;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ccTouchMoved(Touch* touch, Event* event) override
+    {
+        auto it = mOwners.find(touch);
+        if (it != mOwners.end()) {
+            it->second->touchMoved(touch);
+        }
+    }
+
+    void ccTouchEnded(Touch* touch, Event* event) override
+    {
+        // Held across the call: the press may take the button off the screen.
+        if (RefPtr<ButtonBase> owner = takeOwner(touch)) {
+            owner->touchEnded(touch);
+        }
+    }
+
+    void ccTouchCancelled(Touch* touch, Event* event) override
+    {
+        if (RefPtr<ButtonBase> owner = takeOwner(touch)) {
+            owner->touchCancelled(touch);
+        }
+    }
+
+private:
+    RefPtr<ButtonBase> takeOwner(Touch* touch)
+    {
+        auto it = mOwners.find(touch);
+        if (it == mOwners.end()) {
+            return {};
+        }
+        RefPtr<ButtonBase> owner = it->second;
+        mOwners.erase(it);
+        return owner;
+    }
+
+    std::vector<ButtonBase*> mButtons;
+    /// Each touch a button took, and that button (held until the touch ends).
+    std::map<Touch*, RefPtr<ButtonBase>> mOwners;
+};
+
+const TouchDelegate* ButtonBase::touchReceiver()
+{
+    return &TouchRouter::shared();
+}
 
 ButtonBase::ButtonBase() = default;
 
@@ -34,7 +137,7 @@ void ButtonBase::setOriginalScale(float scale)
 void ButtonBase::onEnter()
 {
     Node::onEnter();
-    ButtonTouchRouter::shared().add(this);
+    TouchRouter::shared().add(this);
 }
 
 void ButtonBase::onExit()
@@ -43,7 +146,7 @@ void ButtonBase::onExit()
     // returns.
     RefPtr<ButtonBase> self(this);
     setTrackedTouch(nullptr);
-    ButtonTouchRouter::shared().remove(this);
+    TouchRouter::shared().remove(this);
     Node::onExit();
 }
 

@@ -4,12 +4,16 @@
 #include "stage/scene/Node.h"
 
 namespace stage {
+class TouchDelegate;
+}
+
+namespace stage {
 class FiniteTimeAction;
 }
 
 /// What every tappable widget of the game shares: it takes a tap on its own box, wherever it sits
 /// in the tree, and nothing else. While on screen it is offered touches by the one receiver all
-/// buttons share (ButtonTouchRouter), topmost first, and claims a touch only when it begins inside
+/// buttons share (touchReceiver()), topmost first, and claims a touch only when it begins inside
 /// its content rectangle as drawn now: never while disabled, hidden (itself or an ancestor), cut
 /// out of a scroll view or flattened (a closed popup scaled to 0). Moving off the box lifts the press and
 /// moving back resumes it; the press happens when the touch ends on the box.
@@ -30,11 +34,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// From the shared receiver: true when the button takes this touch.
-    bool touchBegan(stage::Touch* touch);
-    void touchMoved(stage::Touch* touch);
-    void touchEnded(stage::Touch* touch);
-    void touchCancelled(stage::Touch* touch);
+    /// The one touch receiver of every button on screen: a screen of twenty buttons registers
+    /// one receiver, not twenty. It is offered each touch at the menus' priority, gives it to the
+    /// topmost button (in drawing order) that takes it and that touch's moves and end to the same
+    /// button; it is registered while at least one button is on screen.
+    static const stage::TouchDelegate* touchReceiver();
 
 protected:
     ButtonBase();
@@ -55,6 +59,13 @@ protected:
     float mOriginalScale = 1;
 
 private:
+    class TouchRouter;
+
+    /// From the shared receiver: true when the button takes this touch.
+    bool touchBegan(stage::Touch* touch);
+    void touchMoved(stage::Touch* touch);
+    void touchEnded(stage::Touch* touch);
+    void touchCancelled(stage::Touch* touch);
     /// Whether `touch` is on the button as the player sees it now.
     bool isTouchOnButton(const stage::Touch* touch) const;
     void setTrackedTouch(stage::Touch* touch);

@@ -1,7 +1,9 @@
 // The game's include graph runs one way, floor by floor: the engine layer, then the services
 // (the host bridges and the sound manager), the core with the texts, the widgets, the screens and the runner.
 // A file may include its own floor or a lower one; the game's files include no circle (a header
-// and its source count as one unit); and no header of the core reaches <jni.h>.
+// and its source count as one unit; screens, which lead to one another through their scene()
+// functions, may name each other in their sources, but their headers form no circle); and no
+// header of the core reaches <jni.h>.
 
 #include "tests/support/TempDir.h"
 
@@ -12,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 
 const char* const kFolders[] = {"stage", "economy", "online", "platform", "ui",   "core",
                                 "match", "championship", "flow", "menus",  "app"};
+
+constexpr int kScreensFloor = 4;
 
 /// The floor of a file by its path from the source root; -1 for a file outside the game.
 int floorOf(const std::string& path)
@@ -44,7 +47,7 @@ int floorOf(const std::string& path)
         return 3;
     }
     if (top == "match" || top == "championship" || top == "flow" || top == "menus") {
-        return 4;
+        return kScreensFloor;
     }
     return top == "app" ? 5 : -1;
 }
@@ -62,7 +65,6 @@ struct SourceTree {
 
     explicit SourceTree(const fs::path& root)
     {
-        static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
         for (const char* folder : kFolders) {
             if (!fs::is_directory(root / folder)) {
                 continue;
@@ -75,14 +77,38 @@ struct SourceTree {
                 std::vector<std::string>& found = includes[fs::relative(entry.path(), root).generic_string()];
                 std::ifstream in(entry.path());
                 std::string line;
-                std::smatch match;
                 while (std::getline(in, line)) {
-                    if (std::regex_search(line, match, include)) {
-                        found.push_back(match[1] == "<" ? "<" + match[2].str() + ">" : match[2].str());
+                    if (std::string target = includedName(line); !target.empty()) {
+                        found.push_back(std::move(target));
                     }
                 }
             }
         }
+    }
+
+    /// What an #include line names: a quoted path as it stands, a system header as "<name>";
+    /// "" for any other line.
+    static std::string includedName(const std::string& line)
+    {
+        std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line[at] != '#') {
+            return "";
+        }
+        at = line.find_first_not_of(" \t", at + 1);
+        if (at == std::string::npos || line.compare(at, 7, "include") != 0) {
+            return "";
+        }
+        at = line.find_first_not_of(" \t", at + 7);
+        if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) {
+            return "";
+        }
+        const char close = line[at] == '<' ? '>' : '"';
+        const std::size_t end = line.find(close, at + 1);
+        if (end == std::string::npos) {
+            return "";
+        }
+        const std::string name = line.substr(at + 1, end - at - 1);
+        return close == '>' ? "<" + name + ">" : name;
     }
 
     /// Each include that goes up a floor, as "from -> to".
@@ -106,7 +132,13 @@ struct SourceTree {
         std::map<std::string, std::set<std::string>> edges;
         for (const auto& [file, targets] : includes) {
             for (const std::string& target : targets) {
-                if (floorOf(file) > 0 && floorOf(target) > 0 && unitOf(file) != unitOf(target)) {
+                if (floorOf(file) <= 0 || floorOf(target) <= 0 || unitOf(file) == unitOf(target)) {
+                    continue;
+                }
+                // A screen's source naming the screen it leads to is how screens meet.
+                const bool screenSourceToScreen = floorOf(file) == kScreensFloor && floorOf(target) == kScreensFloor &&
+                                                  file.substr(file.rfind('.')) == ".cpp";
+                if (!screenSourceToScreen) {
                     edges[unitOf(file)].insert(unitOf(target));
                 }
             }
@@ -205,6 +237,11 @@ TEST(IncludeGraph, EachBreachIsFound)
     write(root, "core/Report.cpp", "#include \"core/Engine.h\"\n");
     write(root, "ui/Soundmanager.cpp", "#include \"ui/Button.h\"\n");
     write(root, "menus/Menu.cpp", "#include \"core/Engine.h\"\n#include \"ui/Soundmanager.h\"\n");
+    // Two screens leading to each other through their sources is no circle.
+    write(root, "menus/About.cpp", "#include \"menus/About.h\"\n#include \"menus/Head.h\"\n");
+    write(root, "menus/About.h", "#pragma once\n");
+    write(root, "menus/Head.cpp", "#include \"menus/Head.h\"\n#include \"menus/About.h\"\n");
+    write(root, "menus/Head.h", "#pragma once\n");
 
     const SourceTree tree(root);
     EXPECT_EQ(joined(tree.upwardIncludes()), "economy/Shop.cpp -> core/Engine.h\n"

@@ -4,7 +4,6 @@
 #include "stage/scene/Sprite.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/ButtonItem.h"
-#include "ui/ButtonTouchRouter.h"
 #include "ui/ContinueButton.h"
 #include "ui/OnOffButton.h"
 
@@ -180,7 +179,7 @@ TEST_F(ButtonsTest, ButtonsTakeOnlyTheTouchesOnTheirOwnBoxes)
 TEST_F(ButtonsTest, AllButtonsShareOneTouchReceiverThatGoesWithTheLastOfThem)
 {
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    const TouchDelegate* router = &ButtonTouchRouter::shared();
+    const TouchDelegate* router = ButtonBase::touchReceiver();
     std::vector<ButtonItem*> buttons;
     for (int i = 0; i < 20; ++i) {
         buttons.push_back(addButton(Vec2(40 + 32 * i, 100), 0.3f));
