@@ -35,15 +35,20 @@ public:
 
 namespace {
 
-// Draw calls covering fewer pixels than this stay on the calling thread: waking helpers would
-// cost more than it saves. Bands are at least kBandRows rows high.
-constexpr double kSplitArea = 64 * 64 * 4;
+// Frames of fewer pixels than this are drawn on the calling thread: waking helpers would cost
+// more than it saves. Bands are at least kBandRows rows high.
+constexpr int kSplitArea = 64 * 64 * 4;
 constexpr int kBandRows = 8;
 constexpr int kMaxHelpers = 7;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
 constexpr int64_t kSubpixel = 1 << kSubpixelBits;
+
+// Corners are kept within this many pixels of the frame: with frames of at most kMaxSize pixels
+// a side, a position takes at most 29 bits in subpixels, so the products of two differences
+// (edge functions, areas) stay well inside 64 bits. Nothing this far out changes a pixel inside.
+constexpr double kGuardBand = 1 << 20;
 
 uint32_t pack(unsigned r, unsigned g, unsigned b, unsigned a)
 {
@@ -182,7 +187,8 @@ public:
         mStepRemainder = rowStep - mStepQuotient * mDivisor;
     }
 
-    // Narrows [first, last] to the pixels of the current row inside this edge.
+    // Narrows [first, last] to the pixels of the current row inside this edge; an edge far out
+    // on either side leaves first > last rather than a column outside the row.
     void clampSpan(int& first, int& last) const
     {
         if (mFlat) {
@@ -190,9 +196,9 @@ public:
                 last = first - 1;
             }
         } else if (mLeft) {
-            first = int(std::max<int64_t>(first, -mQuotient));
+            first = int(std::clamp<int64_t>(-mQuotient, first, int64_t(last) + 1));
         } else {
-            last = int(std::min<int64_t>(last, mQuotient));
+            last = int(std::clamp<int64_t>(mQuotient, int64_t(first) - 1, last));
         }
     }
 
@@ -227,10 +233,13 @@ Plane planeOf(const double* x, const double* y, double a0, double a1, double a2,
     return {a0, ddx, ddy};
 }
 
-// 16.16 fixed point, the precision texel coordinates are stepped in.
+// 16.16 fixed point, the precision texel coordinates are stepped in. Values beyond its range
+// (far outside the picture) are held at its ends and NaN reads as 0: sampling clamps them to
+// the picture's border either way.
 inline int32_t fixed(double value)
 {
-    return int32_t(std::lround(value * 65536.0));
+    double scaled = std::clamp(value * 65536.0, -2147483648.0, 2147483647.0);
+    return scaled == scaled ? int32_t(std::lround(scaled)) : 0;
 }
 
 // value + k·step in 16.16, wrapping like repeated adding would.
@@ -263,7 +272,12 @@ struct SpanColor {
     uint32_t flat = 0xFFFFFFFFu;
     int64_t start[4] = {}, step[4] = {};
 
-    static int64_t fixed32(double value) { return std::llround(value * 4294967296.0); }
+    // Held within 2^46, far beyond any channel (2^40), so that start + k·step cannot overflow.
+    static int64_t fixed32(double value)
+    {
+        constexpr double kLimit = double(int64_t(1) << 46);
+        return std::llround(std::clamp(value * 4294967296.0, -kLimit, kLimit));
+    }
 
     Pixel at(int k) const
     {
@@ -299,10 +313,73 @@ void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color
     }
 }
 
+// A corner as the guard-band clip works on it: position and attributes in double.
+struct Corner {
+    double x, y, u, v, color[4];
+};
+
+Corner cornerOf(const Vertex& v)
+{
+    return {v.x, v.y, v.u, v.v, {double(v.color.r), double(v.color.g), double(v.color.b), double(v.color.a)}};
+}
+
+Vertex vertexOf(const Corner& c)
+{
+    auto channel = [&](int k) { return uint8_t(std::clamp(std::lround(c.color[k]), 0L, 255L)); };
+    return Vertex{float(c.x), float(c.y), float(c.u), float(c.v), Color4B{channel(0), channel(1), channel(2), channel(3)}};
+}
+
+Corner between(const Corner& a, const Corner& b, double t)
+{
+    auto mix = [t](double p, double q) { return p + (q - p) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v),
+            {mix(a.color[0], b.color[0]), mix(a.color[1], b.color[1]), mix(a.color[2], b.color[2]),
+             mix(a.color[3], b.color[3])}};
+}
+
+// Keeps the part of the polygon `in` (count corners) where side · (coordinate − limit) ≤ 0, the
+// coordinate being x or y; returns the corners written to `out` (at most count + 1).
+int clipPolygon(const Corner* in, int count, Corner* out, double Corner::*axis, double limit, double side)
+{
+    int written = 0;
+    for (int k = 0; k < count; ++k) {
+        const Corner& a = in[k];
+        const Corner& b = in[(k + 1) % count];
+        double da = side * (a.*axis - limit), db = side * (b.*axis - limit);
+        if (da <= 0) {
+            out[written++] = a;
+        }
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+            out[written++] = between(a, b, da / (da - db));
+        }
+    }
+    return written;
+}
+
+bool isFinite(const Vertex& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 } // namespace
 
+/// A triangle set up for drawing: snapped corners turning clockwise on screen (positive area
+/// with rows running down), the pixels it may touch within the clip, its attribute planes, and
+/// the blend mode in force when it was drawn.
+struct HeadlessBackend::Triangle {
+    const HeadlessTexture* texture;
+    int64_t fx[3], fy[3];
+    int colFirst, colLast, rowFirst, rowLast;
+    double px0, py0;
+    Plane tu, tv;
+    int32_t stepU, stepV;
+    SpanColor color;
+    Plane channel[4];
+    bool additive;
+};
+
 HeadlessBackend::HeadlessBackend(int width, int height)
-    : mWidth(std::max(1, width)), mHeight(std::max(1, height)),
+    : mWidth(std::clamp(width, 1, kMaxSize)), mHeight(std::clamp(height, 1, kMaxSize)),
       mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size())
 {
     setClipRect(nullptr);
@@ -311,6 +388,9 @@ HeadlessBackend::HeadlessBackend(int width, int height)
 HeadlessBackend::~HeadlessBackend()
 {
     for (HeadlessTexture* texture : mTextures) {
+        delete texture;
+    }
+    for (HeadlessTexture* texture : mRetiredTextures) {
         delete texture;
     }
 }
@@ -333,18 +413,21 @@ BackendTexture* HeadlessBackend::createTexture(int width, int height, const uint
 void HeadlessBackend::destroyTexture(BackendTexture* texture)
 {
     auto* headless = static_cast<HeadlessTexture*>(texture);
-    if (mTextures.erase(headless)) {
+    if (!mTextures.erase(headless)) {
+        return;
+    }
+    if (mTriangles.empty()) {
         delete headless;
+    } else {
+        mRetiredTextures.push_back(headless);
     }
 }
 
 void HeadlessBackend::beginFrame(const Color4B& clearColor)
 {
-    const uint32_t clear = premultiplied(clearColor);
-    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        std::fill(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
-                  clear);
-    });
+    mTriangles.clear();
+    mClear = premultiplied(clearColor);
+    mClearPending = true;
     setClipRect(nullptr);
     mBlendMode = BlendMode::kNormal;
 }
@@ -357,13 +440,14 @@ void HeadlessBackend::setClipRect(const Rect* rect)
         mClipY1 = mHeight;
         return;
     }
-    // Pixels whose centres lie inside; rows counted from the top.
-    auto column = [this](float x) { return std::clamp(int(std::lround(x)), 0, mWidth); };
-    auto row = [this](float y) { return std::clamp(int(std::lround(mHeight - y)), 0, mHeight); };
-    mClipX0 = column(rect->getMinX());
-    mClipX1 = column(rect->getMaxX());
-    mClipY0 = row(rect->getMaxY());
-    mClipY1 = row(rect->getMinY());
+    // Pixels whose centres lie inside; rows counted from the top. NaN limits nothing.
+    auto nearest = [](double value, int size) {
+        return value == value ? int(std::lround(std::clamp(value, 0.0, double(size)))) : 0;
+    };
+    mClipX0 = nearest(rect->getMinX(), mWidth);
+    mClipX1 = nearest(rect->getMaxX(), mWidth);
+    mClipY0 = nearest(double(mHeight) - rect->getMaxY(), mHeight);
+    mClipY1 = nearest(double(mHeight) - rect->getMinY(), mHeight);
 }
 
 void HeadlessBackend::setBlendMode(BlendMode mode)
@@ -374,75 +458,55 @@ void HeadlessBackend::setBlendMode(BlendMode mode)
 void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                     const uint16_t* indices, int indexCount)
 {
-    const auto* headless = static_cast<const HeadlessTexture*>(texture);
-    auto valid = [&](int i) {
-        return indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount;
-    };
-    // A rough count of the pixels this call may touch decides whether splitting it pays.
-    double area = 0;
+    if (mClipX0 >= mClipX1 || mClipY0 >= mClipY1) {
+        return;
+    }
+    mDrawTexture = static_cast<const HeadlessTexture*>(texture);
+    const double guard[4] = {-kGuardBand, double(mWidth) + kGuardBand, -kGuardBand, double(mHeight) + kGuardBand};
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        if (!valid(i)) {
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
             assert(!"triangle index past the vertices");
             continue;
         }
         const Vertex& a = vertices[indices[i]];
         const Vertex& b = vertices[indices[i + 1]];
         const Vertex& c = vertices[indices[i + 2]];
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
-    }
-    forRows(mClipY0, mClipY1, area >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        for (int i = 0; i + 2 < indexCount; i += 3) {
-            if (!valid(i)) {
-                continue;
-            }
-            const Vertex& a = vertices[indices[i]];
-            const Vertex& b = vertices[indices[i + 1]];
-            const Vertex& c = vertices[indices[i + 2]];
-            // Most triangles miss a given band; a row range one pixel too wide rejects them
-            // cheaply, the exact test is drawTriangle's.
-            float top = mHeight - std::max({a.y, b.y, c.y}), bottom = mHeight - std::min({a.y, b.y, c.y});
-            if (bottom + 1 < rowBegin || top - 1 > rowEnd) {
-                continue;
-            }
-            drawTriangle(headless, a, b, c, rowBegin, rowEnd);
+        if (!isFinite(a) || !isFinite(b) || !isFinite(c)) {
+            continue;
         }
-    });
-}
-
-void HeadlessBackend::forRows(int rowBegin, int rowEnd, bool share, const std::function<void(int, int)>& rows)
-{
-    const int count = rowEnd - rowBegin;
-    if (!share || count < 2 * kBandRows || !workers()) {
-        rows(rowBegin, rowEnd);
-        return;
-    }
-    // More bands than threads even out sprites that bunch up in a few rows.
-    const int bands = std::min(count / kBandRows, mWorkers->getThreadCount() * 4);
-    mWorkers->run(bands, [&](int band) { rows(rowBegin + count * band / bands, rowBegin + count * (band + 1) / bands); });
-}
-
-BandWorkers* HeadlessBackend::workers()
-{
-    if (!mWorkers) {
-        int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMaxHelpers);
-        if (helpers == 0) {
-            return nullptr;
+        auto inside = [&](const Vertex& v) {
+            return v.x >= guard[0] && v.x <= guard[1] && v.y >= guard[2] && v.y <= guard[3];
+        };
+        if (inside(a) && inside(b) && inside(c)) {
+            recordTriangle(a, b, c);
+            continue;
         }
-        mWorkers = std::make_unique<BandWorkers>(helpers);
+        // Each side of the guard band adds at most one corner.
+        Corner polygon[2][8] = {{cornerOf(a), cornerOf(b), cornerOf(c)}};
+        int count = 3;
+        count = clipPolygon(polygon[0], count, polygon[1], &Corner::x, guard[0], -1);
+        count = clipPolygon(polygon[1], count, polygon[0], &Corner::x, guard[1], 1);
+        count = clipPolygon(polygon[0], count, polygon[1], &Corner::y, guard[2], -1);
+        count = clipPolygon(polygon[1], count, polygon[0], &Corner::y, guard[3], 1);
+        for (int k = 1; k + 1 < count; ++k) {
+            recordTriangle(vertexOf(polygon[0][0]), vertexOf(polygon[0][k]), vertexOf(polygon[0][k + 1]));
+        }
     }
-    return mWorkers.get();
 }
 
-void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex& va, const Vertex& vb,
-                                   const Vertex& vc, int rowBegin, int rowEnd)
+void HeadlessBackend::recordTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
 {
+    Triangle t;
+    t.texture = mDrawTexture;
+    t.additive = mBlendMode == BlendMode::kAdditive;
     const Vertex* v[3] = {&va, &vb, &vc};
     // Rows run top to bottom here, so y is turned over.
-    int64_t fx[3], fy[3];
     for (int k = 0; k < 3; ++k) {
-        fx[k] = std::llround(double(v[k]->x) * kSubpixel);
-        fy[k] = std::llround((double(mHeight) - v[k]->y) * kSubpixel);
+        t.fx[k] = std::llround(double(v[k]->x) * kSubpixel);
+        t.fy[k] = std::llround((double(mHeight) - v[k]->y) * kSubpixel);
     }
+    int64_t* fx = t.fx;
+    int64_t* fy = t.fy;
     int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fy[1] - fy[0]) * (fx[2] - fx[0]);
     if (area == 0) {
         return;
@@ -453,19 +517,18 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         std::swap(fy[1], fy[2]);
         area = -area;
     }
-
-    int64_t minX = std::min({fx[0], fx[1], fx[2]}), maxX = std::max({fx[0], fx[1], fx[2]});
-    int64_t minY = std::min({fy[0], fy[1], fy[2]}), maxY = std::max({fy[0], fy[1], fy[2]});
-    int colFirst = std::max<int64_t>(mClipX0, floorDiv(minX, kSubpixel));
-    int colLast = std::min<int64_t>(mClipX1 - 1, floorDiv(maxX, kSubpixel));
-    int rowFirst = std::max<int64_t>(rowBegin, floorDiv(minY, kSubpixel));
-    int rowLast = std::min<int64_t>(rowEnd - 1, floorDiv(maxY, kSubpixel));
-    if (colFirst > colLast || rowFirst > rowLast) {
+    // Every bound is clamped in 64 bits before it narrows to a pixel index.
+    auto pixelRange = [](int64_t lo, int64_t hi, int first, int end, int& outFirst, int& outLast) {
+        outFirst = int(std::clamp<int64_t>(floorDiv(lo, kSubpixel), first, end));
+        outLast = int(std::clamp<int64_t>(floorDiv(hi, kSubpixel), int64_t(first) - 1, end - 1));
+    };
+    pixelRange(std::min({fx[0], fx[1], fx[2]}), std::max({fx[0], fx[1], fx[2]}), mClipX0, mClipX1, t.colFirst,
+               t.colLast);
+    pixelRange(std::min({fy[0], fy[1], fy[2]}), std::max({fy[0], fy[1], fy[2]}), mClipY0, mClipY1, t.rowFirst,
+               t.rowLast);
+    if (t.colFirst > t.colLast || t.rowFirst > t.rowLast) {
         return;
     }
-    EdgeWalker edges[3] = {EdgeWalker(fx[0], fy[0], fx[1], fy[1], rowFirst),
-                           EdgeWalker(fx[1], fy[1], fx[2], fy[2], rowFirst),
-                           EdgeWalker(fx[2], fy[2], fx[0], fy[0], rowFirst)};
 
     // Attributes over the triangle, in pixel units of the target.
     double px[3], py[3];
@@ -473,28 +536,26 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         px[k] = double(fx[k]) / kSubpixel;
         py[k] = double(fy[k]) / kSubpixel;
     }
+    t.px0 = px[0];
+    t.py0 = py[0];
     double pixelArea = double(area) / double(kSubpixel * kSubpixel);
-    const int texW = texture ? texture->getPixelWidth() : 1;
-    const int texH = texture ? texture->getPixelHeight() : 1;
+    const int texW = t.texture ? t.texture->getPixelWidth() : 1;
+    const int texH = t.texture ? t.texture->getPixelHeight() : 1;
     // Texel coordinates with texel centres at whole numbers.
-    Plane tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
-    Plane tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
-    const int32_t stepU = fixed(tu.ddx);
-    const int32_t stepV = fixed(tv.ddx);
-    // Past the last texel (or before the first) the sample is that texel alone: coordinates are
-    // held at the border, where the padding repeats it.
-    const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
+    t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
+    t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    t.stepU = fixed(t.tu.ddx);
+    t.stepV = fixed(t.tv.ddx);
 
-    SpanColor color;
+    SpanColor& color = t.color;
     color.flat = premultiplied(va.color);
-    Plane channel[4];
     if (va.color != vb.color || va.color != vc.color) {
         color.kind = SpanColor::kRamp;
         const uint8_t Color4B::*members[4] = {&Color4B::r, &Color4B::g, &Color4B::b, &Color4B::a};
         for (int c = 0; c < 4; ++c) {
-            channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
-                                 v[2]->color.*members[c], pixelArea);
-            color.step[c] = SpanColor::fixed32(channel[c].ddx);
+            t.channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
+                                   v[2]->color.*members[c], pixelArea);
+            color.step[c] = SpanColor::fixed32(t.channel[c].ddx);
         }
     } else if (color.flat == 0xFFFFFFFFu) {
         color.kind = SpanColor::kWhite;
@@ -503,10 +564,30 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
     } else {
         color.kind = SpanColor::kTint;
     }
-    const bool additive = mBlendMode == BlendMode::kAdditive;
+    mTriangles.push_back(t);
+}
+
+void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
+{
+    const int rowFirst = std::max(t.rowFirst, rowBegin), rowLast = std::min(t.rowLast, rowEnd - 1);
+    if (rowFirst > rowLast) {
+        return;
+    }
+    EdgeWalker edges[3] = {EdgeWalker(t.fx[0], t.fy[0], t.fx[1], t.fy[1], rowFirst),
+                           EdgeWalker(t.fx[1], t.fy[1], t.fx[2], t.fy[2], rowFirst),
+                           EdgeWalker(t.fx[2], t.fy[2], t.fx[0], t.fy[0], rowFirst)};
+    const HeadlessTexture* texture = t.texture;
+    const int texW = texture ? texture->getPixelWidth() : 1;
+    const int texH = texture ? texture->getPixelHeight() : 1;
+    // Past the last texel (or before the first) the sample is that texel alone: coordinates are
+    // held at the border, where the padding repeats it.
+    const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
+    const int32_t stepU = t.stepU, stepV = t.stepV;
+    SpanColor color = t.color;
+    const bool additive = t.additive;
 
     for (int j = rowFirst; j <= rowLast; ++j) {
-        int first = colFirst, last = colLast;
+        int first = t.colFirst, last = t.colLast;
         for (EdgeWalker& edge : edges) {
             edge.clampSpan(first, last);
             edge.nextRow();
@@ -519,7 +600,7 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         double cx = first + 0.5, cy = j + 0.5;
         if (color.kind == SpanColor::kRamp) {
             for (int c = 0; c < 4; ++c) {
-                color.start[c] = SpanColor::fixed32(channel[c].at(cx, cy, px[0], py[0]));
+                color.start[c] = SpanColor::fixed32(t.channel[c].at(cx, cy, t.px0, t.py0));
             }
         }
         if (!texture) {
@@ -531,8 +612,8 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
             }
             continue;
         }
-        const int32_t u = fixed(tu.at(cx, cy, px[0], py[0]));
-        const int32_t w = fixed(tv.at(cx, cy, px[0], py[0]));
+        const int32_t u = fixed(t.tu.at(cx, cy, t.px0, t.py0));
+        const int32_t w = fixed(t.tv.at(cx, cy, t.px0, t.py0));
         const uint32_t* texels = texture->origin();
         const int stride = texture->mStride;
         // A sprite drawn at its own size on whole pixels reads every texel exactly: with no
@@ -555,11 +636,59 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
 void HeadlessBackend::endFrame()
 {
     flushPendingDraws();
-    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        std::copy(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
-                  mFinished.begin() + std::ptrdiff_t(rowBegin) * mWidth);
+    // Each band starts from the clear colour (or, without beginFrame, from the last frame), then
+    // every recorded triangle that reaches it is drawn in order.
+    forRows([&](int rowBegin, int rowEnd) {
+        auto begin = mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth;
+        auto end = mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth;
+        if (mClearPending) {
+            std::fill(begin, end, mClear);
+        } else {
+            std::copy(mFinished.begin() + (begin - mTarget.begin()), mFinished.begin() + (end - mTarget.begin()), begin);
+        }
+        for (const Triangle& triangle : mTriangles) {
+            if (triangle.rowLast >= rowBegin && triangle.rowFirst < rowEnd) {
+                drawTriangle(triangle, rowBegin, rowEnd);
+            }
+        }
     });
+    mTarget.swap(mFinished);
+    mTriangles.clear();
+    mClearPending = false;
     mHasFrame = true;
+    for (HeadlessTexture* texture : mRetiredTextures) {
+        delete texture;
+    }
+    mRetiredTextures.clear();
+}
+
+void HeadlessBackend::forRows(const std::function<void(int, int)>& rows)
+{
+    const bool share = mWidth * mHeight >= kSplitArea && mHeight >= 2 * kBandRows;
+    if (!share || !workers()) {
+        rows(0, mHeight);
+        return;
+    }
+    // More bands than threads even out sprites that bunch up in a few rows.
+    const int bands = std::min(mHeight / kBandRows, mWorkers->getThreadCount() * 4);
+    mWorkers->run(bands, [&](int band) { rows(mHeight * band / bands, mHeight * (band + 1) / bands); });
+}
+
+BandWorkers* HeadlessBackend::workers()
+{
+    if (!mWorkers) {
+        int helpers = std::clamp(BandWorkers::availableCpus() - 1, 0, kMaxHelpers);
+        if (helpers == 0) {
+            return nullptr;
+        }
+        mWorkers = std::make_unique<BandWorkers>(helpers);
+    }
+    return mWorkers.get();
+}
+
+int HeadlessBackend::getThreadCount() const
+{
+    return mWorkers ? mWorkers->getThreadCount() : 1;
 }
 
 bool HeadlessBackend::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)

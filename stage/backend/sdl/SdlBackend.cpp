@@ -1,5 +1,6 @@
 #include "stage/backend/sdl/SdlBackend.h"
 
+#include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/base/Log.h"
 
 #include <SDL.h>
@@ -66,17 +67,34 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
     }
     int pixelWidth = width, pixelHeight = height;
     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
-    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, pixelWidth, pixelHeight));
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, pixelWidth, pixelHeight, software));
     if (!backend->mFrame) {
-        logInfo(kTag, "the renderer cannot draw into textures: %s", SDL_GetError());
+        logInfo(kTag, "the renderer cannot hold the frame in a texture: %s", SDL_GetError());
         return nullptr;
+    }
+    if (software) {
+        logInfo(kTag, "only SDL's software renderer: frames drawn by our rasteriser into a streaming texture");
+    } else {
+        logInfo(kTag, "drawing through SDL's %s renderer", info.name ? info.name : "unnamed");
     }
     return backend;
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software)
     : mWindow(window), mRenderer(renderer), mWidth(width), mHeight(height)
 {
+    if (software) {
+        // The headless frame's packing: premultiplied, r in the low byte. It is shown as it is
+        // (the window has no alpha), so nothing blends it.
+        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (mFrame) {
+            SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+            mSoftware = std::make_unique<HeadlessBackend>(width, height);
+        }
+        return;
+    }
     mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!mFrame) {
         return;
@@ -93,6 +111,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, in
 
 SdlBackend::~SdlBackend()
 {
+    mSoftware.reset();
     for (SdlTexture* texture : mTextures) {
         SDL_DestroyTexture(texture->mTexture);
         delete texture;
@@ -118,6 +137,9 @@ float SdlBackend::getPixelsPerWindowUnit() const
 
 BackendTexture* SdlBackend::createTexture(int width, int height, const uint8_t* rgba)
 {
+    if (mSoftware) {
+        return mSoftware->createTexture(width, height, rgba);
+    }
     if (width <= 0 || height <= 0 || !rgba) {
         return nullptr;
     }
@@ -145,6 +167,10 @@ BackendTexture* SdlBackend::createTexture(int width, int height, const uint8_t* 
 
 void SdlBackend::destroyTexture(BackendTexture* texture)
 {
+    if (mSoftware) {
+        mSoftware->destroyTexture(texture);
+        return;
+    }
     auto* sdl = static_cast<SdlTexture*>(texture);
     if (mTextures.erase(sdl)) {
         SDL_DestroyTexture(sdl->mTexture);
@@ -154,6 +180,10 @@ void SdlBackend::destroyTexture(BackendTexture* texture)
 
 void SdlBackend::beginFrame(const Color4B& clearColor)
 {
+    if (mSoftware) {
+        mSoftware->beginFrame(clearColor);
+        return;
+    }
     SDL_SetRenderTarget(mRenderer, mFrame);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mBlendMode = BlendMode::kNormal;
@@ -185,6 +215,10 @@ void SdlBackend::applyBlendMode(SDL_Texture* texture)
 void SdlBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                const uint16_t* indices, int indexCount)
 {
+    if (mSoftware) {
+        mSoftware->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
@@ -207,6 +241,10 @@ void SdlBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, 
 
 void SdlBackend::setClipRect(const Rect* rect)
 {
+    if (mSoftware) {
+        mSoftware->setClipRect(rect);
+        return;
+    }
     if (!rect) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
@@ -220,14 +258,23 @@ void SdlBackend::setClipRect(const Rect* rect)
 
 void SdlBackend::setBlendMode(BlendMode mode)
 {
+    if (mSoftware) {
+        mSoftware->setBlendMode(mode);
+        return;
+    }
     mBlendMode = mode;
 }
 
 void SdlBackend::endFrame()
 {
     flushPendingDraws();
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderTarget(mRenderer, nullptr);
+    if (mSoftware) {
+        mSoftware->endFrame();
+        SDL_UpdateTexture(mFrame, nullptr, mSoftware->getFramePixels(), mWidth * 4);
+    } else {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        SDL_SetRenderTarget(mRenderer, nullptr);
+    }
     SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
     mHasFrame = true;
@@ -235,6 +282,9 @@ void SdlBackend::endFrame()
 
 bool SdlBackend::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 {
+    if (mSoftware) {
+        return mSoftware->readPixels(rgba, width, height);
+    }
     if (!mHasFrame) {
         return false;
     }

@@ -12,13 +12,16 @@ struct SDL_Window;
 
 namespace stage {
 
+class HeadlessBackend;
 class SdlTexture;
 
-/// Draws into an SDL window: textured triangles through SDL_RenderGeometry (so every affine
-/// transform, tint and opacity is exact), linear filtering, vsync, premultiplied blending where
-/// the renderer can compose blend modes (straight alpha otherwise). Each frame is drawn into a
-/// texture first, so the last finished frame can be read back. Owns the window; textures still
-/// alive when it is destroyed are freed with it.
+/// Draws into an SDL window. With a GPU renderer: textured triangles through SDL_RenderGeometry
+/// (so every affine transform, tint and opacity is exact), linear filtering, vsync,
+/// premultiplied blending where the renderer can compose blend modes (straight alpha otherwise),
+/// each frame drawn into a texture first so that it can be read back. When SDL offers only its
+/// software renderer (no GPU, a virtual X server), which is too slow for a frame of sprites, the
+/// frame is drawn by the headless rasteriser and shown through one streaming texture. Owns the
+/// window; textures still alive when it is destroyed are freed with it.
 class SdlBackend : public RenderBackend {
 public:
     /// Opens a window of `width` × `height` (or the whole screen); null and one log line (tag
@@ -43,9 +46,11 @@ public:
     float getPixelsPerWindowUnit() const;
     /// False when the renderer could not compose the premultiplied blend and straight alpha is used.
     bool isPremultiplied() const { return mPremultiplied; }
+    /// True when frames are drawn by the headless rasteriser because SDL has no GPU renderer.
+    bool isSoftwareFallback() const { return mSoftware != nullptr; }
 
 private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height);
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software);
     void applyBlendMode(SDL_Texture* texture);
 
     SDL_Window* mWindow;
@@ -57,6 +62,8 @@ private:
     bool mHasFrame = false;
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<SdlTexture*> mTextures;
+    /// Draws every frame when the renderer is SDL's software one; mFrame is then its streaming copy.
+    std::unique_ptr<HeadlessBackend> mSoftware;
 };
 
 } // namespace stage
