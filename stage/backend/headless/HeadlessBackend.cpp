@@ -134,7 +134,7 @@ inline Pixel bilinear(const uint32_t* top, int stride, unsigned wx, unsigned wy)
 // source leaves the destination as it was, an opaque one replaces it (x·255/255 rounds to x).
 inline Pixel blendOver(Pixel src, Pixel dst)
 {
-    return src + scale255(dst, 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 4, 5, 6, 7));
+    return src + scale255(dst, 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7));
 }
 
 inline Pixel blendAdd(Pixel src, Pixel dst)
@@ -233,13 +233,13 @@ Plane planeOf(const double* x, const double* y, double a0, double a1, double a2,
     return {a0, ddx, ddy};
 }
 
-// 16.16 fixed point, the precision texel coordinates are stepped in. Values beyond its range
-// (far outside the picture) are held at its ends and NaN reads as 0: sampling clamps them to
-// the picture's border either way.
+// 16.16 fixed point, the precision texel coordinates are stepped in, rounded half away from
+// zero. Values beyond its range (far outside the picture) are held at its ends and NaN reads as
+// 0: sampling clamps them to the picture's border either way.
 inline int32_t fixed(double value)
 {
     double scaled = std::clamp(value * 65536.0, -2147483648.0, 2147483647.0);
-    return scaled == scaled ? int32_t(std::lround(scaled)) : 0;
+    return scaled == scaled ? int32_t(scaled + (scaled < 0 ? -0.5 : 0.5)) : 0;
 }
 
 // value + k·step in 16.16, wrapping like repeated adding would.
@@ -248,18 +248,41 @@ inline int32_t stepped(int32_t value, int32_t step, int k)
     return int32_t(uint32_t(value) + uint32_t(k) * uint32_t(step));
 }
 
-// Blends `count` premultiplied source pixels, sourceAt(0) … sourceAt(count − 1), onto `out`.
-template <typename SourceAt>
-void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt)
+// Two pixels side by side in one vector: a in lanes 0..3, b in lanes 4..7.
+inline Pixel pair(Pixel a, Pixel b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+}
+
+struct Unshaded {
+    Pixel operator()(Pixel sources, int) const { return sources; }
+};
+
+// Blends `count` premultiplied source pixels, shade(sourceAt(k), sourceAt(k + 1)) for k = 0,
+// 2, 4 …, onto `out`, two pixels at a time (the arithmetic costs the same for two as for one).
+// An odd last pixel is paired with itself and only its half is written.
+template <bool kAdditive, typename SourceAt, typename Shade>
+void blendPairs(uint32_t* out, int count, SourceAt sourceAt, Shade shade)
+{
+    auto blend = [](Pixel src, Pixel dst) { return kAdditive ? blendAdd(src, dst) : blendOver(src, dst); };
+    int k = 0;
+    for (; k + 2 <= count; k += 2) {
+        Bytes bytes = __builtin_convertvector(blend(shade(pair(sourceAt(k), sourceAt(k + 1)), k), widen(out + k, 8)), Bytes);
+        std::memcpy(out + k, &bytes, 8);
+    }
+    if (k < count) {
+        Pixel last = sourceAt(k);
+        out[k] = pack(blend(shade(pair(last, last), k), unpack(out[k])));
+    }
+}
+
+template <typename SourceAt, typename Shade = Unshaded>
+void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt, Shade shade = {})
 {
     if (additive) {
-        for (int k = 0; k < count; ++k) {
-            out[k] = pack(blendAdd(sourceAt(k), unpack(out[k])));
-        }
+        blendPairs<true>(out, count, sourceAt, shade);
     } else {
-        for (int k = 0; k < count; ++k) {
-            out[k] = pack(blendOver(sourceAt(k), unpack(out[k])));
-        }
+        blendPairs<false>(out, count, sourceAt, shade);
     }
 }
 
@@ -302,13 +325,17 @@ void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color
         blendSpan(out, count, additive, texelAt);
         break;
     case SpanColor::kOpacity:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), splat(flat[3])); });
+        blendSpan(out, count, additive, texelAt,
+                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int) { return scale255(texels, alpha); });
         break;
     case SpanColor::kTint:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), flat); });
+        blendSpan(out, count, additive, texelAt,
+                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int) { return scale255(texels, tint); });
         break;
     case SpanColor::kRamp:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), color.at(k)); });
+        blendSpan(out, count, additive, texelAt, [=] [[gnu::always_inline]] (Pixel texels, int k) {
+            return scale255(texels, pair(color.at(k), color.at(k + 1)));
+        });
         break;
     }
 }
@@ -624,11 +651,22 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
             blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return unpack(row[k]); });
             continue;
         }
-        blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
-            int32_t su = std::clamp(stepped(u, stepU, k), -0x10000, maxU);
-            int32_t sv = std::clamp(stepped(w, stepV, k), -0x10000, maxV);
+        auto sample = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
             uint32_t wx = (uint32_t(su) >> 8) & 0xFF, wy = (uint32_t(sv) >> 8) & 0xFF;
             return bilinear(texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), stride, wx, wy);
+        };
+        // Coordinates are linear along the span: when both of its ends sample inside the padded
+        // picture, so does every pixel between them, and no tap needs holding at the border.
+        auto inside = [](int64_t value, int32_t max) { return value >= -0x10000 && value <= max; };
+        if (inside(u, maxU) && inside(int64_t(u) + int64_t(count - 1) * stepU, maxU) && inside(w, maxV) &&
+            inside(int64_t(w) + int64_t(count - 1) * stepV, maxV)) {
+            blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
+                return sample(stepped(u, stepU, k), stepped(w, stepV, k));
+            });
+            continue;
+        }
+        blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
+            return sample(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
         });
     }
 }
