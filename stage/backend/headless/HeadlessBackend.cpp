@@ -377,7 +377,10 @@ int clipPolygon(const Corner* in, int count, Corner* out, double Corner::*axis, 
             out[written++] = a;
         }
         if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
-            out[written++] = between(a, b, da / (da - db));
+            // Interpolating between corners 10^38 apart loses far more than the guard band's
+            // width: the crossing is put on the limit exactly.
+            out[written] = between(a, b, da / (da - db));
+            out[written++].*axis = limit;
         }
     }
     return written;
@@ -527,6 +530,14 @@ void HeadlessBackend::recordTriangle(const Vertex& va, const Vertex& vb, const V
     t.texture = mDrawTexture;
     t.additive = mBlendMode == BlendMode::kAdditive;
     const Vertex* v[3] = {&va, &vb, &vc};
+    // drawTriangles clipped the corners to the guard band; a corner any further out (rounding of
+    // the clip) would overflow the edge arithmetic, so it is checked rather than trusted.
+    constexpr double kReach = kGuardBand + 2.0 * kMaxSize;
+    for (const Vertex* corner : v) {
+        if (!(std::abs(corner->x) <= kReach && std::abs(corner->y) <= kReach)) {
+            return;
+        }
+    }
     // Rows run top to bottom here, so y is turned over.
     for (int k = 0; k < 3; ++k) {
         t.fx[k] = std::llround(double(v[k]->x) * kSubpixel);
