@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace stage {
@@ -34,6 +35,40 @@ SDL_BlendMode premultipliedAdd()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
+// What a GL renderer draws with when that is the CPU (Mesa's rasterisers behind a virtual X
+// server or a missing driver): "GL on llvmpipe" and the like; empty for a GPU or another renderer.
+std::string rasteriserOnTheCpu(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) {
+        return "";
+    }
+    // The renderer's context is current: its GL_RENDERER string names the rasteriser.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;
+    if (!name) {
+        return "";
+    }
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (std::strstr(name, cpu)) {
+            return std::string(info.name) + " on " + name;
+        }
+    }
+    return "";
+}
+
+int softwareDriverIndex()
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 uint8_t straight(unsigned value, unsigned alpha)
 {
     return alpha == 0 ? 0 : uint8_t(std::min(255u, (value * 255 + alpha / 2) / alpha));
@@ -55,8 +90,16 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
         logInfo(kTag, "cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer would show its window through a second, GL renderer; without a
+    // GPU that costs more than drawing the frame, so it goes to the window system directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    std::string cpuRasteriser = renderer ? rasteriserOnTheCpu(renderer) : "";
+    if (!cpuRasteriser.empty()) {
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, softwareDriverIndex(), 0);
+    }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     }
@@ -75,7 +118,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
         return nullptr;
     }
     if (software) {
-        logInfo(kTag, "only SDL's software renderer: frames drawn by our rasteriser into a streaming texture");
+        logInfo(kTag, "no GPU renderer (%s): frames drawn by our rasteriser into a streaming texture",
+                cpuRasteriser.empty() ? "SDL offers only its software one" : cpuRasteriser.c_str());
     } else {
         logInfo(kTag, "drawing through SDL's %s renderer", info.name ? info.name : "unnamed");
     }
