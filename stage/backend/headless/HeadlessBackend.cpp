@@ -3,6 +3,10 @@
 #include "stage/backend/headless/BandWorkers.h"
 #include "stage/render/Image.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -91,10 +95,15 @@ inline uint32_t pack(Pixel p)
 }
 
 // Every lane times the matching lane of k / 255, rounded as mul255 rounds, lanes of k in 0..255.
+// (t + (t >> 8)) >> 8 equals the high half of t · 257 for every 16-bit t, one multiply on SSE2.
 inline Pixel scale255(Pixel p, Pixel k)
 {
     Pixel t = p * k + 128;
+#ifdef __SSE2__
+    return Pixel(_mm_mulhi_epu16(__m128i(t), _mm_set1_epi16(257)));
+#else
     return (t + (t >> 8)) >> 8;
+#endif
 }
 
 inline Pixel splat(unsigned k)
@@ -667,10 +676,12 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
             return bilinear(texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), stride, wx, wy);
         };
         // Coordinates are linear along the span: when both of its ends sample inside the padded
-        // picture, so does every pixel between them, and no tap needs holding at the border.
-        auto inside = [](int64_t value, int32_t max) { return value >= -0x10000 && value <= max; };
-        if (inside(u, maxU) && inside(int64_t(u) + int64_t(count - 1) * stepU, maxU) && inside(w, maxV) &&
-            inside(int64_t(w) + int64_t(count - 1) * stepV, maxV)) {
+        // picture, so does every pixel between them, and no tap needs holding at the border. A
+        // sample up to a texel past the last one blends that texel with its copy in the padding,
+        // which gives the same as holding it there.
+        auto inside = [](int64_t value, int size) { return value >= -0x10000 && value < int64_t(size) << 16; };
+        if (inside(u, texW) && inside(int64_t(u) + int64_t(count - 1) * stepU, texW) && inside(w, texH) &&
+            inside(int64_t(w) + int64_t(count - 1) * stepV, texH)) {
             blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
                 return sample(stepped(u, stepU, k), stepped(w, stepV, k));
             });

@@ -214,17 +214,19 @@ TEST(HeadlessBackendTest, AnyCoordinatesAreClippedOrSkippedInsideTheFrame)
     const float big = std::numeric_limits<float>::max();
     struct Case {
         const char* name;
-        Vertex corners[3];
-        int red; // pixels drawn red, of the 200 × 100
+        float corners[3][4]; // x, y, u, v
+        int red;             // pixels drawn red, of the 200 × 100
     };
     const Case cases[] = {
-        {"covers the frame from billions of pixels away", {{-4e9f, -4e9f}, {8e9f, -4e9f}, {-4e9f, 8e9f}}, 20000},
-        {"the largest floats", {{-big / 3, -big / 3}, {big, -big / 3}, {-big / 3, big}}, 20000},
-        {"a sliver billions of pixels long through rows 40 to 59", {{-3e9f, 40}, {3e9f, 40}, {0, 60}}, 200 * 20},
-        {"wholly far outside", {{1e9f, 1e9f}, {2e9f, 1e9f}, {1e9f, 2e9f}}, 0},
-        {"a corner at infinity", {{0, 0}, {inf, 0}, {0, inf}}, 0},
-        {"a corner at minus infinity", {{-inf, -inf}, {200, 0}, {0, 100}}, 0},
-        {"a NaN corner", {{nan, 0}, {200, 0}, {0, 100}}, 0},
+        {"covers the frame from billions of pixels away", {{-4e9f, -4e9f, 0, 0}, {8e9f, -4e9f, 0, 0}, {-4e9f, 8e9f, 0, 0}},
+         20000},
+        {"the largest floats", {{-big / 3, -big / 3, 0, 0}, {big, -big / 3, 0, 0}, {-big / 3, big, 0, 0}}, 20000},
+        {"a sliver billions of pixels long through rows 40 to 59", {{-3e9f, 40, 0, 0}, {3e9f, 40, 0, 0}, {0, 60, 0, 0}},
+         200 * 20},
+        {"wholly far outside", {{1e9f, 1e9f, 0, 0}, {2e9f, 1e9f, 0, 0}, {1e9f, 2e9f, 0, 0}}, 0},
+        {"a corner at infinity", {{0, 0, 0, 0}, {inf, 0, 0, 0}, {0, inf, 0, 0}}, 0},
+        {"a corner at minus infinity", {{-inf, -inf, 0, 0}, {200, 0, 0, 0}, {0, 100, 0, 0}}, 0},
+        {"a NaN corner", {{nan, 0, 0, 0}, {200, 0, 0, 0}, {0, 100, 0, 0}}, 0},
         {"texture coordinates NaN and huge", {{-1e6f, -1e6f, nan, 0}, {3e6f, -1e6f, 3e38f, -inf}, {-1e6f, 3e6f, 0, 1e30f}},
          20000},
     };
@@ -235,8 +237,7 @@ TEST(HeadlessBackendTest, AnyCoordinatesAreClippedOrSkippedInsideTheFrame)
         BackendTexture* texture = backend.createTexture(1, 1, red);
         Vertex corners[3];
         for (int k = 0; k < 3; ++k) {
-            corners[k] = c.corners[k];
-            corners[k].color = Color4B{255, 255, 255, 255};
+            corners[k] = Vertex{c.corners[k][0], c.corners[k][1], c.corners[k][2], c.corners[k][3], Color4B{255, 255, 255, 255}};
         }
         const uint16_t indices[3] = {0, 1, 2};
         backend.beginFrame(kBlack);
