@@ -124,19 +124,38 @@ struct PairWeights {
 };
 const PairWeights kPairWeights;
 
-// Bilinear filtering of the 2 × 2 texels at `top` and `top + stride`: across each row by wx,
-// then between the rows by wy (both 0..255), rounding down at each step.
-inline Pixel bilinear(const uint32_t* top, int stride, unsigned wx, unsigned wy)
+// Two pixels side by side in one vector: a in lanes 0..3, b in lanes 4..7.
+inline Pixel pair(Pixel a, Pixel b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+}
+
+// The high halves of a and b side by side.
+inline Pixel pairHigh(Pixel a, Pixel b)
+{
+    return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+}
+
+// One sample of bilinear filtering: the 2 × 2 texels at `top` and `top + stride`, weighted
+// across by wx and down by wy (both 0..255).
+struct Tap {
+    const uint32_t* top;
+    unsigned wx, wy;
+};
+
+// Bilinear filtering of two samples at once, as a pair: across each row, then between the
+// rows, rounding down at each step.
+inline Pixel bilinearPair(Tap a, Tap b, int stride)
 {
     // Each row's two texels side by side in one vector, the left one in the low lanes.
-    const Pixel across = kPairWeights.mWeights[wx];
-    Pixel upper = widen(top, 8) * across;
-    Pixel lower = widen(top + stride, 8) * across;
-    // Left halves of both rows plus their right halves: [upper row, lower row].
-    Pixel rows = (__builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11) +
-                  __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15)) >> 8;
-    Pixel weighted = rows * kPairWeights.mWeights[wy];
-    return (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    const Pixel acrossA = kPairWeights.mWeights[a.wx], acrossB = kPairWeights.mWeights[b.wx];
+    Pixel upperA = widen(a.top, 8) * acrossA, lowerA = widen(a.top + stride, 8) * acrossA;
+    Pixel upperB = widen(b.top, 8) * acrossB, lowerB = widen(b.top + stride, 8) * acrossB;
+    // Left texels plus right texels: each row filtered across, for both samples.
+    Pixel upper = (pair(upperA, upperB) + pairHigh(upperA, upperB)) >> 8;
+    Pixel lower = (pair(lowerA, lowerB) + pairHigh(lowerA, lowerB)) >> 8;
+    const Pixel downA = kPairWeights.mWeights[a.wy], downB = kPairWeights.mWeights[b.wy];
+    return (upper * pair(downA, downB) + lower * pairHigh(downA, downB)) >> 8;
 }
 
 // Source over: what shows through is the destination times 1 − source alpha. A transparent
@@ -257,41 +276,34 @@ inline int32_t stepped(int32_t value, int32_t step, int k)
     return int32_t(uint32_t(value) + uint32_t(k) * uint32_t(step));
 }
 
-// Two pixels side by side in one vector: a in lanes 0..3, b in lanes 4..7.
-inline Pixel pair(Pixel a, Pixel b)
-{
-    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
-}
-
 struct Unshaded {
-    Pixel operator()(Pixel sources, int) const { return sources; }
+    Pixel operator()(Pixel sources, int, int) const { return sources; }
 };
 
-// Blends `count` premultiplied source pixels, shade(sourceAt(k), sourceAt(k + 1)) for k = 0,
-// 2, 4 …, onto `out`, two pixels at a time (the arithmetic costs the same for two as for one).
-// An odd last pixel is paired with itself and only its half is written.
-template <bool kAdditive, typename SourceAt, typename Shade>
-void blendPairs(uint32_t* out, int count, SourceAt sourceAt, Shade shade)
+// Blends `count` premultiplied source pixels onto `out`, two at a time (the arithmetic costs
+// the same for two as for one): sourcesAt(i, j) gives pixels i and j as a pair, shade(pair, i,
+// j) their final colour. An odd last pixel is paired with itself and only its half is written.
+template <bool kAdditive, typename SourcesAt, typename Shade>
+void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
 {
     auto blend = [](Pixel src, Pixel dst) { return kAdditive ? blendAdd(src, dst) : blendOver(src, dst); };
     int k = 0;
     for (; k + 2 <= count; k += 2) {
-        Bytes bytes = __builtin_convertvector(blend(shade(pair(sourceAt(k), sourceAt(k + 1)), k), widen(out + k, 8)), Bytes);
+        Bytes bytes = __builtin_convertvector(blend(shade(sourcesAt(k, k + 1), k, k + 1), widen(out + k, 8)), Bytes);
         std::memcpy(out + k, &bytes, 8);
     }
     if (k < count) {
-        Pixel last = sourceAt(k);
-        out[k] = pack(blend(shade(pair(last, last), k), unpack(out[k])));
+        out[k] = pack(blend(shade(sourcesAt(k, k), k, k), unpack(out[k])));
     }
 }
 
-template <typename SourceAt, typename Shade = Unshaded>
-void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt, Shade shade = {})
+template <typename SourcesAt, typename Shade = Unshaded>
+void blendSpan(uint32_t* out, int count, bool additive, SourcesAt sourcesAt, Shade shade = {})
 {
     if (additive) {
-        blendPairs<true>(out, count, sourceAt, shade);
+        blendPairs<true>(out, count, sourcesAt, shade);
     } else {
-        blendPairs<false>(out, count, sourceAt, shade);
+        blendPairs<false>(out, count, sourcesAt, shade);
     }
 }
 
@@ -321,29 +333,29 @@ struct SpanColor {
     }
 };
 
-// Shades texels texelAt(k) by the span's colour and blends them; each kind of colour gets its
-// own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and below
-// capture by value: the target's words may alias what a reference points to, which would make
-// the compiler reload every captured value after each pixel written.
-template <typename TexelAt>
-void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelAt texelAt)
+// Shades texels texelsAt(i, j) by the span's colour and blends them; each kind of colour gets
+// its own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and
+// below capture by value: the target's words may alias what a reference points to, which would
+// make the compiler reload every captured value after each pixel written.
+template <typename TexelsAt>
+void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelsAt texelsAt)
 {
     const Pixel flat = unpack(color.flat);
     switch (color.kind) {
     case SpanColor::kWhite:
-        blendSpan(out, count, additive, texelAt);
+        blendSpan(out, count, additive, texelsAt);
         break;
     case SpanColor::kOpacity:
-        blendSpan(out, count, additive, texelAt,
-                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int) { return scale255(texels, alpha); });
+        blendSpan(out, count, additive, texelsAt,
+                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, alpha); });
         break;
     case SpanColor::kTint:
-        blendSpan(out, count, additive, texelAt,
-                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int) { return scale255(texels, tint); });
+        blendSpan(out, count, additive, texelsAt,
+                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, tint); });
         break;
     case SpanColor::kRamp:
-        blendSpan(out, count, additive, texelAt, [=] [[gnu::always_inline]] (Pixel texels, int k) {
-            return scale255(texels, pair(color.at(k), color.at(k + 1)));
+        blendSpan(out, count, additive, texelsAt, [=] [[gnu::always_inline]] (Pixel texels, int i, int j) {
+            return scale255(texels, pair(color.at(i), color.at(j)));
         });
         break;
     }
@@ -465,6 +477,7 @@ void HeadlessBackend::destroyTexture(BackendTexture* texture)
 void HeadlessBackend::beginFrame(const Color4B& clearColor)
 {
     mTriangles.clear();
+    mTriangleRows.clear();
     mClear = premultiplied(clearColor);
     mClearPending = true;
     setClipRect(nullptr);
@@ -612,6 +625,7 @@ void HeadlessBackend::recordTriangle(const Vertex& va, const Vertex& vb, const V
         color.kind = SpanColor::kTint;
     }
     mTriangles.push_back(t);
+    mTriangleRows.push_back({t.rowFirst, t.rowLast});
 }
 
 void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
@@ -652,10 +666,11 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
         }
         if (!texture) {
             if (color.kind == SpanColor::kRamp) {
-                blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return color.at(k); });
+                blendSpan(out, count, additive,
+                          [=] [[gnu::always_inline]] (int i, int j) { return pair(color.at(i), color.at(j)); });
             } else {
                 const Pixel flat = unpack(color.flat);
-                blendSpan(out, count, additive, [flat] [[gnu::always_inline]] (int) { return flat; });
+                blendSpan(out, count, additive, [flats = pair(flat, flat)] [[gnu::always_inline]] (int, int) { return flats; });
             }
             continue;
         }
@@ -668,12 +683,13 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
         if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
             (u >> 16) + count <= texW && (w >> 16) < texH) {
             const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
-            blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return unpack(row[k]); });
+            blendTexels(out, count, additive, color,
+                        [row] [[gnu::always_inline]] (int i, int j) { return pair(unpack(row[i]), unpack(row[j])); });
             continue;
         }
-        auto sample = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
-            uint32_t wx = (uint32_t(su) >> 8) & 0xFF, wy = (uint32_t(sv) >> 8) & 0xFF;
-            return bilinear(texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), stride, wx, wy);
+        auto tap = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
+            return Tap{texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), (uint32_t(su) >> 8) & 0xFF,
+                       (uint32_t(sv) >> 8) & 0xFF};
         };
         // Coordinates are linear along the span: when both of its ends sample inside the padded
         // picture, so does every pixel between them, and no tap needs holding at the border. A
@@ -682,14 +698,16 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
         auto inside = [](int64_t value, int size) { return value >= -0x10000 && value < int64_t(size) << 16; };
         if (inside(u, texW) && inside(int64_t(u) + int64_t(count - 1) * stepU, texW) && inside(w, texH) &&
             inside(int64_t(w) + int64_t(count - 1) * stepV, texH)) {
-            blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
-                return sample(stepped(u, stepU, k), stepped(w, stepV, k));
-            });
+            auto at = [=] [[gnu::always_inline]] (int k) { return tap(stepped(u, stepU, k), stepped(w, stepV, k)); };
+            blendTexels(out, count, additive, color,
+                        [=] [[gnu::always_inline]] (int i, int j) { return bilinearPair(at(i), at(j), stride); });
             continue;
         }
-        blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
-            return sample(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
-        });
+        auto held = [=] [[gnu::always_inline]] (int k) {
+            return tap(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
+        };
+        blendTexels(out, count, additive, color,
+                    [=] [[gnu::always_inline]] (int i, int j) { return bilinearPair(held(i), held(j), stride); });
     }
 }
 
@@ -706,14 +724,15 @@ void HeadlessBackend::endFrame()
         } else {
             std::copy(mFinished.begin() + (begin - mTarget.begin()), mFinished.begin() + (end - mTarget.begin()), begin);
         }
-        for (const Triangle& triangle : mTriangles) {
-            if (triangle.rowLast >= rowBegin && triangle.rowFirst < rowEnd) {
-                drawTriangle(triangle, rowBegin, rowEnd);
+        for (std::size_t k = 0; k < mTriangleRows.size(); ++k) {
+            if (mTriangleRows[k].last >= rowBegin && mTriangleRows[k].first < rowEnd) {
+                drawTriangle(mTriangles[k], rowBegin, rowEnd);
             }
         }
     });
     mTarget.swap(mFinished);
     mTriangles.clear();
+    mTriangleRows.clear();
     mClearPending = false;
     mHasFrame = true;
     for (HeadlessTexture* texture : mRetiredTextures) {

@@ -86,6 +86,11 @@ private:
     bool mClearPending = false;
     uint32_t mClear = 0;
     std::vector<Triangle> mTriangles;
+    /// Each recorded triangle's first and last row, apart so that every band scans them quickly.
+    struct RowSpan {
+        int first, last;
+    };
+    std::vector<RowSpan> mTriangleRows;
     int mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0;
     BlendMode mBlendMode = BlendMode::kNormal;
     /// The texture of the draw call being recorded.
