@@ -414,9 +414,9 @@ bool isFinite(const Vertex& v)
 
 } // namespace
 
-/// A triangle set up for drawing: snapped corners turning clockwise on screen (positive area
-/// with rows running down), the pixels it may touch within the clip, its attribute planes, and
-/// the blend mode in force when it was drawn.
+/// A triangle set up for drawing: its snapped corners, ordered so that its area is positive with
+/// rows running down, the pixels it may touch within the clip, its attribute planes, and the
+/// texture and blend mode of its draw call.
 struct HeadlessBackend::Triangle {
     const HeadlessTexture* texture;
     int64_t fx[3], fy[3];
@@ -492,7 +492,7 @@ void HeadlessBackend::setClipRect(const Rect* rect)
         mClipY1 = mHeight;
         return;
     }
-    // Pixels whose centres lie inside; rows counted from the top. NaN limits nothing.
+    // Pixels whose centres lie inside; rows counted from the top. A NaN side counts as 0.
     auto nearest = [](double value, int size) {
         return value == value ? int(std::lround(std::clamp(value, 0.0, double(size)))) : 0;
     };
@@ -513,7 +513,7 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
     if (mClipX0 >= mClipX1 || mClipY0 >= mClipY1) {
         return;
     }
-    mDrawTexture = static_cast<const HeadlessTexture*>(texture);
+    const auto* headless = static_cast<const HeadlessTexture*>(texture);
     const double guard[4] = {-kGuardBand, double(mWidth) + kGuardBand, -kGuardBand, double(mHeight) + kGuardBand};
     for (int i = 0; i + 2 < indexCount; i += 3) {
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
@@ -530,7 +530,7 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
             return v.x >= guard[0] && v.x <= guard[1] && v.y >= guard[2] && v.y <= guard[3];
         };
         if (inside(a) && inside(b) && inside(c)) {
-            recordTriangle(a, b, c);
+            recordTriangle(headless, a, b, c);
             continue;
         }
         // Each side of the guard band adds at most one corner.
@@ -541,15 +541,16 @@ void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* verti
         count = clipPolygon(polygon[0], count, polygon[1], &Corner::y, guard[2], -1);
         count = clipPolygon(polygon[1], count, polygon[0], &Corner::y, guard[3], 1);
         for (int k = 1; k + 1 < count; ++k) {
-            recordTriangle(vertexOf(polygon[0][0]), vertexOf(polygon[0][k]), vertexOf(polygon[0][k + 1]));
+            recordTriangle(headless, vertexOf(polygon[0][0]), vertexOf(polygon[0][k]), vertexOf(polygon[0][k + 1]));
         }
     }
 }
 
-void HeadlessBackend::recordTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
+void HeadlessBackend::recordTriangle(const HeadlessTexture* texture, const Vertex& va, const Vertex& vb,
+                                     const Vertex& vc)
 {
     Triangle t;
-    t.texture = mDrawTexture;
+    t.texture = texture;
     t.additive = mBlendMode == BlendMode::kAdditive;
     const Vertex* v[3] = {&va, &vb, &vc};
     // drawTriangles clipped the corners to the guard band; a corner any further out (rounding of
@@ -667,7 +668,7 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
         if (!texture) {
             if (color.kind == SpanColor::kRamp) {
                 blendSpan(out, count, additive,
-                          [=] [[gnu::always_inline]] (int i, int j) { return pair(color.at(i), color.at(j)); });
+                          [=] [[gnu::always_inline]] (int a, int b) { return pair(color.at(a), color.at(b)); });
             } else {
                 const Pixel flat = unpack(color.flat);
                 blendSpan(out, count, additive, [flats = pair(flat, flat)] [[gnu::always_inline]] (int, int) { return flats; });
@@ -684,7 +685,7 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
             (u >> 16) + count <= texW && (w >> 16) < texH) {
             const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
             blendTexels(out, count, additive, color,
-                        [row] [[gnu::always_inline]] (int i, int j) { return pair(unpack(row[i]), unpack(row[j])); });
+                        [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); });
             continue;
         }
         auto tap = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
@@ -700,14 +701,14 @@ void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
             inside(int64_t(w) + int64_t(count - 1) * stepV, texH)) {
             auto at = [=] [[gnu::always_inline]] (int k) { return tap(stepped(u, stepU, k), stepped(w, stepV, k)); };
             blendTexels(out, count, additive, color,
-                        [=] [[gnu::always_inline]] (int i, int j) { return bilinearPair(at(i), at(j), stride); });
+                        [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(at(a), at(b), stride); });
             continue;
         }
         auto held = [=] [[gnu::always_inline]] (int k) {
             return tap(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
         };
         blendTexels(out, count, additive, color,
-                    [=] [[gnu::always_inline]] (int i, int j) { return bilinearPair(held(i), held(j), stride); });
+                    [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(held(a), held(b), stride); });
     }
 }
 

@@ -66,7 +66,7 @@ private:
     struct Triangle;
 
     /// Sets up a triangle whose corners lie within the guard band and records it.
-    void recordTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    void recordTriangle(const HeadlessTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
     /// Draws the part of a recorded triangle in rows rowBegin to rowEnd − 1.
     void drawTriangle(const Triangle& triangle, int rowBegin, int rowEnd);
     /// Calls rows(first, end) over [0, mHeight): at once, or in bands on the helper threads when
@@ -93,8 +93,6 @@ private:
     std::vector<RowSpan> mTriangleRows;
     int mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0;
     BlendMode mBlendMode = BlendMode::kNormal;
-    /// The texture of the draw call being recorded.
-    const HeadlessTexture* mDrawTexture = nullptr;
     std::set<HeadlessTexture*> mTextures;
     /// Destroyed while recorded triangles still sample them: freed once the frame is drawn.
     std::vector<HeadlessTexture*> mRetiredTextures;

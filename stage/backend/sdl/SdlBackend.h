@@ -18,10 +18,11 @@ class SdlTexture;
 /// Draws into an SDL window. With a GPU renderer: textured triangles through SDL_RenderGeometry
 /// (so every affine transform, tint and opacity is exact), linear filtering, vsync,
 /// premultiplied blending where the renderer can compose blend modes (straight alpha otherwise),
-/// each frame drawn into a texture first so that it can be read back. When SDL offers only its
-/// software renderer (no GPU, a virtual X server), which is too slow for a frame of sprites, the
-/// frame is drawn by the headless rasteriser and shown through one streaming texture. Owns the
-/// window; textures still alive when it is destroyed are freed with it.
+/// each frame drawn into a texture first so that it can be read back. Without a GPU (SDL offers
+/// only its software renderer, or GL runs on a CPU rasteriser such as a virtual X server's),
+/// which is too slow for a frame of sprites, the frame is drawn by the headless rasteriser and
+/// shown through one streaming texture; the log says which path was taken. Owns the window;
+/// textures still alive when it is destroyed are freed with it.
 class SdlBackend : public RenderBackend {
 public:
     /// Opens a window of `width` × `height` (or the whole screen); null and one log line (tag
@@ -62,7 +63,7 @@ private:
     bool mHasFrame = false;
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<SdlTexture*> mTextures;
-    /// Draws every frame when the renderer is SDL's software one; mFrame is then its streaming copy.
+    /// Draws every frame when there is no GPU renderer; mFrame is then its streaming copy.
     std::unique_ptr<HeadlessBackend> mSoftware;
 };
 
