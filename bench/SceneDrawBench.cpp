@@ -152,14 +152,10 @@ private:
     std::vector<RefPtr<Texture2D>> mTextures;
 };
 
-// The draw calls of one demo frame, as the director makes them.
-RecordingBackend& recordedFrame()
+// Keeps the draw calls of one demo frame in `recorder`, as the director makes them.
+void recordFrame(RecordingBackend& recorder)
 {
-    static RecordingBackend recorder(true);
-    if (recorder.getCalls().empty()) {
-        DemoDirector demo(recorder);
-    }
-    return recorder;
+    DemoDirector demo(recorder);
 }
 
 double processCpuSeconds()
@@ -234,9 +230,11 @@ private:
 
 void BM_DemoFrame(benchmark::State& state)
 {
+    RecordingBackend recorder(true);
+    recordFrame(recorder);
+    const auto& calls = recorder.getCalls();
     HeadlessBackend sceneBackend(kWidth, kHeight);
     HeadlessBackend rawBackend(kWidth, kHeight);
-    const auto& calls = recordedFrame().getCalls();
     Replay replay(rawBackend);
     replay.frame(calls);
     DemoDirector demo(sceneBackend);
@@ -346,8 +344,10 @@ private:
 
 void BM_Pixman(benchmark::State& state)
 {
+    RecordingBackend recorder(true);
+    recordFrame(recorder);
+    const auto& calls = recorder.getCalls();
     HeadlessBackend backend(kWidth, kHeight);
-    const auto& calls = recordedFrame().getCalls();
     Replay replay(backend);
     PixmanFrame pixman;
     FrameTimer ours, theirs;
