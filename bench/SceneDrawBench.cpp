@@ -152,11 +152,15 @@ private:
     std::vector<RefPtr<Texture2D>> mTextures;
 };
 
-// Keeps the draw calls of one demo frame in `recorder`, as the director makes them.
-void recordFrame(RecordingBackend& recorder)
-{
-    DemoDirector demo(recorder);
-}
+/// The draw calls of one demo frame, as the director makes them, and the textures they use.
+class RecordedFrame {
+public:
+    RecordedFrame() { DemoDirector demo(mRecorder); }
+    const std::vector<RecordingBackend::Call>& calls() const { return mRecorder.getCalls(); }
+
+private:
+    RecordingBackend mRecorder{true};
+};
 
 double processCpuSeconds()
 {
@@ -230,9 +234,8 @@ private:
 
 void BM_DemoFrame(benchmark::State& state)
 {
-    RecordingBackend recorder(true);
-    recordFrame(recorder);
-    const auto& calls = recorder.getCalls();
+    RecordedFrame recorded;
+    const auto& calls = recorded.calls();
     HeadlessBackend sceneBackend(kWidth, kHeight);
     HeadlessBackend rawBackend(kWidth, kHeight);
     Replay replay(rawBackend);
@@ -344,9 +347,8 @@ private:
 
 void BM_Pixman(benchmark::State& state)
 {
-    RecordingBackend recorder(true);
-    recordFrame(recorder);
-    const auto& calls = recorder.getCalls();
+    RecordedFrame recorded;
+    const auto& calls = recorded.calls();
     HeadlessBackend backend(kWidth, kHeight);
     Replay replay(backend);
     PixmanFrame pixman;
