@@ -6,7 +6,6 @@
 
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/base/AutoreleasePool.h"
-#include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/BitmapFont.h"
 #include "stage/render/Image.h"
@@ -190,7 +189,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The pictures the seeds name, as a particle texture and a font page.
     writePicture("particle.png", 16, 16);
     writePicture("small.png", 64, 32);
-    setLogSink([](const char*, const char*) {});
     return 0;
 }
 
