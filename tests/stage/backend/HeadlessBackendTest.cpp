@@ -250,7 +250,7 @@ TEST(HeadlessBackendTest, AnyCoordinatesAreClippedOrSkippedInsideTheFrame)
 
 TEST(HeadlessBackendTest, SliversAndClipsOfAnySizeStayInsideTheFrame)
 {
-    // A triangle one subpixel high has colour gradients of billions per pixel; a clip of NaN or
+    // A triangle one subpixel high changes colour by thousands per pixel; a clip of NaN or
     // infinite size limits to nothing or to the frame.
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     HeadlessBackend backend(200, 100);
