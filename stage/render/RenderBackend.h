@@ -54,6 +54,8 @@ public:
 
     virtual void beginFrame(const Color4B& clearColor) = 0;
     /// Triangles given as index triples into `vertices`; a null texture draws plain colour.
+    /// A backend may record the call and draw at endFrame: it keeps what it needs, so the arrays
+    /// need not outlive the call, and a texture destroyed before endFrame still draws.
     virtual void drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                const uint16_t* indices, int indexCount) = 0;
     /// Limits drawing to `rect` in window pixels; null removes the limit.

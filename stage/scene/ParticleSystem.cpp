@@ -22,6 +22,10 @@ const char* kTag = "ParticleSystem";
 // A corrupt definition must not ask for memory without bound; no effect of the game needs more.
 constexpr std::size_t kMaxParticles = 10000;
 
+// Particles of the game are a few dozen points across. A corrupt definition asking for more
+// would have each of thousands of particles cover the screen and stall the frame for seconds.
+constexpr float kMaxParticleSize = 64;
+
 // The definition's "size ends where it starts" marker.
 constexpr float kSizeEqualToStart = -1;
 
@@ -130,6 +134,10 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     mStartSize = {number(dictionary, "startParticleSize"), number(dictionary, "startParticleSizeVariance")};
     mEndSize = {number(dictionary, "finishParticleSize", kSizeEqualToStart),
                 number(dictionary, "finishParticleSizeVariance")};
+    if (mStartSize.mean + std::abs(mStartSize.variance) > kMaxParticleSize ||
+        mEndSize.mean + std::abs(mEndSize.variance) > kMaxParticleSize) {
+        logInfo(kTag, "particles of more than %.0f points asked for; drawn at most that big", kMaxParticleSize);
+    }
     static const char* const kChannels[] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
         std::string channel = kChannels[i];
@@ -236,9 +244,9 @@ void ParticleSystem::emitParticle()
     particle.deltaColor = {(end[0] - start[0]) / life, (end[1] - start[1]) / life, (end[2] - start[2]) / life,
                            (end[3] - start[3]) / life};
 
-    particle.size = std::max(0.0f, mStartSize.draw());
+    particle.size = std::clamp(mStartSize.draw(), 0.0f, kMaxParticleSize);
     if (mEndSize.mean != kSizeEqualToStart) {
-        particle.deltaSize = (std::max(0.0f, mEndSize.draw()) - particle.size) / life;
+        particle.deltaSize = (std::clamp(mEndSize.draw(), 0.0f, kMaxParticleSize) - particle.size) / life;
     }
     particle.rotation = mStartSpin.draw();
     particle.deltaRotation = (mEndSpin.draw() - particle.rotation) / life;
@@ -265,7 +273,7 @@ void ParticleSystem::advanceParticle(Particle& particle, float dt) const
     particle.color.g += particle.deltaColor.g * dt;
     particle.color.b += particle.deltaColor.b * dt;
     particle.color.a += particle.deltaColor.a * dt;
-    particle.size = std::max(0.0f, particle.size + particle.deltaSize * dt);
+    particle.size = std::clamp(particle.size + particle.deltaSize * dt, 0.0f, kMaxParticleSize);
     particle.rotation += particle.deltaRotation * dt;
 }
 

@@ -1,6 +1,21 @@
 #include "stage/backend/headless/BandWorkers.h"
 
+#include <sched.h>
+
+#include <algorithm>
+
 namespace stage {
+
+int BandWorkers::availableCpus()
+{
+    // hardware_concurrency counts every CPU of the machine, also those the process is kept off.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
+    }
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 BandWorkers::BandWorkers(int helpers)
 {

@@ -22,6 +22,9 @@ public:
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
+    /// CPUs this process may run on (its affinity mask), at least 1.
+    static int availableCpus();
+
     /// Threads that work on a job, the caller's included.
     int getThreadCount() const { return int(mThreads.size()) + 1; }
     /// Calls piece(0) … piece(count − 1), each once, in any order and on any of the threads.

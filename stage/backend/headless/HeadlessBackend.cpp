@@ -3,6 +3,10 @@
 #include "stage/backend/headless/BandWorkers.h"
 #include "stage/render/Image.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -35,15 +39,20 @@ public:
 
 namespace {
 
-// Draw calls covering fewer pixels than this stay on the calling thread: waking helpers would
-// cost more than it saves. Bands are at least kBandRows rows high.
-constexpr double kSplitArea = 64 * 64 * 4;
+// Frames of fewer pixels than this are drawn on the calling thread: waking helpers would cost
+// more than it saves. Bands are at least kBandRows rows high.
+constexpr int kSplitArea = 64 * 64 * 4;
 constexpr int kBandRows = 8;
 constexpr int kMaxHelpers = 7;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
 constexpr int64_t kSubpixel = 1 << kSubpixelBits;
+
+// Corners are kept within this many pixels of the frame: with frames of at most kMaxSize pixels
+// a side, a position takes at most 29 bits in subpixels, so the products of two differences
+// (edge functions, areas) stay well inside 64 bits. Nothing this far out changes a pixel inside.
+constexpr double kGuardBand = 1 << 20;
 
 uint32_t pack(unsigned r, unsigned g, unsigned b, unsigned a)
 {
@@ -86,10 +95,15 @@ inline uint32_t pack(Pixel p)
 }
 
 // Every lane times the matching lane of k / 255, rounded as mul255 rounds, lanes of k in 0..255.
+// (t + (t >> 8)) >> 8 equals the high half of t · 257 for every 16-bit t, one multiply on SSE2.
 inline Pixel scale255(Pixel p, Pixel k)
 {
     Pixel t = p * k + 128;
+#ifdef __SSE2__
+    return Pixel(_mm_mulhi_epu16(__m128i(t), _mm_set1_epi16(257)));
+#else
     return (t + (t >> 8)) >> 8;
+#endif
 }
 
 inline Pixel splat(unsigned k)
@@ -110,26 +124,45 @@ struct PairWeights {
 };
 const PairWeights kPairWeights;
 
-// Bilinear filtering of the 2 × 2 texels at `top` and `top + stride`: across each row by wx,
-// then between the rows by wy (both 0..255), rounding down at each step.
-inline Pixel bilinear(const uint32_t* top, int stride, unsigned wx, unsigned wy)
+// Two pixels side by side in one vector: a in lanes 0..3, b in lanes 4..7.
+inline Pixel pair(Pixel a, Pixel b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+}
+
+// The high halves of a and b side by side.
+inline Pixel pairHigh(Pixel a, Pixel b)
+{
+    return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+}
+
+// One sample of bilinear filtering: the 2 × 2 texels at `top` and `top + stride`, weighted
+// across by wx and down by wy (both 0..255).
+struct Tap {
+    const uint32_t* top;
+    unsigned wx, wy;
+};
+
+// Bilinear filtering of two samples at once, as a pair: across each row, then between the
+// rows, rounding down at each step.
+inline Pixel bilinearPair(Tap a, Tap b, int stride)
 {
     // Each row's two texels side by side in one vector, the left one in the low lanes.
-    const Pixel across = kPairWeights.mWeights[wx];
-    Pixel upper = widen(top, 8) * across;
-    Pixel lower = widen(top + stride, 8) * across;
-    // Left halves of both rows plus their right halves: [upper row, lower row].
-    Pixel rows = (__builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11) +
-                  __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15)) >> 8;
-    Pixel weighted = rows * kPairWeights.mWeights[wy];
-    return (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    const Pixel acrossA = kPairWeights.mWeights[a.wx], acrossB = kPairWeights.mWeights[b.wx];
+    Pixel upperA = widen(a.top, 8) * acrossA, lowerA = widen(a.top + stride, 8) * acrossA;
+    Pixel upperB = widen(b.top, 8) * acrossB, lowerB = widen(b.top + stride, 8) * acrossB;
+    // Left texels plus right texels: each row filtered across, for both samples.
+    Pixel upper = (pair(upperA, upperB) + pairHigh(upperA, upperB)) >> 8;
+    Pixel lower = (pair(lowerA, lowerB) + pairHigh(lowerA, lowerB)) >> 8;
+    const Pixel downA = kPairWeights.mWeights[a.wy], downB = kPairWeights.mWeights[b.wy];
+    return (upper * pair(downA, downB) + lower * pairHigh(downA, downB)) >> 8;
 }
 
 // Source over: what shows through is the destination times 1 − source alpha. A transparent
 // source leaves the destination as it was, an opaque one replaces it (x·255/255 rounds to x).
 inline Pixel blendOver(Pixel src, Pixel dst)
 {
-    return src + scale255(dst, 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 4, 5, 6, 7));
+    return src + scale255(dst, 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7));
 }
 
 inline Pixel blendAdd(Pixel src, Pixel dst)
@@ -182,7 +215,8 @@ public:
         mStepRemainder = rowStep - mStepQuotient * mDivisor;
     }
 
-    // Narrows [first, last] to the pixels of the current row inside this edge.
+    // Narrows [first, last] to the pixels of the current row inside this edge; an edge far out
+    // on either side leaves first > last rather than a column outside the row.
     void clampSpan(int& first, int& last) const
     {
         if (mFlat) {
@@ -190,9 +224,9 @@ public:
                 last = first - 1;
             }
         } else if (mLeft) {
-            first = int(std::max<int64_t>(first, -mQuotient));
+            first = int(std::clamp<int64_t>(-mQuotient, first, int64_t(last) + 1));
         } else {
-            last = int(std::min<int64_t>(last, mQuotient));
+            last = int(std::clamp<int64_t>(mQuotient, int64_t(first) - 1, last));
         }
     }
 
@@ -227,10 +261,13 @@ Plane planeOf(const double* x, const double* y, double a0, double a1, double a2,
     return {a0, ddx, ddy};
 }
 
-// 16.16 fixed point, the precision texel coordinates are stepped in.
+// 16.16 fixed point, the precision texel coordinates are stepped in, rounded half away from
+// zero. Values beyond its range (far outside the picture) are held at its ends and NaN reads as
+// 0: sampling clamps them to the picture's border either way.
 inline int32_t fixed(double value)
 {
-    return int32_t(std::lround(value * 65536.0));
+    double scaled = std::clamp(value * 65536.0, -2147483648.0, 2147483647.0);
+    return scaled == scaled ? int32_t(scaled + (scaled < 0 ? -0.5 : 0.5)) : 0;
 }
 
 // value + k·step in 16.16, wrapping like repeated adding would.
@@ -239,18 +276,34 @@ inline int32_t stepped(int32_t value, int32_t step, int k)
     return int32_t(uint32_t(value) + uint32_t(k) * uint32_t(step));
 }
 
-// Blends `count` premultiplied source pixels, sourceAt(0) … sourceAt(count − 1), onto `out`.
-template <typename SourceAt>
-void blendSpan(uint32_t* out, int count, bool additive, SourceAt sourceAt)
+struct Unshaded {
+    Pixel operator()(Pixel sources, int, int) const { return sources; }
+};
+
+// Blends `count` premultiplied source pixels onto `out`, two at a time (the arithmetic costs
+// the same for two as for one): sourcesAt(i, j) gives pixels i and j as a pair, shade(pair, i,
+// j) their final colour. An odd last pixel is paired with itself and only its half is written.
+template <bool kAdditive, typename SourcesAt, typename Shade>
+void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
+{
+    auto blend = [](Pixel src, Pixel dst) { return kAdditive ? blendAdd(src, dst) : blendOver(src, dst); };
+    int k = 0;
+    for (; k + 2 <= count; k += 2) {
+        Bytes bytes = __builtin_convertvector(blend(shade(sourcesAt(k, k + 1), k, k + 1), widen(out + k, 8)), Bytes);
+        std::memcpy(out + k, &bytes, 8);
+    }
+    if (k < count) {
+        out[k] = pack(blend(shade(sourcesAt(k, k), k, k), unpack(out[k])));
+    }
+}
+
+template <typename SourcesAt, typename Shade = Unshaded>
+void blendSpan(uint32_t* out, int count, bool additive, SourcesAt sourcesAt, Shade shade = {})
 {
     if (additive) {
-        for (int k = 0; k < count; ++k) {
-            out[k] = pack(blendAdd(sourceAt(k), unpack(out[k])));
-        }
+        blendPairs<true>(out, count, sourcesAt, shade);
     } else {
-        for (int k = 0; k < count; ++k) {
-            out[k] = pack(blendOver(sourceAt(k), unpack(out[k])));
-        }
+        blendPairs<false>(out, count, sourcesAt, shade);
     }
 }
 
@@ -263,7 +316,12 @@ struct SpanColor {
     uint32_t flat = 0xFFFFFFFFu;
     int64_t start[4] = {}, step[4] = {};
 
-    static int64_t fixed32(double value) { return std::llround(value * 4294967296.0); }
+    // Held within 2^46, far beyond any channel (2^40), so that start + k·step cannot overflow.
+    static int64_t fixed32(double value)
+    {
+        constexpr double kLimit = double(int64_t(1) << 46);
+        return std::llround(std::clamp(value * 4294967296.0, -kLimit, kLimit));
+    }
 
     Pixel at(int k) const
     {
@@ -275,34 +333,104 @@ struct SpanColor {
     }
 };
 
-// Shades texels texelAt(k) by the span's colour and blends them; each kind of colour gets its
-// own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and below
-// capture by value: the target's words may alias what a reference points to, which would make
-// the compiler reload every captured value after each pixel written.
-template <typename TexelAt>
-void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelAt texelAt)
+// Shades texels texelsAt(i, j) by the span's colour and blends them; each kind of colour gets
+// its own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and
+// below capture by value: the target's words may alias what a reference points to, which would
+// make the compiler reload every captured value after each pixel written.
+template <typename TexelsAt>
+void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelsAt texelsAt)
 {
     const Pixel flat = unpack(color.flat);
     switch (color.kind) {
     case SpanColor::kWhite:
-        blendSpan(out, count, additive, texelAt);
+        blendSpan(out, count, additive, texelsAt);
         break;
     case SpanColor::kOpacity:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), splat(flat[3])); });
+        blendSpan(out, count, additive, texelsAt,
+                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, alpha); });
         break;
     case SpanColor::kTint:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), flat); });
+        blendSpan(out, count, additive, texelsAt,
+                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, tint); });
         break;
     case SpanColor::kRamp:
-        blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return scale255(texelAt(k), color.at(k)); });
+        blendSpan(out, count, additive, texelsAt, [=] [[gnu::always_inline]] (Pixel texels, int i, int j) {
+            return scale255(texels, pair(color.at(i), color.at(j)));
+        });
         break;
     }
 }
 
+// A corner as the guard-band clip works on it: position and attributes in double.
+struct Corner {
+    double x, y, u, v, color[4];
+};
+
+Corner cornerOf(const Vertex& v)
+{
+    return {v.x, v.y, v.u, v.v, {double(v.color.r), double(v.color.g), double(v.color.b), double(v.color.a)}};
+}
+
+Vertex vertexOf(const Corner& c)
+{
+    auto channel = [&](int k) { return uint8_t(std::clamp(std::lround(c.color[k]), 0L, 255L)); };
+    return Vertex{float(c.x), float(c.y), float(c.u), float(c.v), Color4B{channel(0), channel(1), channel(2), channel(3)}};
+}
+
+Corner between(const Corner& a, const Corner& b, double t)
+{
+    auto mix = [t](double p, double q) { return p + (q - p) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v),
+            {mix(a.color[0], b.color[0]), mix(a.color[1], b.color[1]), mix(a.color[2], b.color[2]),
+             mix(a.color[3], b.color[3])}};
+}
+
+// Keeps the part of the polygon `in` (count corners) where side · (coordinate − limit) ≤ 0, the
+// coordinate being x or y; returns the corners written to `out` (at most count + 1).
+int clipPolygon(const Corner* in, int count, Corner* out, double Corner::*axis, double limit, double side)
+{
+    int written = 0;
+    for (int k = 0; k < count; ++k) {
+        const Corner& a = in[k];
+        const Corner& b = in[(k + 1) % count];
+        double da = side * (a.*axis - limit), db = side * (b.*axis - limit);
+        if (da <= 0) {
+            out[written++] = a;
+        }
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+            // Interpolating between corners 10^38 apart loses far more than the guard band's
+            // width: the crossing is put on the limit exactly.
+            out[written] = between(a, b, da / (da - db));
+            out[written++].*axis = limit;
+        }
+    }
+    return written;
+}
+
+bool isFinite(const Vertex& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 } // namespace
 
+/// A triangle set up for drawing: its snapped corners, ordered so that its area is positive with
+/// rows running down, the pixels it may touch within the clip, its attribute planes, and the
+/// texture and blend mode of its draw call.
+struct HeadlessBackend::Triangle {
+    const HeadlessTexture* texture;
+    int64_t fx[3], fy[3];
+    int colFirst, colLast, rowFirst, rowLast;
+    double px0, py0;
+    Plane tu, tv;
+    int32_t stepU, stepV;
+    SpanColor color;
+    Plane channel[4];
+    bool additive;
+};
+
 HeadlessBackend::HeadlessBackend(int width, int height)
-    : mWidth(std::max(1, width)), mHeight(std::max(1, height)),
+    : mWidth(std::clamp(width, 1, kMaxSize)), mHeight(std::clamp(height, 1, kMaxSize)),
       mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size())
 {
     setClipRect(nullptr);
@@ -311,6 +439,9 @@ HeadlessBackend::HeadlessBackend(int width, int height)
 HeadlessBackend::~HeadlessBackend()
 {
     for (HeadlessTexture* texture : mTextures) {
+        delete texture;
+    }
+    for (HeadlessTexture* texture : mRetiredTextures) {
         delete texture;
     }
 }
@@ -333,18 +464,22 @@ BackendTexture* HeadlessBackend::createTexture(int width, int height, const uint
 void HeadlessBackend::destroyTexture(BackendTexture* texture)
 {
     auto* headless = static_cast<HeadlessTexture*>(texture);
-    if (mTextures.erase(headless)) {
+    if (!mTextures.erase(headless)) {
+        return;
+    }
+    if (mTriangles.empty()) {
         delete headless;
+    } else {
+        mRetiredTextures.push_back(headless);
     }
 }
 
 void HeadlessBackend::beginFrame(const Color4B& clearColor)
 {
-    const uint32_t clear = premultiplied(clearColor);
-    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        std::fill(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
-                  clear);
-    });
+    mTriangles.clear();
+    mTriangleRows.clear();
+    mClear = premultiplied(clearColor);
+    mClearPending = true;
     setClipRect(nullptr);
     mBlendMode = BlendMode::kNormal;
 }
@@ -357,13 +492,14 @@ void HeadlessBackend::setClipRect(const Rect* rect)
         mClipY1 = mHeight;
         return;
     }
-    // Pixels whose centres lie inside; rows counted from the top.
-    auto column = [this](float x) { return std::clamp(int(std::lround(x)), 0, mWidth); };
-    auto row = [this](float y) { return std::clamp(int(std::lround(mHeight - y)), 0, mHeight); };
-    mClipX0 = column(rect->getMinX());
-    mClipX1 = column(rect->getMaxX());
-    mClipY0 = row(rect->getMaxY());
-    mClipY1 = row(rect->getMinY());
+    // Pixels whose centres lie inside; rows counted from the top. A NaN side counts as 0.
+    auto nearest = [](double value, int size) {
+        return value == value ? int(std::lround(std::clamp(value, 0.0, double(size)))) : 0;
+    };
+    mClipX0 = nearest(rect->getMinX(), mWidth);
+    mClipX1 = nearest(rect->getMaxX(), mWidth);
+    mClipY0 = nearest(double(mHeight) - rect->getMaxY(), mHeight);
+    mClipY1 = nearest(double(mHeight) - rect->getMinY(), mHeight);
 }
 
 void HeadlessBackend::setBlendMode(BlendMode mode)
@@ -374,75 +510,64 @@ void HeadlessBackend::setBlendMode(BlendMode mode)
 void HeadlessBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                     const uint16_t* indices, int indexCount)
 {
+    if (mClipX0 >= mClipX1 || mClipY0 >= mClipY1) {
+        return;
+    }
     const auto* headless = static_cast<const HeadlessTexture*>(texture);
-    auto valid = [&](int i) {
-        return indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount;
-    };
-    // A rough count of the pixels this call may touch decides whether splitting it pays.
-    double area = 0;
+    const double guard[4] = {-kGuardBand, double(mWidth) + kGuardBand, -kGuardBand, double(mHeight) + kGuardBand};
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        if (!valid(i)) {
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
             assert(!"triangle index past the vertices");
             continue;
         }
         const Vertex& a = vertices[indices[i]];
         const Vertex& b = vertices[indices[i + 1]];
         const Vertex& c = vertices[indices[i + 2]];
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
-    }
-    forRows(mClipY0, mClipY1, area >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        for (int i = 0; i + 2 < indexCount; i += 3) {
-            if (!valid(i)) {
-                continue;
-            }
-            const Vertex& a = vertices[indices[i]];
-            const Vertex& b = vertices[indices[i + 1]];
-            const Vertex& c = vertices[indices[i + 2]];
-            // Most triangles miss a given band; a row range one pixel too wide rejects them
-            // cheaply, the exact test is drawTriangle's.
-            float top = mHeight - std::max({a.y, b.y, c.y}), bottom = mHeight - std::min({a.y, b.y, c.y});
-            if (bottom + 1 < rowBegin || top - 1 > rowEnd) {
-                continue;
-            }
-            drawTriangle(headless, a, b, c, rowBegin, rowEnd);
+        if (!isFinite(a) || !isFinite(b) || !isFinite(c)) {
+            continue;
         }
-    });
-}
-
-void HeadlessBackend::forRows(int rowBegin, int rowEnd, bool share, const std::function<void(int, int)>& rows)
-{
-    const int count = rowEnd - rowBegin;
-    if (!share || count < 2 * kBandRows || !workers()) {
-        rows(rowBegin, rowEnd);
-        return;
-    }
-    // More bands than threads even out sprites that bunch up in a few rows.
-    const int bands = std::min(count / kBandRows, mWorkers->getThreadCount() * 4);
-    mWorkers->run(bands, [&](int band) { rows(rowBegin + count * band / bands, rowBegin + count * (band + 1) / bands); });
-}
-
-BandWorkers* HeadlessBackend::workers()
-{
-    if (!mWorkers) {
-        int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, kMaxHelpers);
-        if (helpers == 0) {
-            return nullptr;
+        auto inside = [&](const Vertex& v) {
+            return v.x >= guard[0] && v.x <= guard[1] && v.y >= guard[2] && v.y <= guard[3];
+        };
+        if (inside(a) && inside(b) && inside(c)) {
+            recordTriangle(headless, a, b, c);
+            continue;
         }
-        mWorkers = std::make_unique<BandWorkers>(helpers);
+        // Each side of the guard band adds at most one corner.
+        Corner polygon[2][8] = {{cornerOf(a), cornerOf(b), cornerOf(c)}};
+        int count = 3;
+        count = clipPolygon(polygon[0], count, polygon[1], &Corner::x, guard[0], -1);
+        count = clipPolygon(polygon[1], count, polygon[0], &Corner::x, guard[1], 1);
+        count = clipPolygon(polygon[0], count, polygon[1], &Corner::y, guard[2], -1);
+        count = clipPolygon(polygon[1], count, polygon[0], &Corner::y, guard[3], 1);
+        for (int k = 1; k + 1 < count; ++k) {
+            recordTriangle(headless, vertexOf(polygon[0][0]), vertexOf(polygon[0][k]), vertexOf(polygon[0][k + 1]));
+        }
     }
-    return mWorkers.get();
 }
 
-void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex& va, const Vertex& vb,
-                                   const Vertex& vc, int rowBegin, int rowEnd)
+void HeadlessBackend::recordTriangle(const HeadlessTexture* texture, const Vertex& va, const Vertex& vb,
+                                     const Vertex& vc)
 {
+    Triangle t;
+    t.texture = texture;
+    t.additive = mBlendMode == BlendMode::kAdditive;
     const Vertex* v[3] = {&va, &vb, &vc};
-    // Rows run top to bottom here, so y is turned over.
-    int64_t fx[3], fy[3];
-    for (int k = 0; k < 3; ++k) {
-        fx[k] = std::llround(double(v[k]->x) * kSubpixel);
-        fy[k] = std::llround((double(mHeight) - v[k]->y) * kSubpixel);
+    // drawTriangles clipped the corners to the guard band; a corner any further out (rounding of
+    // the clip) would overflow the edge arithmetic, so it is checked rather than trusted.
+    constexpr double kReach = kGuardBand + 2.0 * kMaxSize;
+    for (const Vertex* corner : v) {
+        if (!(std::abs(corner->x) <= kReach && std::abs(corner->y) <= kReach)) {
+            return;
+        }
     }
+    // Rows run top to bottom here, so y is turned over.
+    for (int k = 0; k < 3; ++k) {
+        t.fx[k] = std::llround(double(v[k]->x) * kSubpixel);
+        t.fy[k] = std::llround((double(mHeight) - v[k]->y) * kSubpixel);
+    }
+    int64_t* fx = t.fx;
+    int64_t* fy = t.fy;
     int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fy[1] - fy[0]) * (fx[2] - fx[0]);
     if (area == 0) {
         return;
@@ -453,19 +578,18 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         std::swap(fy[1], fy[2]);
         area = -area;
     }
-
-    int64_t minX = std::min({fx[0], fx[1], fx[2]}), maxX = std::max({fx[0], fx[1], fx[2]});
-    int64_t minY = std::min({fy[0], fy[1], fy[2]}), maxY = std::max({fy[0], fy[1], fy[2]});
-    int colFirst = std::max<int64_t>(mClipX0, floorDiv(minX, kSubpixel));
-    int colLast = std::min<int64_t>(mClipX1 - 1, floorDiv(maxX, kSubpixel));
-    int rowFirst = std::max<int64_t>(rowBegin, floorDiv(minY, kSubpixel));
-    int rowLast = std::min<int64_t>(rowEnd - 1, floorDiv(maxY, kSubpixel));
-    if (colFirst > colLast || rowFirst > rowLast) {
+    // Every bound is clamped in 64 bits before it narrows to a pixel index.
+    auto pixelRange = [](int64_t lo, int64_t hi, int first, int end, int& outFirst, int& outLast) {
+        outFirst = int(std::clamp<int64_t>(floorDiv(lo, kSubpixel), first, end));
+        outLast = int(std::clamp<int64_t>(floorDiv(hi, kSubpixel), int64_t(first) - 1, end - 1));
+    };
+    pixelRange(std::min({fx[0], fx[1], fx[2]}), std::max({fx[0], fx[1], fx[2]}), mClipX0, mClipX1, t.colFirst,
+               t.colLast);
+    pixelRange(std::min({fy[0], fy[1], fy[2]}), std::max({fy[0], fy[1], fy[2]}), mClipY0, mClipY1, t.rowFirst,
+               t.rowLast);
+    if (t.colFirst > t.colLast || t.rowFirst > t.rowLast) {
         return;
     }
-    EdgeWalker edges[3] = {EdgeWalker(fx[0], fy[0], fx[1], fy[1], rowFirst),
-                           EdgeWalker(fx[1], fy[1], fx[2], fy[2], rowFirst),
-                           EdgeWalker(fx[2], fy[2], fx[0], fy[0], rowFirst)};
 
     // Attributes over the triangle, in pixel units of the target.
     double px[3], py[3];
@@ -473,28 +597,26 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         px[k] = double(fx[k]) / kSubpixel;
         py[k] = double(fy[k]) / kSubpixel;
     }
+    t.px0 = px[0];
+    t.py0 = py[0];
     double pixelArea = double(area) / double(kSubpixel * kSubpixel);
-    const int texW = texture ? texture->getPixelWidth() : 1;
-    const int texH = texture ? texture->getPixelHeight() : 1;
+    const int texW = t.texture ? t.texture->getPixelWidth() : 1;
+    const int texH = t.texture ? t.texture->getPixelHeight() : 1;
     // Texel coordinates with texel centres at whole numbers.
-    Plane tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
-    Plane tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
-    const int32_t stepU = fixed(tu.ddx);
-    const int32_t stepV = fixed(tv.ddx);
-    // Past the last texel (or before the first) the sample is that texel alone: coordinates are
-    // held at the border, where the padding repeats it.
-    const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
+    t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
+    t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    t.stepU = fixed(t.tu.ddx);
+    t.stepV = fixed(t.tv.ddx);
 
-    SpanColor color;
+    SpanColor& color = t.color;
     color.flat = premultiplied(va.color);
-    Plane channel[4];
     if (va.color != vb.color || va.color != vc.color) {
         color.kind = SpanColor::kRamp;
         const uint8_t Color4B::*members[4] = {&Color4B::r, &Color4B::g, &Color4B::b, &Color4B::a};
         for (int c = 0; c < 4; ++c) {
-            channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
-                                 v[2]->color.*members[c], pixelArea);
-            color.step[c] = SpanColor::fixed32(channel[c].ddx);
+            t.channel[c] = planeOf(px, py, v[0]->color.*members[c], v[1]->color.*members[c],
+                                   v[2]->color.*members[c], pixelArea);
+            color.step[c] = SpanColor::fixed32(t.channel[c].ddx);
         }
     } else if (color.flat == 0xFFFFFFFFu) {
         color.kind = SpanColor::kWhite;
@@ -503,10 +625,31 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
     } else {
         color.kind = SpanColor::kTint;
     }
-    const bool additive = mBlendMode == BlendMode::kAdditive;
+    mTriangles.push_back(t);
+    mTriangleRows.push_back({t.rowFirst, t.rowLast});
+}
+
+void HeadlessBackend::drawTriangle(const Triangle& t, int rowBegin, int rowEnd)
+{
+    const int rowFirst = std::max(t.rowFirst, rowBegin), rowLast = std::min(t.rowLast, rowEnd - 1);
+    if (rowFirst > rowLast) {
+        return;
+    }
+    EdgeWalker edges[3] = {EdgeWalker(t.fx[0], t.fy[0], t.fx[1], t.fy[1], rowFirst),
+                           EdgeWalker(t.fx[1], t.fy[1], t.fx[2], t.fy[2], rowFirst),
+                           EdgeWalker(t.fx[2], t.fy[2], t.fx[0], t.fy[0], rowFirst)};
+    const HeadlessTexture* texture = t.texture;
+    const int texW = texture ? texture->getPixelWidth() : 1;
+    const int texH = texture ? texture->getPixelHeight() : 1;
+    // Past the last texel (or before the first) the sample is that texel alone: coordinates are
+    // held at the border, where the padding repeats it.
+    const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
+    const int32_t stepU = t.stepU, stepV = t.stepV;
+    SpanColor color = t.color;
+    const bool additive = t.additive;
 
     for (int j = rowFirst; j <= rowLast; ++j) {
-        int first = colFirst, last = colLast;
+        int first = t.colFirst, last = t.colLast;
         for (EdgeWalker& edge : edges) {
             edge.clampSpan(first, last);
             edge.nextRow();
@@ -519,20 +662,21 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         double cx = first + 0.5, cy = j + 0.5;
         if (color.kind == SpanColor::kRamp) {
             for (int c = 0; c < 4; ++c) {
-                color.start[c] = SpanColor::fixed32(channel[c].at(cx, cy, px[0], py[0]));
+                color.start[c] = SpanColor::fixed32(t.channel[c].at(cx, cy, t.px0, t.py0));
             }
         }
         if (!texture) {
             if (color.kind == SpanColor::kRamp) {
-                blendSpan(out, count, additive, [=] [[gnu::always_inline]] (int k) { return color.at(k); });
+                blendSpan(out, count, additive,
+                          [=] [[gnu::always_inline]] (int a, int b) { return pair(color.at(a), color.at(b)); });
             } else {
                 const Pixel flat = unpack(color.flat);
-                blendSpan(out, count, additive, [flat] [[gnu::always_inline]] (int) { return flat; });
+                blendSpan(out, count, additive, [flats = pair(flat, flat)] [[gnu::always_inline]] (int, int) { return flats; });
             }
             continue;
         }
-        const int32_t u = fixed(tu.at(cx, cy, px[0], py[0]));
-        const int32_t w = fixed(tv.at(cx, cy, px[0], py[0]));
+        const int32_t u = fixed(t.tu.at(cx, cy, t.px0, t.py0));
+        const int32_t w = fixed(t.tv.at(cx, cy, t.px0, t.py0));
         const uint32_t* texels = texture->origin();
         const int stride = texture->mStride;
         // A sprite drawn at its own size on whole pixels reads every texel exactly: with no
@@ -540,26 +684,91 @@ void HeadlessBackend::drawTriangle(const HeadlessTexture* texture, const Vertex&
         if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
             (u >> 16) + count <= texW && (w >> 16) < texH) {
             const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
-            blendTexels(out, count, additive, color, [row] [[gnu::always_inline]] (int k) { return unpack(row[k]); });
+            blendTexels(out, count, additive, color,
+                        [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); });
             continue;
         }
-        blendTexels(out, count, additive, color, [=] [[gnu::always_inline]] (int k) {
-            int32_t su = std::clamp(stepped(u, stepU, k), -0x10000, maxU);
-            int32_t sv = std::clamp(stepped(w, stepV, k), -0x10000, maxV);
-            uint32_t wx = (uint32_t(su) >> 8) & 0xFF, wy = (uint32_t(sv) >> 8) & 0xFF;
-            return bilinear(texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), stride, wx, wy);
-        });
+        auto tap = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
+            return Tap{texels + std::ptrdiff_t(sv >> 16) * stride + (su >> 16), (uint32_t(su) >> 8) & 0xFF,
+                       (uint32_t(sv) >> 8) & 0xFF};
+        };
+        // Coordinates are linear along the span: when both of its ends sample inside the padded
+        // picture, so does every pixel between them, and no tap needs holding at the border. A
+        // sample up to a texel past the last one blends that texel with its copy in the padding,
+        // which gives the same as holding it there.
+        auto inside = [](int64_t value, int size) { return value >= -0x10000 && value < int64_t(size) << 16; };
+        if (inside(u, texW) && inside(int64_t(u) + int64_t(count - 1) * stepU, texW) && inside(w, texH) &&
+            inside(int64_t(w) + int64_t(count - 1) * stepV, texH)) {
+            auto at = [=] [[gnu::always_inline]] (int k) { return tap(stepped(u, stepU, k), stepped(w, stepV, k)); };
+            blendTexels(out, count, additive, color,
+                        [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(at(a), at(b), stride); });
+            continue;
+        }
+        auto held = [=] [[gnu::always_inline]] (int k) {
+            return tap(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
+        };
+        blendTexels(out, count, additive, color,
+                    [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(held(a), held(b), stride); });
     }
 }
 
 void HeadlessBackend::endFrame()
 {
     flushPendingDraws();
-    forRows(0, mHeight, mWidth * mHeight >= kSplitArea, [&](int rowBegin, int rowEnd) {
-        std::copy(mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth, mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth,
-                  mFinished.begin() + std::ptrdiff_t(rowBegin) * mWidth);
+    // Each band starts from the clear colour (or, without beginFrame, from the last frame), then
+    // every recorded triangle that reaches it is drawn in order.
+    forRows([&](int rowBegin, int rowEnd) {
+        auto begin = mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth;
+        auto end = mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth;
+        if (mClearPending) {
+            std::fill(begin, end, mClear);
+        } else {
+            std::copy(mFinished.begin() + (begin - mTarget.begin()), mFinished.begin() + (end - mTarget.begin()), begin);
+        }
+        for (std::size_t k = 0; k < mTriangleRows.size(); ++k) {
+            if (mTriangleRows[k].last >= rowBegin && mTriangleRows[k].first < rowEnd) {
+                drawTriangle(mTriangles[k], rowBegin, rowEnd);
+            }
+        }
     });
+    mTarget.swap(mFinished);
+    mTriangles.clear();
+    mTriangleRows.clear();
+    mClearPending = false;
     mHasFrame = true;
+    for (HeadlessTexture* texture : mRetiredTextures) {
+        delete texture;
+    }
+    mRetiredTextures.clear();
+}
+
+void HeadlessBackend::forRows(const std::function<void(int, int)>& rows)
+{
+    const bool share = mWidth * mHeight >= kSplitArea && mHeight >= 2 * kBandRows;
+    if (!share || !workers()) {
+        rows(0, mHeight);
+        return;
+    }
+    // More bands than threads even out sprites that bunch up in a few rows.
+    const int bands = std::min(mHeight / kBandRows, mWorkers->getThreadCount() * 4);
+    mWorkers->run(bands, [&](int band) { rows(mHeight * band / bands, mHeight * (band + 1) / bands); });
+}
+
+BandWorkers* HeadlessBackend::workers()
+{
+    if (!mWorkers) {
+        int helpers = std::clamp(BandWorkers::availableCpus() - 1, 0, kMaxHelpers);
+        if (helpers == 0) {
+            return nullptr;
+        }
+        mWorkers = std::make_unique<BandWorkers>(helpers);
+    }
+    return mWorkers.get();
+}
+
+int HeadlessBackend::getThreadCount() const
+{
+    return mWorkers ? mWorkers->getThreadCount() : 1;
 }
 
 bool HeadlessBackend::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)

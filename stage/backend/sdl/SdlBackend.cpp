@@ -1,11 +1,13 @@
 #include "stage/backend/sdl/SdlBackend.h"
 
+#include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/base/Log.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace stage {
@@ -33,6 +35,40 @@ SDL_BlendMode premultipliedAdd()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
+// What a GL renderer draws with when that is the CPU (Mesa's rasterisers behind a virtual X
+// server or a missing driver): "GL on llvmpipe" and the like; empty for a GPU or another renderer.
+std::string rasteriserOnTheCpu(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) {
+        return "";
+    }
+    // The renderer's context is current: its GL_RENDERER string names the rasteriser.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;
+    if (!name) {
+        return "";
+    }
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (std::strstr(name, cpu)) {
+            return std::string(info.name) + " on " + name;
+        }
+    }
+    return "";
+}
+
+int softwareDriverIndex()
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 uint8_t straight(unsigned value, unsigned alpha)
 {
     return alpha == 0 ? 0 : uint8_t(std::min(255u, (value * 255 + alpha / 2) / alpha));
@@ -54,8 +90,16 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
         logInfo(kTag, "cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer would show its window through a second, GL renderer; without a
+    // GPU that costs more than drawing the frame, so it goes to the window system directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    std::string cpuRasteriser = renderer ? rasteriserOnTheCpu(renderer) : "";
+    if (!cpuRasteriser.empty()) {
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, softwareDriverIndex(), 0);
+    }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     }
@@ -66,17 +110,35 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
     }
     int pixelWidth = width, pixelHeight = height;
     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
-    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, pixelWidth, pixelHeight));
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, pixelWidth, pixelHeight, software));
     if (!backend->mFrame) {
-        logInfo(kTag, "the renderer cannot draw into textures: %s", SDL_GetError());
+        logInfo(kTag, "the renderer cannot hold the frame in a texture: %s", SDL_GetError());
         return nullptr;
+    }
+    if (software) {
+        logInfo(kTag, "no GPU renderer (%s): frames drawn by our rasteriser into a streaming texture",
+                cpuRasteriser.empty() ? "SDL offers only its software one" : cpuRasteriser.c_str());
+    } else {
+        logInfo(kTag, "drawing through SDL's %s renderer", info.name ? info.name : "unnamed");
     }
     return backend;
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software)
     : mWindow(window), mRenderer(renderer), mWidth(width), mHeight(height)
 {
+    if (software) {
+        // The headless frame's packing: premultiplied, r in the low byte. It is shown as it is
+        // (the window has no alpha), so nothing blends it.
+        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (mFrame) {
+            SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+            mSoftware = std::make_unique<HeadlessBackend>(width, height);
+        }
+        return;
+    }
     mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!mFrame) {
         return;
@@ -93,6 +155,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, in
 
 SdlBackend::~SdlBackend()
 {
+    mSoftware.reset();
     for (SdlTexture* texture : mTextures) {
         SDL_DestroyTexture(texture->mTexture);
         delete texture;
@@ -118,6 +181,9 @@ float SdlBackend::getPixelsPerWindowUnit() const
 
 BackendTexture* SdlBackend::createTexture(int width, int height, const uint8_t* rgba)
 {
+    if (mSoftware) {
+        return mSoftware->createTexture(width, height, rgba);
+    }
     if (width <= 0 || height <= 0 || !rgba) {
         return nullptr;
     }
@@ -145,6 +211,10 @@ BackendTexture* SdlBackend::createTexture(int width, int height, const uint8_t* 
 
 void SdlBackend::destroyTexture(BackendTexture* texture)
 {
+    if (mSoftware) {
+        mSoftware->destroyTexture(texture);
+        return;
+    }
     auto* sdl = static_cast<SdlTexture*>(texture);
     if (mTextures.erase(sdl)) {
         SDL_DestroyTexture(sdl->mTexture);
@@ -154,6 +224,10 @@ void SdlBackend::destroyTexture(BackendTexture* texture)
 
 void SdlBackend::beginFrame(const Color4B& clearColor)
 {
+    if (mSoftware) {
+        mSoftware->beginFrame(clearColor);
+        return;
+    }
     SDL_SetRenderTarget(mRenderer, mFrame);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mBlendMode = BlendMode::kNormal;
@@ -185,6 +259,10 @@ void SdlBackend::applyBlendMode(SDL_Texture* texture)
 void SdlBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                const uint16_t* indices, int indexCount)
 {
+    if (mSoftware) {
+        mSoftware->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
@@ -207,6 +285,10 @@ void SdlBackend::drawTriangles(BackendTexture* texture, const Vertex* vertices, 
 
 void SdlBackend::setClipRect(const Rect* rect)
 {
+    if (mSoftware) {
+        mSoftware->setClipRect(rect);
+        return;
+    }
     if (!rect) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
@@ -220,14 +302,23 @@ void SdlBackend::setClipRect(const Rect* rect)
 
 void SdlBackend::setBlendMode(BlendMode mode)
 {
+    if (mSoftware) {
+        mSoftware->setBlendMode(mode);
+        return;
+    }
     mBlendMode = mode;
 }
 
 void SdlBackend::endFrame()
 {
     flushPendingDraws();
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderTarget(mRenderer, nullptr);
+    if (mSoftware) {
+        mSoftware->endFrame();
+        SDL_UpdateTexture(mFrame, nullptr, mSoftware->getFramePixels(), mWidth * 4);
+    } else {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        SDL_SetRenderTarget(mRenderer, nullptr);
+    }
     SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
     mHasFrame = true;
@@ -235,6 +326,9 @@ void SdlBackend::endFrame()
 
 bool SdlBackend::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 {
+    if (mSoftware) {
+        return mSoftware->readPixels(rgba, width, height);
+    }
     if (!mHasFrame) {
         return false;
     }

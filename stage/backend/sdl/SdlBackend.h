@@ -12,13 +12,17 @@ struct SDL_Window;
 
 namespace stage {
 
+class HeadlessBackend;
 class SdlTexture;
 
-/// Draws into an SDL window: textured triangles through SDL_RenderGeometry (so every affine
-/// transform, tint and opacity is exact), linear filtering, vsync, premultiplied blending where
-/// the renderer can compose blend modes (straight alpha otherwise). Each frame is drawn into a
-/// texture first, so the last finished frame can be read back. Owns the window; textures still
-/// alive when it is destroyed are freed with it.
+/// Draws into an SDL window. With a GPU renderer: textured triangles through SDL_RenderGeometry
+/// (so every affine transform, tint and opacity is exact), linear filtering, vsync,
+/// premultiplied blending where the renderer can compose blend modes (straight alpha otherwise),
+/// each frame drawn into a texture first so that it can be read back. Without a GPU (SDL offers
+/// only its software renderer, or GL runs on a CPU rasteriser such as a virtual X server's),
+/// which is too slow for a frame of sprites, the frame is drawn by the headless rasteriser and
+/// shown through one streaming texture; the log says which path was taken. Owns the window;
+/// textures still alive when it is destroyed are freed with it.
 class SdlBackend : public RenderBackend {
 public:
     /// Opens a window of `width` × `height` (or the whole screen); null and one log line (tag
@@ -43,9 +47,11 @@ public:
     float getPixelsPerWindowUnit() const;
     /// False when the renderer could not compose the premultiplied blend and straight alpha is used.
     bool isPremultiplied() const { return mPremultiplied; }
+    /// True when frames are drawn by the headless rasteriser because SDL has no GPU renderer.
+    bool isSoftwareFallback() const { return mSoftware != nullptr; }
 
 private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height);
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software);
     void applyBlendMode(SDL_Texture* texture);
 
     SDL_Window* mWindow;
@@ -57,6 +63,8 @@ private:
     bool mHasFrame = false;
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<SdlTexture*> mTextures;
+    /// Draws every frame when there is no GPU renderer; mFrame is then its streaming copy.
+    std::unique_ptr<HeadlessBackend> mSoftware;
 };
 
 } // namespace stage

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -205,6 +206,91 @@ TEST(HeadlessBackendTest, TexturesOutlivingTheirBackendUploadAgainToTheNextOne)
         EXPECT_TRUE(texture->hasBackendTexture());
     }
     EXPECT_FALSE(texture->hasBackendTexture());
+}
+
+TEST(HeadlessBackendTest, AnyCoordinatesAreClippedOrSkippedInsideTheFrame)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = std::numeric_limits<float>::max();
+    struct Case {
+        const char* name;
+        float corners[3][4]; // x, y, u, v
+        int red;             // pixels drawn red, of the 200 × 100
+    };
+    const Case cases[] = {
+        {"covers the frame from billions of pixels away", {{-4e9f, -4e9f, 0, 0}, {8e9f, -4e9f, 0, 0}, {-4e9f, 8e9f, 0, 0}},
+         20000},
+        {"the largest floats", {{-big / 3, -big / 3, 0, 0}, {big, -big / 3, 0, 0}, {-big / 3, big, 0, 0}}, 20000},
+        {"a sliver billions of pixels long through rows 40 to 59", {{-3e9f, 40, 0, 0}, {3e9f, 40, 0, 0}, {0, 60, 0, 0}},
+         200 * 20},
+        {"wholly far outside", {{1e9f, 1e9f, 0, 0}, {2e9f, 1e9f, 0, 0}, {1e9f, 2e9f, 0, 0}}, 0},
+        {"a corner at infinity", {{0, 0, 0, 0}, {inf, 0, 0, 0}, {0, inf, 0, 0}}, 0},
+        {"a corner at minus infinity", {{-inf, -inf, 0, 0}, {200, 0, 0, 0}, {0, 100, 0, 0}}, 0},
+        {"a NaN corner", {{nan, 0, 0, 0}, {200, 0, 0, 0}, {0, 100, 0, 0}}, 0},
+        {"texture coordinates NaN and huge", {{-1e6f, -1e6f, nan, 0}, {3e6f, -1e6f, 3e38f, -inf}, {-1e6f, 3e6f, 0, 1e30f}},
+         20000},
+    };
+    const uint8_t red[4] = {255, 0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessBackend backend(200, 100);
+        BackendTexture* texture = backend.createTexture(1, 1, red);
+        Vertex corners[3];
+        for (int k = 0; k < 3; ++k) {
+            corners[k] = Vertex{c.corners[k][0], c.corners[k][1], c.corners[k][2], c.corners[k][3], Color4B{255, 255, 255, 255}};
+        }
+        const uint16_t indices[3] = {0, 1, 2};
+        backend.beginFrame(kBlack);
+        backend.drawTriangles(texture, corners, 3, indices, 3);
+        backend.endFrame();
+        EXPECT_EQ(countPixels(backend, kRed), c.red);
+        EXPECT_EQ(countPixels(backend, kRed) + countPixels(backend, kBlack), 20000);
+    }
+}
+
+TEST(HeadlessBackendTest, SliversAndClipsOfAnySizeStayInsideTheFrame)
+{
+    // A triangle one subpixel high changes colour by thousands per pixel; a clip of NaN or
+    // infinite size limits to nothing or to the frame.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    HeadlessBackend backend(200, 100);
+    backend.beginFrame(kBlack);
+    const Vertex sliver[3] = {{0, 50, 0, 0, Color4B{255, 0, 0, 255}}, {200, 50.004f, 0, 0, Color4B{0, 255, 0, 0}},
+                              {0, 50.004f, 0, 0, Color4B{0, 0, 255, 128}}};
+    const uint16_t indices[3] = {0, 1, 2};
+    backend.drawTriangles(nullptr, sliver, 3, indices, 3);
+    for (Rect clip : {Rect(nan, nan, nan, nan), Rect(-inf, -inf, inf, inf), Rect(-1e30f, -1e30f, 3e30f, 3e30f)}) {
+        backend.setClipRect(&clip);
+        drawQuad(backend, nullptr, 150, 0, 200, 10, kRed);
+    }
+    backend.endFrame();
+    // Only the huge finite clip lets the quad through.
+    EXPECT_EQ(countPixels(backend, kRed), 50 * 10);
+}
+
+TEST(HeadlessBackendTest, ATextureDestroyedBeforeTheFrameEndsStillDrawsWhatUsedIt)
+{
+    const uint8_t red[4] = {255, 0, 0, 255};
+    HeadlessBackend backend(4, 4);
+    BackendTexture* texture = backend.createTexture(1, 1, red);
+    backend.beginFrame(kBlack);
+    drawQuad(backend, texture, 0, 0, 2, 4, Color4B{});
+    backend.destroyTexture(texture);
+    EXPECT_EQ(backend.getTextureCount(), 0);
+    backend.endFrame();
+    EXPECT_EQ(countPixels(backend, kRed), 8);
+}
+
+TEST(HeadlessBackendTest, AFrameWithoutBeginFrameDrawsOverTheLastOne)
+{
+    HeadlessBackend backend(4, 4);
+    backend.beginFrame(kBlack);
+    drawQuad(backend, nullptr, 0, 0, 2, 4, kRed);
+    backend.endFrame();
+    drawQuad(backend, nullptr, 2, 0, 4, 4, Color4B{0, 0, 255, 255});
+    backend.endFrame();
+    EXPECT_EQ(countPixels(backend, kRed), 8);
+    EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), 8);
 }
 
 // The rasteriser written the slow, obvious way: every pixel of the bounding box tested against

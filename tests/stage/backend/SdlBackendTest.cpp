@@ -43,6 +43,8 @@ TEST_F(SdlBackendTest, DrawsTexturedAndPlainQuadsWithTheOriginAtTheBottomLeft)
     const uint8_t halfRed[4] = {128, 0, 0, 128};
     RefPtr<Texture2D> texture = Texture2D::createWithData(halfRed, 1, 1, 1);
     EXPECT_EQ(mBackend->getWindowSizeInPixels(), Size(64, 32));
+    // The dummy driver offers only SDL's software renderer: the frame is our rasteriser's.
+    EXPECT_TRUE(mBackend->isSoftwareFallback());
     mBackend->beginFrame(Color4B{0, 0, 255, 255});
     {
         Renderer renderer(*mBackend);

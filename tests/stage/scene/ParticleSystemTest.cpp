@@ -181,3 +181,23 @@ TEST(ParticleSystem, HostileNumbersNeitherCrashNorDrawGarbage)
         EXPECT_EQ(litPixels(stage, 0, 320, 180, 240), 0);
     }
 }
+
+TEST(ParticleSystem, SizesBeyondAnyEffectAreHeldToABound)
+{
+    // Particles screen-wide each would make a frame of thousands of them take seconds.
+    for (const char* key : {"startParticleSize", "finishParticleSize", "startParticleSizeVariance"}) {
+        SCOPED_TRACE(key);
+        WidgetStage stage;
+        ValueMap definition = PropertyList::readDictionary(kWidgetFixtures + "burst.plist");
+        definition[key] = Value(1e30);
+        ParticleSystem* system = ParticleSystem::createWithDictionary(definition, kWidgetFixtures);
+        ASSERT_NE(system, nullptr);
+        system->setPosition(50, 120);
+        stage.scene()->addChild(system);
+        stage.frames(20);
+        EXPECT_GT(litPixels(stage, 0, 320, 90, 150), 0);
+        // The flight stays on the emitter's row: nothing reaches 40 points above or below it.
+        EXPECT_EQ(litPixels(stage, 0, 320, 0, 80), 0);
+        EXPECT_EQ(litPixels(stage, 0, 320, 160, 240), 0);
+    }
+}
