@@ -2,6 +2,7 @@
 
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
+#include "app/desktop/LeaderboardBackdrop.h"
 
 namespace desktop {
 
@@ -11,6 +12,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
     static const std::vector<SceneEntry> catalogue = {
         {"demo", DemoScene::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
+        {"leaderboard", LeaderboardBackdrop::scene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"username", LeaderboardBackdrop::sceneWithNameDialog, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
     };
     return catalogue;
 }
