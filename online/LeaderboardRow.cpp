@@ -91,7 +91,11 @@ bool LeaderboardRow::initRow(const std::string& name, const std::string& country
     mColumnLimit = mLayout.*firstColumn - mLayout.cupWidth * 0.5f - kNameMargin * mLayout.fx;
     fitName();
 
-    setContentSize(Size(width, lineTop + mNameLabel->getContentSize().height * mLayout.k));
+    // Tall enough for what it shows: on screens where the number font stands higher than the
+    // name, the texts would otherwise reach into the row above (or out of the top of the list).
+    const float half = std::max({mRankLabel->getContentSize().height * mLayout.k, mFlag->getContentSize().height * mFlag->getScaleY(),
+                                 mNameLabel->getContentSize().height * mLayout.k}) * 0.5f;
+    setContentSize(Size(width, std::max(lineTop + mNameLabel->getContentSize().height * mLayout.k, mTextY + half)));
     return true;
 }
 

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kTag = "UsernameDialog";
 constexpr Color3B kInkBlue{34, 71, 103};
 constexpr Color3B kWarningRed{182, 53, 60};
+// The current name, shown until the player types, stays readable on the dark field.
+constexpr Color3B kPlaceholder{176, 190, 204};
 constexpr float kOpenScale = 0.8f;
 constexpr float kPopSeconds = 0.2f;
 // Texts keep this share of the bubble's width free at the sides.
@@ -87,11 +89,15 @@ bool UsernameDialog::init()
     mFieldBackground->setPosition(Vec2(bubble.width * 0.5f, bubble.height * 0.7f));
     mBubble->addChild(mFieldBackground);
     const Size field = mFieldBackground->getContentSize();
-    mTextField = TextField::create(Preferences::sharedPreferences()->username, Size(field.width * 0.9f, field.height * 0.9f),
+    // One line as wide as the text: a wide name is shrunk into the box (update) rather than wrapped.
+    mTextField = TextField::create(Preferences::sharedPreferences()->username, Size(0, field.height * 0.9f),
                                    TextHAlignment::kCenter, "Helvetica", field.height * 0.9f * 0.7f);
     mTextField->setPosition(mFieldBackground->getPosition());
+    mTextField->setColorSpaceHolder(kPlaceholder);
     mTextField->setDelegate(this);
     mBubble->addChild(mTextField);
+    fitField();
+    scheduleUpdate();
 
     const std::string rule = formatCounts(texts->get("LOC_USERNAME_MAX"), {kMinNameLength, kMaxNameLength}, kHintLimit);
     Label* hint = addText(rule.c_str(), 0.75f, kInkBlue, Vec2(0.5f, 1),
@@ -122,6 +128,18 @@ Label* UsernameDialog::addText(const char* text, float scale, const Color3B& col
     label->setPosition(position);
     mBubble->addChild(label);
     return label;
+}
+
+void UsernameDialog::update(float dt)
+{
+    fitField();
+}
+
+void UsernameDialog::fitField()
+{
+    const float room = mFieldBackground->getContentSize().width * 0.9f;
+    const float width = mTextField->getContentSize().width;
+    mTextField->setScale(width > room ? room / width : 1);
 }
 
 std::string UsernameDialog::getString() const

@@ -50,6 +50,8 @@ public:
     /// Closes the keyboard and pops the bubble closed (0.2 s, back-in), then tells the delegate.
     void animateClose();
 
+    /// Keeps what is typed inside the field's box.
+    void update(float dt) override;
     bool ccTouchBegan(stage::Touch* touch, stage::Event* event) override;
     void keyBackClicked() override;
     bool onTextFieldInsertText(stage::TextField* sender, const char* text, std::size_t length) override;
@@ -68,6 +70,7 @@ private:
     void onOkPressed();
     void onClosePressed();
     void closeComplete();
+    void fitField();
     /// A text of the bubble in the dialog's style, shrunk to fit the bubble's width.
     stage::Label* addText(const char* text, float scale, const stage::Color3B& color, const stage::Vec2& anchor,
                           const stage::Vec2& position);

@@ -164,3 +164,18 @@ TEST_F(UsernameDialogTest, NothingUnderTheDialogTakesATap)
     tap(under);
     EXPECT_EQ(owner.mLog, "");
 }
+
+TEST_F(UsernameDialogTest, AWideNameIsShrunkIntoTheFieldOnOneLine)
+{
+    tap(mDialog->getFieldBackground());
+    const float lineHeight = mDialog->getTextField()->getContentSize().height;
+    type("WWWWWWWWWWWWW");
+    frames(1);
+    const TextField* field = mDialog->getTextField();
+    EXPECT_LE(field->getContentSize().width * field->getScaleX(), mDialog->getFieldBackground()->getContentSize().width * 0.9f + 0.01f);
+    EXPECT_FLOAT_EQ(field->getContentSize().height, lineHeight);
+    ImeDispatcher::getInstance()->dispatchDeleteBackward();
+    mDialog->setString("Bo");
+    frames(1);
+    EXPECT_FLOAT_EQ(field->getScaleX(), 1);
+}
