@@ -284,8 +284,7 @@ void Leaderboard::checkForLeaderboards(float dt)
 Label* Leaderboard::addLabel(const char* text, float maxWidth, const Color3B& color)
 {
     Label* label = Label::create(text, "Helvetica", 30);
-    const float width = label->getContentSize().width;
-    label->setScale(width > 0 && maxWidth > 0 ? std::min(mLayout.k, maxWidth / width) : mLayout.k);
+    label->setScale(fitWidth(label->getContentSize().width, maxWidth, mLayout.k));
     label->setColor(color);
     addChild(label);
     return label;

@@ -6,6 +6,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
+#include "ui/WidgetNodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +42,7 @@ Sprite* LeaderboardRow::createFlag(const std::string& country)
     return Sprite::create("lb-flag-default.png");
 }
 
-void LeaderboardRow::stackRows(Node* container, const std::vector<LeaderboardRow*>& rows)
+void LeaderboardRow::placeRows(Node* container, const std::vector<LeaderboardRow*>& rows)
 {
     const LeaderboardLayout layout = LeaderboardLayout::forWindow();
     float y = 0;
@@ -140,10 +141,5 @@ void LeaderboardRow::fitName()
 {
     // Names come from other players: a long one is shrunk rather than run into the numbers.
     const float room = std::min(mColumnLimit, mNameLimit) - mNameLabel->getPositionX();
-    const float width = mNameLabel->getContentSize().width;
-    float scale = mLayout.k;
-    if (width > 0 && room > 0) {
-        scale = std::min(scale, room / width);
-    }
-    mNameLabel->setScale(scale);
+    mNameLabel->setScale(fitWidth(mNameLabel->getContentSize().width, room, mLayout.k));
 }

@@ -21,8 +21,23 @@ public:
     /// The frame of the two-letter code from "flags.plist" (upper-cased: "se" shows SE.png);
     /// "lb-flag-default.png" for any other code or a country the atlas lacks.
     static stage::Sprite* createFlag(const std::string& country);
+    /// Fills `container` with one row per entry of `table` (ascending, as the engine keeps it):
+    /// `make(entry, rank)` builds each, the first entry ranked last, and the rows are stacked
+    /// bottom-up, so the best stands at the top with rank 1.
+    template <class Table, class Make>
+    static void stackRows(stage::Node* container, const Table& table, Make make)
+    {
+        std::vector<LeaderboardRow*> rows;
+        const int count = static_cast<int>(table.size());
+        for (int i = 0; i < count; ++i) {
+            if (LeaderboardRow* row = make(table[i], count - i)) {
+                rows.push_back(row);
+            }
+        }
+        placeRows(container, rows);
+    }
     /// Stacks rows bottom-up in `container`, 2 × fy apart, and makes the container their height.
-    static void stackRows(stage::Node* container, const std::vector<LeaderboardRow*>& rows);
+    static void placeRows(stage::Node* container, const std::vector<LeaderboardRow*>& rows);
 
     void setRankVisible(bool visible);
     /// Shows another name, fitted as the first.

@@ -120,9 +120,7 @@ Label* UsernameDialog::addText(const char* text, float scale, const Color3B& col
                                const Vec2& position)
 {
     Label* label = Label::create(text, "Helvetica", 40);
-    const float width = label->getContentSize().width;
-    const float room = mBubble->getContentSize().width * kTextWidth;
-    label->setScale(width > 0 ? std::min(scale, room / width) : scale);
+    label->setScale(fitWidth(label->getContentSize().width, mBubble->getContentSize().width * kTextWidth, scale));
     label->setColor(color);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -137,9 +135,7 @@ void UsernameDialog::update(float dt)
 
 void UsernameDialog::fitField()
 {
-    const float room = mFieldBackground->getContentSize().width * 0.9f;
-    const float width = mTextField->getContentSize().width;
-    mTextField->setScale(width > room ? room / width : 1);
+    mTextField->setScale(fitWidth(mTextField->getContentSize().width, mFieldBackground->getContentSize().width * 0.9f, 1));
 }
 
 std::string UsernameDialog::getString() const

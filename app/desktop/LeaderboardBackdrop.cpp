@@ -8,6 +8,7 @@
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
+#include "ui/WidgetNodes.h"
 
 #include <string>
 
@@ -81,13 +82,7 @@ Scene* LeaderboardBackdrop::sceneWithNameDialog()
 
 LeaderboardBackdrop* LeaderboardBackdrop::create()
 {
-    auto* layer = new LeaderboardBackdrop();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new LeaderboardBackdrop(), [](LeaderboardBackdrop* layer) { return layer->init(); });
 }
 
 bool LeaderboardBackdrop::init()

@@ -10,6 +10,7 @@
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/ScrollView.h"
 #include "stage/scene/Sprite.h"
+#include "tests/support/NodeRects.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/ButtonItem.h"
 #include "ui/OnOffButton.h"
@@ -17,33 +18,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using namespace stage;
+using namespace stage::test;
 
 namespace {
-
-constexpr float kSlack = 0.5f;
-
-Rect worldRect(const Node* node)
-{
-    const Size size = node->getContentSize();
-    const Vec2 a = node->convertToWorldSpace(Vec2());
-    const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
-    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool inside(const Rect& inner, const Rect& outer)
-{
-    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
-           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
-}
 
 /// `left` ends before `right` begins.
 void expectLeftOf(const Node* left, const Node* right, const std::string& what)
 {
-    EXPECT_LE(worldRect(left).getMaxX(), worldRect(right).getMinX() + kSlack) << what;
+    EXPECT_LE(worldRect(left).getMaxX(), worldRect(right).getMinX() + kLayoutSlack) << what;
 }
 
 class LeaderboardScreensTest : public uitest::UiTest {
@@ -109,7 +94,7 @@ TEST_F(LeaderboardScreensTest, EveryLanguageAndSizeKeepsItsTextsApart)
                 expectLeftOf(row->getNameLabel(), mBoard->getEditNameButton(), "player's name and name button");
             }
             EXPECT_LE(worldRect(mBoard->getEditNameButton()).getMaxX(),
-                      worldRect(mBoard->getUserScoresRow()->getNumbers().front()).getMinX() + kSlack);
+                      worldRect(mBoard->getUserScoresRow()->getNumbers().front()).getMinX() + kLayoutSlack);
             expectLeftOf(mBoard->getScoresCheckbox(), mBoard->getMedalsCheckbox(), "tab selectors");
 
             mBoard->onLeaderboardNamePressed();
@@ -124,7 +109,7 @@ TEST_F(LeaderboardScreensTest, EveryLanguageAndSizeKeepsItsTextsApart)
                 }
             }
             EXPECT_GE(bubble.getMinY(), 0);
-            EXPECT_LE(worldRect(dialog->getCloseButton()).getMaxY(), size.height + kSlack);
+            EXPECT_LE(worldRect(dialog->getCloseButton()).getMaxY(), size.height + kLayoutSlack);
         }
     }
 }
