@@ -371,7 +371,7 @@ void Leaderboard::createUserInfo()
         mEditNameButton->setCallback(this, callfunc_selector(Leaderboard::onLeaderboardNamePressed));
         const Size button = mEditNameButton->getContentSize();
         Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), "Helvetica", 40);
-        label->setScale(std::min(0.75f, fitScale(label->getContentSize(), button, 0.9f, kNoCap)));
+        label->setScale(fitScale(label->getContentSize(), button, 0.9f, 0.75f));
         label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
         mEditNameButton->addChild(label, 1);
         addChild(mEditNameButton);

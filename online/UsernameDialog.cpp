@@ -76,7 +76,7 @@ bool UsernameDialog::init()
     mOkButton->setCallback(this, callfunc_selector(UsernameDialog::onOkPressed));
     const Size button = mOkButton->getContentSize();
     Label* ok = Label::create(texts->get("LOC_USERNAME_OK"), "Helvetica", 40);
-    ok->setScale(std::min(0.75f, fitScale(ok->getContentSize(), button, 0.9f, kNoCap)));
+    ok->setScale(fitScale(ok->getContentSize(), button, 0.9f, 0.75f));
     ok->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
     mOkButton->addChild(ok, 1);
     mBubble->addChild(mOkButton);
@@ -97,7 +97,6 @@ bool UsernameDialog::init()
     mTextField->setDelegate(this);
     mBubble->addChild(mTextField);
     fitField();
-    scheduleUpdate();
 
     const std::string rule = formatCounts(texts->get("LOC_USERNAME_MAX"), {kMinNameLength, kMaxNameLength}, kHintLimit);
     Label* hint = addText(rule.c_str(), 0.75f, kInkBlue, Vec2(0.5f, 1),
@@ -126,6 +125,20 @@ Label* UsernameDialog::addText(const char* text, float scale, const Color3B& col
     label->setPosition(position);
     mBubble->addChild(label);
     return label;
+}
+
+// The scheduler holds what it updates: updating only while on screen lets a dialog that was
+// taken off go away.
+void UsernameDialog::onEnter()
+{
+    Layer::onEnter();
+    scheduleUpdate();
+}
+
+void UsernameDialog::onExit()
+{
+    unscheduleUpdate();
+    Layer::onExit();
 }
 
 void UsernameDialog::update(float dt)

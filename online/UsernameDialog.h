@@ -50,6 +50,8 @@ public:
     /// Closes the keyboard and pops the bubble closed (0.2 s, back-in), then tells the delegate.
     void animateClose();
 
+    void onEnter() override;
+    void onExit() override;
     /// Keeps what is typed inside the field's box.
     void update(float dt) override;
     bool ccTouchBegan(stage::Touch* touch, stage::Event* event) override;
