@@ -379,3 +379,22 @@ TEST_F(LeaderboardTest, TheCloseButtonAndTheBackKeyCallTheOwner)
     const std::string log = mOwner.mLog;
     EXPECT_EQ(std::count(log.begin(), log.end(), '@'), 2) << log;
 }
+
+TEST_F(LeaderboardTest, APlayerTheServiceGaveNoNameCanStillChooseOne)
+{
+    downloadTables();
+    prefs().username = "";
+    Leaderboard* board = open();
+    EXPECT_EQ(board->getUserScoresRow(), nullptr);
+    ASSERT_NE(board->getEditNameButton(), nullptr);
+    tap(board->getEditNameButton());
+    frames(15);
+    board->getNameDialog()->setString("Nova");
+    tap(board->getNameDialog()->getOkButton());
+    EXPECT_EQ(prefs().username, "Nova");
+    EXPECT_EQ(board->getEditNameButton(), nullptr);
+    ASSERT_NE(board->getUserScoresRow(), nullptr);
+    EXPECT_EQ(textOf(board->getUserScoresRow()->getNameLabel()), "Nova");
+    EXPECT_TRUE(board->getUserScoresRow()->isVisible());
+    EXPECT_FALSE(board->getUserMedalsRow()->isVisible());
+}
