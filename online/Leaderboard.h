@@ -89,7 +89,6 @@ public:
     stage::Sprite* getActivityIndicator() const { return mActivityIndicator; }
     stage::Sprite* getGoldCup() const { return mGoldCup; }
     stage::Sprite* getScoreBars() const { return mScoreBars; }
-    stage::Sprite* getUserBar() const { return mUserBar; }
     stage::ScrollView* getScoresView() const { return mScoresView; }
     stage::ScrollView* getMedalsView() const { return mMedalsView; }
     ScoresItem* getUserScoresRow() const { return mUserScoresRow; }
