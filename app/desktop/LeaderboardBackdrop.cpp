@@ -68,11 +68,14 @@ Scene* sceneWith(LeaderboardBackdrop* layer)
 
 Scene* LeaderboardBackdrop::scene()
 {
+    writeCachedAnswer();
+    // Until the main menu opens the overlay itself, its background stands in for it.
     return sceneWith(create());
 }
 
 Scene* LeaderboardBackdrop::sceneWithNameDialog()
 {
+    writeCachedAnswer();
     LeaderboardBackdrop* layer = create();
     if (layer && layer->mLeaderboard) {
         layer->mLeaderboard->onLeaderboardNamePressed();
@@ -97,7 +100,6 @@ bool LeaderboardBackdrop::init()
         background->setScaleY(window.height / background->getContentSize().height);
         addChild(background, 1);
     }
-    writeCachedAnswer();
     mLeaderboard = Leaderboard::create();
     if (mLeaderboard) {
         mLeaderboard->setCloseCallback(this, callfunc_selector(LeaderboardBackdrop::onLeaderboardClosed));

@@ -12,7 +12,7 @@ class Scene;
 /// the main menu with its leaderboard open. Before it builds the overlay it writes a day's
 /// leaderboard answer (players of several countries, the period half run) as the game's cache
 /// file, fresh, so the overlay opens on the cached tables. Once the main menu opens the overlay
-/// itself, the catalogue's "leaderboard" line names the menu's scene instead.
+/// itself, scene() returns the menu's scene with it open instead of this stand-in (one line).
 class LeaderboardBackdrop : public stage::Layer {
 public:
     /// The overlay open on the cached tables.
