@@ -2,15 +2,19 @@
 
 std::string formatCount(const char* format, int value, std::size_t maxLength)
 {
+    return formatCounts(format, {value}, maxLength);
+}
+
+std::string formatCounts(const char* format, std::initializer_list<int> values, std::size_t maxLength)
+{
     std::string text;
-    bool counted = false;
+    const int* next = values.begin();
     for (const char* p = format ? format : ""; *p; ++p) {
         if (p[0] == '%' && p[1] == '%') {
             text += '%';
             ++p;
-        } else if (p[0] == '%' && p[1] == 'd' && !counted) {
-            text += std::to_string(value);
-            counted = true;
+        } else if (p[0] == '%' && p[1] == 'd' && next != values.end()) {
+            text += std::to_string(*next++);
             ++p;
         } else {
             text += *p;

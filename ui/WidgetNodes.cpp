@@ -47,3 +47,8 @@ float fitScale(const Size& text, const Size& box, float fraction, float cap)
     float scale = std::min(fraction * box.width / text.width, fraction * box.height / text.height);
     return cap > 0 ? std::min(cap, scale) : scale;
 }
+
+float fitWidth(float width, float room, float cap)
+{
+    return width > 0 && room > 0 ? std::min(cap, room / width) : cap;
+}

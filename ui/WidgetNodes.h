@@ -38,3 +38,6 @@ bool replaceText(stage::Label* label, const char* text);
 /// above `cap`. An empty text keeps `cap` (or 1 when there is no cap).
 float fitScale(const stage::Size& text, const stage::Size& box, float fraction, float cap);
 constexpr float kNoCap = 0;
+/// The same along one line: the scale at which something `width` wide fits into `room`, never
+/// above `cap`; `cap` when it is empty or there is no room at all.
+float fitWidth(float width, float room, float cap);

@@ -1,6 +1,7 @@
 #include "app/desktop/SceneCatalogue.h"
 
 #include "app/desktop/GalleryScene.h"
+#include "app/desktop/LeaderboardBackdrop.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuAbout.h"
 
@@ -13,6 +14,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"splash", BrimSplash::scene, "lang = 1\n"},
         {"about", MenuAbout::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
+        {"leaderboard", LeaderboardBackdrop::scene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"username", LeaderboardBackdrop::sceneWithNameDialog, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
     };
     return catalogue;
 }

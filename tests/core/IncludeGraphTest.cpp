@@ -27,12 +27,26 @@ const char* const kFolders[] = {"stage", "economy", "online", "platform", "ui", 
 
 constexpr int kScreensFloor = 4;
 
+/// The leaderboard's screens and their pieces live beside its service in online/, but they are
+/// screens: they stand on the widgets.
+bool isOnlineScreen(const std::string& path)
+{
+    static const char* const kUnits[] = {"online/Leaderboard",      "online/LeaderboardLayout", "online/LeaderboardRow",
+                                         "online/ScoresItem",       "online/MedalsItem",        "online/ScoresContainer",
+                                         "online/MedalsContainer",  "online/UsernameDialog"};
+    const std::string unit = path.substr(0, path.rfind('.'));
+    return std::find(std::begin(kUnits), std::end(kUnits), unit) != std::end(kUnits);
+}
+
 /// The floor of a file by its path from the source root; -1 for a file outside the game.
 int floorOf(const std::string& path)
 {
     const std::string top = path.substr(0, path.find('/'));
     if (top == "stage") {
         return 0;
+    }
+    if (isOnlineScreen(path)) {
+        return kScreensFloor;
     }
     if (top == "economy" || top == "online" || top == "platform" || path.rfind("ui/Soundmanager.", 0) == 0) {
         return 1;
@@ -242,9 +256,12 @@ TEST(IncludeGraph, EachBreachIsFound)
     write(root, "menus/About.h", "#pragma once\n");
     write(root, "menus/Head.cpp", "#include \"menus/Head.h\"\n#include \"menus/About.h\"\n");
     write(root, "menus/Head.h", "#pragma once\n");
+    write(root, "online/Leaderboard.cpp", "#include \"ui/Button.h\"\n#include \"menus/Menu.h\"\n");
+    write(root, "online/LeaderboardData.cpp", "#include \"ui/Button.h\"\n");
 
     const SourceTree tree(root);
     EXPECT_EQ(joined(tree.upwardIncludes()), "economy/Shop.cpp -> core/Engine.h\n"
+                                             "online/LeaderboardData.cpp -> ui/Button.h\n"
                                              "ui/Soundmanager.cpp -> ui/Button.h\n");
     EXPECT_EQ(tree.circle(), "core/Engine -> core/Report -> core/Engine");
     EXPECT_EQ(joined(tree.coreHeadersReachingJni()), "core/Engine.h\n");

@@ -41,15 +41,7 @@ protected:
     {
         GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
-        static const JNINativeMethod natives[] = {
-            {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
-             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLogin)},
-            {const_cast<char*>("nativeRequestLeaderboard"), const_cast<char*>("(ILjava/lang/String;)V"),
-             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLeaderboard)},
-            {const_cast<char*>("nativePostLeaderboard"), const_cast<char*>("(I)V"),
-             reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)},
-        };
-        ASSERT_TRUE(stage::test::registerNatives(kNetwork, natives, 3));
+        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, 3));
         hostjournal::take();
         mLog.clear();
     }

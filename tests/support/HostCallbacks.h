@@ -20,3 +20,14 @@ JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(
                                                                                jint errorCode, jstring sData);
 JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
 }
+
+/// The leaderboard service's call-backs as native methods of "com/vantor/network/Network", for
+/// stage::test::registerNatives.
+inline const JNINativeMethod kNetworkNatives[3] = {
+    {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLogin)},
+    {const_cast<char*>("nativeRequestLeaderboard"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLeaderboard)},
+    {const_cast<char*>("nativePostLeaderboard"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)},
+};

@@ -25,3 +25,11 @@ TEST(CountTextTest, TheFirstCountIsFilledInAndNothingElseIsRead)
         EXPECT_EQ(formatCount(c.format, 2000, c.limit), c.text) << (c.format ? c.format : "null") << " " << c.limit;
     }
 }
+
+TEST(CountTextTest, SeveralCountsFillThePlaceholdersInOrder)
+{
+    EXPECT_EQ(formatCounts("%d to %d characters", {3, 13}, 127), "3 to 13 characters");
+    EXPECT_EQ(formatCounts("%d–%d merkkiä", {3, 13}, 127), "3–13 merkkiä");
+    EXPECT_EQ(formatCounts("%d, %d and %d", {3, 13}, 127), "3, 13 and %d");
+    EXPECT_EQ(formatCounts("50%% of %d", {3, 13}, 127), "50% of 3");
+}

@@ -4,6 +4,7 @@
 
 #include "app/desktop/GalleryScene.h"
 #include "stage/scene/Label.h"
+#include "tests/support/NodeRects.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/ButtonItem.h"
 #include "ui/HintBox.h"
@@ -17,23 +18,10 @@
 
 using namespace stage;
 using namespace uitest;
+using stage::test::inside;
+using stage::test::worldRect;
 
 namespace {
-
-Rect worldRect(const Node* node)
-{
-    const Size size = node->getContentSize();
-    const Vec2 a = node->convertToWorldSpace(Vec2());
-    const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
-    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool inside(const Rect& inner, const Rect& outer)
-{
-    const float slack = 0.5f;
-    return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
-           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
-}
 
 // Every visible, non-empty label under `node` lies inside the nearest card, bubble or strip
 // around it, and inside the window.

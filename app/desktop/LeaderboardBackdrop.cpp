@@ -1,0 +1,117 @@
+#include "app/desktop/LeaderboardBackdrop.h"
+
+#include "core/GameEngine.h"
+#include "core/Preferences.h"
+#include "core/Timestamp.h"
+#include "online/DataFiles.h"
+#include "online/Leaderboard.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
+#include "ui/WidgetNodes.h"
+
+#include <string>
+
+using namespace stage;
+
+namespace {
+
+// A day's answer of the leaderboard service; "started" is filled in with the time of the run.
+constexpr const char* kAnswerRows = R"("scoredaily":[
+{"score":120,"name":"Nordlys","userid":"u-0a11","country":"no"},
+{"score":110,"name":"Puck","userid":"u-51f3","country":"fi"},
+{"score":90,"name":"Kowalski","userid":"u-77e0","country":"pl"},
+{"score":80,"name":"Ледокол","userid":"u-19c2","country":"ru"},
+{"score":70,"name":"Maple Leaf","userid":"u-3b8d","country":"ca"},
+{"score":60,"name":"Zamboni","userid":"u-6d04","country":"us"},
+{"score":50,"name":"Tre Kronor","userid":"u-22aa","country":"se"},
+{"score":40,"name":"Eisbär","userid":"u-9f13","country":"de"},
+{"score":40,"name":"Hokejka","userid":"u-4c61","country":"cz"},
+{"score":30,"name":"Jäänmurtaja","userid":"u-8e27","country":"fi"},
+{"score":20,"name":"Icebreaker13","userid":"u-0d3f","country":"gb"},
+{"score":20,"name":"Rookie","userid":"u-5a90","country":""},
+{"score":10,"name":"Slapshot","userid":"u-7b35","country":"sk"}],
+"medalsdaily":[
+{"gold":2,"silver":1,"bronze":0,"name":"Nordlys","userid":"u-0a11","country":"no"},
+{"gold":1,"silver":0,"bronze":2,"name":"Puck","userid":"u-51f3","country":"fi"},
+{"gold":1,"silver":0,"bronze":0,"name":"Ледокол","userid":"u-19c2","country":"ru"},
+{"gold":0,"silver":2,"bronze":1,"name":"Maple Leaf","userid":"u-3b8d","country":"ca"},
+{"gold":0,"silver":1,"bronze":0,"name":"Tre Kronor","userid":"u-22aa","country":"se"},
+{"gold":0,"silver":0,"bronze":1,"name":"Eisbär","userid":"u-9f13","country":"de"}],
+"me":{"score":110,"gold":1,"silver":0,"bronze":2,"country":"fi"},
+"durationh":24,)";
+// The period began this long before the run: 7 h 42 min 30 s.
+constexpr int64_t kPeriodRunSeconds = 7 * 3600 + 42 * 60 + 30;
+
+void writeCachedAnswer()
+{
+    const int64_t now = Timestamp::getTime();
+    saveData("leaderboard_cache.txt",
+             std::string("{") + kAnswerRows + "\"started\":" + std::to_string(now - kPeriodRunSeconds) + "}");
+    Preferences& p = *Preferences::sharedPreferences();
+    p.cachesync = now;
+    // The country is known only from the service's answers, never stored.
+    p.country = "fi";
+    GameEngine::getInstance()->loadLeaderboards();
+}
+
+Scene* sceneWith(LeaderboardBackdrop* layer)
+{
+    Scene* scene = Scene::create();
+    if (layer) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+} // namespace
+
+Scene* LeaderboardBackdrop::scene()
+{
+    writeCachedAnswer();
+    // Until the main menu opens the overlay itself, its background stands in for it.
+    return sceneWith(create());
+}
+
+Scene* LeaderboardBackdrop::sceneWithNameDialog()
+{
+    writeCachedAnswer();
+    LeaderboardBackdrop* layer = create();
+    if (layer && layer->mLeaderboard) {
+        layer->mLeaderboard->onLeaderboardNamePressed();
+    }
+    return sceneWith(layer);
+}
+
+LeaderboardBackdrop* LeaderboardBackdrop::create()
+{
+    return initialised(new LeaderboardBackdrop(), [](LeaderboardBackdrop* layer) { return layer->init(); });
+}
+
+bool LeaderboardBackdrop::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size window = Director::getInstance()->getWinSizeInPixels();
+    if (Sprite* background = Sprite::create("111.png")) {
+        background->setAnchorPoint(Vec2(0, 0));
+        background->setScaleX(window.width / background->getContentSize().width);
+        background->setScaleY(window.height / background->getContentSize().height);
+        addChild(background, 1);
+    }
+    mLeaderboard = Leaderboard::create();
+    if (mLeaderboard) {
+        mLeaderboard->setCloseCallback(this, callfunc_selector(LeaderboardBackdrop::onLeaderboardClosed));
+        addChild(mLeaderboard, 6);
+    }
+    return true;
+}
+
+void LeaderboardBackdrop::onLeaderboardClosed()
+{
+    if (mLeaderboard) {
+        mLeaderboard->removeFromParent();
+        mLeaderboard = nullptr;
+    }
+}
