@@ -65,7 +65,7 @@ bool Leaderboard::init()
         return false;
     }
     mLayout = LeaderboardLayout::forWindow();
-    mWindow = Director::getInstance()->getWinSizeInPixels();
+    mWindow = Director::getInstance()->getWinSize();
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("flags.plist");
     DimmNode* dimm = DimmNode::create(Color4F{0, 0, 0, 0.5f});
     mTopHeader = Sprite::create("lb-header-top.png");

@@ -28,7 +28,7 @@ float pictureWidth(const char* file)
 
 LeaderboardLayout LeaderboardLayout::forWindow()
 {
-    const Size window = Director::getInstance()->getWinSizeInPixels();
+    const Size window = Director::getInstance()->getWinSize();
     LeaderboardLayout layout;
     layout.fx = window.width / 720;
     layout.fy = window.height / 480;

@@ -51,7 +51,7 @@ void LeaderboardRow::placeRows(Node* container, const std::vector<LeaderboardRow
         container->addChild(row);
         y += 2 * layout.fy + row->getContentSize().height;
     }
-    container->setContentSize(Size(Director::getInstance()->getWinSizeInPixels().width, y));
+    container->setContentSize(Size(Director::getInstance()->getWinSize().width, y));
 }
 
 bool LeaderboardRow::initRow(const std::string& name, const std::string& country, int rank, float rankLeft,
@@ -61,7 +61,7 @@ bool LeaderboardRow::initRow(const std::string& name, const std::string& country
         return false;
     }
     mLayout = LeaderboardLayout::forWindow();
-    const float width = Director::getInstance()->getWinSizeInPixels().width;
+    const float width = Director::getInstance()->getWinSize().width;
     Sprite* line = Sprite::create("pre-match-linesmall-brim.png");
     mRankLabel = createNumber(rank, 0);
     mFlag = createFlag(country);

@@ -51,24 +51,18 @@ public:
         }
     }
 
+    // The topmost button that takes `touch`, so that the dispatcher offers the touch to this
+    // receiver in that button's place among the screen's other receivers.
+    const Node* nodeTakingTouch(const Touch* touch) const override { return buttonTaking(touch); }
+
     bool ccTouchBegan(Touch* touch, Event* event) override
     {
-        const std::unordered_map<const Node*, int> order =
-            numberInDrawingOrder(Director::getInstance()->getRunningScene());
-        auto drawIndex = [&order](const ButtonBase* button) {
-            auto it = order.find(button);
-            return it == order.end() ? -1 : it->second;
-        };
-        std::vector<ButtonBase*> topmostFirst = mButtons;
-        std::stable_sort(topmostFirst.begin(), topmostFirst.end(),
-                         [&](const ButtonBase* a, const ButtonBase* b) { return drawIndex(a) > drawIndex(b); });
-        for (ButtonBase* button : topmostFirst) {
-            if (button->touchBegan(touch)) {
-                mOwners[touch] = button;
-                return true;
-            }
+        ButtonBase* button = buttonTaking(touch);
+        if (!button || !button->touchBegan(touch)) {
+            return false;
         }
-        return false;
+        mOwners[touch] = button;
+        return true;
     }
 
     void ccTouchMoved(Touch* touch, Event* event) override
@@ -95,6 +89,23 @@ public:
     }
 
 private:
+    ButtonBase* buttonTaking(const Touch* touch) const
+    {
+        const std::unordered_map<const Node*, int> order =
+            numberInDrawingOrder(Director::getInstance()->getRunningScene());
+        auto drawIndex = [&order](const ButtonBase* button) {
+            auto it = order.find(button);
+            return it == order.end() ? -1 : it->second;
+        };
+        ButtonBase* topmost = nullptr;
+        for (ButtonBase* button : mButtons) {
+            if (button->takes(touch) && (!topmost || drawIndex(button) > drawIndex(topmost))) {
+                topmost = button;
+            }
+        }
+        return topmost;
+    }
+
     RefPtr<ButtonBase> takeOwner(Touch* touch)
     {
         auto it = mOwners.find(touch);
@@ -174,9 +185,14 @@ void ButtonBase::setTrackedTouch(Touch* touch)
     }
 }
 
+bool ButtonBase::takes(const Touch* touch) const
+{
+    return !mTouch && mEnabled && isRunning() && isTouchOnButton(touch);
+}
+
 bool ButtonBase::touchBegan(Touch* touch)
 {
-    if (mTouch || !mEnabled || !isRunning() || !isTouchOnButton(touch)) {
+    if (!takes(touch)) {
         return false;
     }
     setTrackedTouch(touch);

@@ -35,9 +35,10 @@ public:
     void onExit() override;
 
     /// The one touch receiver of every button on screen: a screen of twenty buttons registers
-    /// one receiver, not twenty. It is offered each touch at the menus' priority, gives it to the
-    /// topmost button (in drawing order) that takes it and that touch's moves and end to the same
-    /// button; it is registered while at least one button is on screen.
+    /// one receiver, not twenty. At the menus' priority, it is offered each new touch in the place
+    /// of the topmost button (in drawing order) that takes it, as if that button were a receiver
+    /// of its own, and gives that touch's moves and end to the same button. It is registered
+    /// while at least one button is on screen.
     static const stage::TouchDelegate* touchReceiver();
 
 protected:
@@ -61,6 +62,8 @@ protected:
 private:
     class TouchRouter;
 
+    /// Whether a new touch here would be this button's.
+    bool takes(const stage::Touch* touch) const;
     /// From the shared receiver: true when the button takes this touch.
     bool touchBegan(stage::Touch* touch);
     void touchMoved(stage::Touch* touch);

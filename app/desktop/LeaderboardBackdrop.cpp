@@ -93,7 +93,7 @@ bool LeaderboardBackdrop::init()
     if (!Layer::init()) {
         return false;
     }
-    const Size window = Director::getInstance()->getWinSizeInPixels();
+    const Size window = Director::getInstance()->getWinSize();
     if (Sprite* background = Sprite::create("111.png")) {
         background->setAnchorPoint(Vec2(0, 0));
         background->setScaleX(window.width / background->getContentSize().width);

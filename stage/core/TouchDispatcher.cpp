@@ -103,12 +103,13 @@ bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const
                        [delegate](const auto& handler) { return handler->delegate == delegate; });
 }
 
-std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::orderedHandlers() const
+std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::orderedHandlers(const Touch* touch) const
 {
     const std::unordered_map<const Node*, int> order =
         numberInDrawingOrder(Director::getInstance()->getRunningScene());
-    auto drawIndex = [&order](const Handler& handler) {
-        auto it = order.find(handler.node.get());
+    auto drawIndex = [&order, touch](const Handler& handler) {
+        const Node* node = touch && handler.targeted ? handler.delegate->nodeTakingTouch(touch) : nullptr;
+        auto it = order.find(node ? node : handler.node.get());
         return it == order.end() ? -1 : it->second;
     };
     std::vector<std::shared_ptr<Handler>> handlers = mHandlers;
@@ -161,11 +162,15 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
         return;
     }
     Event event;
-    std::vector<std::shared_ptr<Handler>> handlers = orderedHandlers();
+    const std::vector<std::shared_ptr<Handler>> handlers = orderedHandlers(nullptr);
     std::vector<Touch*> unswallowed = touches;
 
     for (Touch* touch : touches) {
-        for (const auto& handler : handlers) {
+        // A new touch goes to what is drawn on top of it: receivers standing for several nodes
+        // take their place by the node under this touch.
+        const std::vector<std::shared_ptr<Handler>> offered =
+            phase == Phase::kBegan ? orderedHandlers(touch) : handlers;
+        for (const auto& handler : offered) {
             if (handler->removed || !handler->targeted) {
                 continue;
             }

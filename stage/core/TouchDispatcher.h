@@ -32,6 +32,11 @@ public:
     virtual void ccTouchesMoved(const std::vector<Touch*>& touches, Event* event) {}
     virtual void ccTouchesEnded(const std::vector<Touch*>& touches, Event* event) {}
     virtual void ccTouchesCancelled(const std::vector<Touch*>& touches, Event* event) {}
+
+    /// A targeted receiver that stands for several nodes (one receiver for all the buttons on
+    /// screen) names the node it would take this new touch with, so that it is offered the touch
+    /// in that node's place in the drawing order. Null keeps its registered place.
+    virtual const Node* nodeTakingTouch(const Touch* touch) const { return nullptr; }
 };
 
 /// Hands the runner's touches to the receivers. Receivers are offered touches by priority
@@ -68,7 +73,8 @@ private:
     struct Handler;
 
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
-    std::vector<std::shared_ptr<Handler>> orderedHandlers() const;
+    /// The receivers in the order they are offered `touch` (null: in their registered places).
+    std::vector<std::shared_ptr<Handler>> orderedHandlers(const Touch* touch) const;
     std::vector<Touch*> updateTouches(Phase phase, const std::vector<std::pair<int, Vec2>>& touches);
     void addHandler(std::shared_ptr<Handler> handler);
 

@@ -92,6 +92,41 @@ TEST_F(TouchDispatcherTest, LowerPriorityFirstThenTopmostFirst)
     EXPECT_EQ(mLog, "menu.began(1) raised.began(1) raised.ended(1) ");
 }
 
+// One receiver standing for several nodes, placed in the drawing order by the node it names.
+class StandIn : public TouchDelegate {
+public:
+    const Node* nodeTakingTouch(const Touch* touch) const override
+    {
+        return touch->getLocation().x < 50 ? mLeft : mRight;
+    }
+    bool ccTouchBegan(Touch* touch, Event*) override
+    {
+        *mLog += std::string("standin.began(") + (touch->getLocation().x < 50 ? "left" : "right") + ") ";
+        return true;
+    }
+    std::string* mLog = nullptr;
+    const Node* mLeft = nullptr;
+    const Node* mRight = nullptr;
+};
+
+TEST_F(TouchDispatcherTest, AReceiverStandingForSeveralNodesTakesThePlaceOfTheOneUnderTheTouch)
+{
+    addLayer("middle", kTouchesOneByOne, 0, 5);
+    StandIn standIn;
+    standIn.mLog = &mLog;
+    Node* below = Node::create();
+    Node* above = Node::create();
+    mScene->addChild(below, 1);
+    mScene->addChild(above, 9);
+    standIn.mLeft = above;
+    standIn.mRight = below;
+    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(&standIn, nullptr, 0, true);
+    tap(1, Vec2(10, 10));
+    tap(2, Vec2(90, 10));
+    EXPECT_EQ(mLog, "standin.began(left) middle.began(2) middle.ended(2) ");
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(&standIn);
+}
+
 TEST_F(TouchDispatcherTest, StandardReceiversGetWhatNoTargetedOneSwallowed)
 {
     TouchLayer* button = addLayer("button", kTouchesOneByOne);
