@@ -1,9 +1,9 @@
 #include "menus/LanguageDialog.h"
 
 #include "core/Preferences.h"
+#include "menus/BackToMainMenu.h"
 #include "menus/LanguageItem.h"
 #include "menus/Localizer.h"
-#include "menus/MainMenuScene.h"
 #include "stage/action/Actions.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Label.h"

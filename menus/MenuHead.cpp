@@ -5,8 +5,8 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Timestamp.h"
+#include "menus/BackToMainMenu.h"
 #include "menus/Localizer.h"
-#include "menus/MainMenuScene.h"
 #include "online/Gamecenter.h"
 #include "online/Leaderboard.h"
 #include "platform/Analytics.h"
@@ -71,14 +71,9 @@ Size displayedSize(const stage::Node* node)
 
 } // namespace
 
-stage::Scene* mainMenuScene()
-{
-    return MenuHead::scene();
-}
-
 void goToMainMenu()
 {
-    if (stage::Scene* menu = mainMenuScene()) {
+    if (stage::Scene* menu = MenuHead::scene()) {
         stage::Director::getInstance()->replaceScene(menu);
     }
 }

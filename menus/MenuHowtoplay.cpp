@@ -1,8 +1,8 @@
 #include "menus/MenuHowtoplay.h"
 
 #include "core/SceneId.h"
+#include "menus/BackToMainMenu.h"
 #include "menus/HowtoItem.h"
-#include "menus/MainMenuScene.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"

@@ -1,9 +1,9 @@
 #include "menus/MenuOptions.h"
 
 #include "core/SceneId.h"
+#include "menus/BackToMainMenu.h"
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
-#include "menus/MainMenuScene.h"
 #include "menus/PeriodDurationSettingsItem.h"
 #include "menus/SoundsSettingsItem.h"
 #include "menus/VibrationSettingsItem.h"

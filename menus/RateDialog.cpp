@@ -20,8 +20,10 @@ constexpr Color3B kHeaderColour{34, 71, 103};
 constexpr float kOpenShare = 0.8f;
 constexpr float kPopSeconds = 0.2f;
 constexpr int kStarCount = 5;
-// Room of the header and the buttons' texts: a long translation shrinks to it.
-constexpr float kTextFraction = 0.9f;
+// Room of the header (clear of the bubble's rounded corners) and of the buttons' texts (clear of
+// their rounded ends): a long translation shrinks to it.
+constexpr float kHeaderFraction = 0.75f;
+constexpr float kButtonTextFraction = 0.8f;
 constexpr float kHeaderScale = 0.8f;
 constexpr float kButtonTextScale = 0.75f;
 
@@ -53,7 +55,7 @@ bool RateDialog::init()
     const Size bubble = mBubble->getContentSize();
 
     Label* header = Label::create(Localizer::instance()->get("LOC_RATEME_HEADER"), "Helvetica", 40);
-    header->setScale(fitScale(header->getContentSize(), bubble, kTextFraction, kHeaderScale));
+    header->setScale(fitScale(header->getContentSize(), bubble, kHeaderFraction, kHeaderScale));
     header->setColor(kHeaderColour);
     header->setPosition(Vec2(bubble.width * 0.5f, bubble.height * 0.87f));
     mBubble->addChild(header);
@@ -103,7 +105,7 @@ void RateDialog::addButton(ButtonItem* button, const char* textKey, const Vec2& 
         const Size size = button->getContentSize();
         Label* text = Label::create(Localizer::instance()->get(textKey), "Helvetica", 40);
         text->setColor(Color3B::white());
-        text->setScale(fitScale(text->getContentSize(), size, kTextFraction, kButtonTextScale));
+        text->setScale(fitScale(text->getContentSize(), size, kButtonTextFraction, kButtonTextScale));
         text->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
         button->addChild(text, 1);
     }
