@@ -7,12 +7,12 @@
 #include "core/Timestamp.h"
 #include "menus/BackToMainMenu.h"
 #include "menus/Localizer.h"
+#include "menus/ScreenParts.h"
 #include "online/Gamecenter.h"
 #include "online/Leaderboard.h"
 #include "platform/Analytics.h"
 #include "platform/BrimPlatform.h"
 #include "stage/core/Director.h"
-#include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/HintBox.h"
@@ -43,7 +43,6 @@ constexpr float kTopButtonShare = 0.35f;
 constexpr float kEntryShare = 0.35f;
 constexpr float kAttentionShare = 0.85f;
 constexpr float kPlayerShare = 0.8f;
-constexpr uint8_t kOverlayOpacity = 128;
 // The rate dialog is asked again only after this many seconds (12 hours).
 constexpr int64_t kRatemePause = 43200;
 constexpr float kRatemeDelay = 0.25f;
@@ -80,15 +79,7 @@ void goToMainMenu()
 
 stage::Scene* MenuHead::scene()
 {
-    MenuHead* menu = MenuHead::create();
-    if (!menu) {
-        return nullptr;
-    }
-    stage::Scene* scene = stage::Scene::create();
-    scene->setTag(kSceneIdMainMenu);
-    menu->setTag(kSceneIdMainMenu);
-    scene->addChild(menu);
-    return scene;
+    return screenScene(MenuHead::create(), kSceneIdMainMenu);
 }
 
 MenuHead* MenuHead::create()
@@ -107,17 +98,7 @@ bool MenuHead::init()
     mFy = factors.y;
     mK = std::min(mFx, mFy);
 
-    stage::Sprite* background = stage::Sprite::create("111.png");
-    if (!background) {
-        return false;
-    }
-    background->setAnchorPoint(Vec2(0, 0));
-    background->setPosition(Vec2(0, 0));
-    background->setScaleX(mFx);
-    background->setScaleY(mFy);
-    addChild(background, kZBackground);
-
-    if (!addTopButtons() || !addEntries() || !addHud() || !addSocialButtons() || !addOverlays()) {
+    if (!addScreenBackground(this, kZBackground) || !addTopButtons() || !addEntries() || !addHud() || !addSocialButtons() || !addOverlays()) {
         return false;
     }
     addPlayer();
@@ -274,17 +255,10 @@ void MenuHead::addPlayer()
 
 bool MenuHead::addOverlays()
 {
-    mOverlay = stage::Sprite::create("overlayBlack.png");
+    mOverlay = addScreenOverlay(this, kZOverlay);
     if (!mOverlay) {
         return false;
     }
-    const Size picture = mOverlay->getContentSize();
-    mOverlay->setOpacity(kOverlayOpacity);
-    mOverlay->setVisible(false);
-    mOverlay->setScaleX(720 * mFx / picture.width);
-    mOverlay->setScaleY(480 * mFy / picture.height);
-    mOverlay->setPosition(Vec2(360 * mFx, 240 * mFy));
-    addChild(mOverlay, kZOverlay);
 
     const float hudRight = mPadsIndicator->getPositionX() + displayedSize(mPadsIndicator).width * 0.5f;
     mHintBox = HintBox::create(hudRight + mFx, mFy * 405);

@@ -3,10 +3,8 @@
 #include "core/SceneId.h"
 #include "menus/BackToMainMenu.h"
 #include "menus/HowtoItem.h"
+#include "menus/ScreenParts.h"
 #include "stage/action/Actions.h"
-#include "stage/scene/Scene.h"
-#include "stage/scene/Sprite.h"
-#include "ui/ButtonItem.h"
 #include "ui/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
@@ -16,7 +14,6 @@ using namespace stage;
 
 namespace {
 
-constexpr float kBackShare = 0.4f;
 constexpr float kShowDelay = 0.1f;
 constexpr float kSlideSeconds = 0.4f;
 // The waits between the strips' slides.
@@ -29,15 +26,7 @@ constexpr float kStripGap = 5;
 
 Scene* MenuHowtoplay::scene()
 {
-    MenuHowtoplay* howto = MenuHowtoplay::create();
-    if (!howto) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdHowToPlay);
-    howto->setTag(kSceneIdHowToPlay);
-    scene->addChild(howto);
-    return scene;
+    return screenScene(MenuHowtoplay::create(), kSceneIdHowToPlay);
 }
 
 MenuHowtoplay* MenuHowtoplay::create()
@@ -53,27 +42,14 @@ bool MenuHowtoplay::init()
     const Vec2 factors = screenFactors();
     mSx = factors.x;
     mSy = factors.y;
-    mS = std::min(mSx, mSy);
 
-    Sprite* background = Sprite::create("111.png");
-    mBackButton = ButtonItem::create("Buttons-back.png", nullptr);
+    mBackButton = addBackButton(this, callfunc_selector(MenuHowtoplay::onBackButtonClicked), 2);
     mCtrlLeftItem = HowtoItem::create(HowtoItem::kHowtoItemCtrlLeft);
     mCtrlRightItem = HowtoItem::create(HowtoItem::kHowtoItemCtrlRight);
     mTouchToShotItem = HowtoItem::create(HowtoItem::kHowtoItemTouchToShot);
-    if (!background || !mBackButton || !mCtrlLeftItem || !mCtrlRightItem || !mTouchToShotItem) {
+    if (!addScreenBackground(this, 1) || !mBackButton || !mCtrlLeftItem || !mCtrlRightItem || !mTouchToShotItem) {
         return false;
     }
-    background->setAnchorPoint(Vec2(0, 0));
-    background->setScaleX(mSx);
-    background->setScaleY(mSy);
-    addChild(background, 1);
-
-    mBackButton->setOriginalScale(kBackShare * mS);
-    const Size back = mBackButton->getContentSize();
-    mBackButton->setPosition(Vec2(back.width * 0.5f * mBackButton->getScale() + 5 * mSx,
-                                  back.height * 0.5f * mBackButton->getScale() + 5 * mSy));
-    mBackButton->setCallback(this, callfunc_selector(MenuHowtoplay::onBackButtonClicked));
-    addChild(mBackButton, 2);
 
     // Top to bottom, 5 units apart, the first 5 units below the top.
     float top = (480 - kStripGap) * mSy;

@@ -59,7 +59,6 @@ private:
 
     float mSx = 1;
     float mSy = 1;
-    float mS = 1;
     HowtoItem* mCtrlLeftItem = nullptr;
     HowtoItem* mCtrlRightItem = nullptr;
     HowtoItem* mTouchToShotItem = nullptr;

@@ -5,13 +5,12 @@
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
 #include "menus/PeriodDurationSettingsItem.h"
+#include "menus/ScreenParts.h"
 #include "menus/SoundsSettingsItem.h"
 #include "menus/VibrationSettingsItem.h"
 #include "platform/BrimPlatform.h"
 #include "stage/action/Actions.h"
-#include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
-#include "ui/ButtonItem.h"
 #include "ui/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
@@ -22,8 +21,6 @@ using namespace stage;
 namespace {
 
 constexpr float kRowShare = 0.55f;
-constexpr float kBackShare = 0.4f;
-constexpr uint8_t kOverlayOpacity = 128;
 constexpr float kShowDelay = 0.1f;
 constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.4f;
@@ -43,15 +40,7 @@ enum ZOrder : int {
 
 Scene* MenuOptions::scene()
 {
-    MenuOptions* options = MenuOptions::create();
-    if (!options) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdOptions);
-    options->setTag(kSceneIdOptions);
-    scene->addChild(options);
-    return scene;
+    return screenScene(MenuOptions::create(), kSceneIdOptions);
 }
 
 MenuOptions* MenuOptions::create()
@@ -70,15 +59,9 @@ bool MenuOptions::init()
     mS = std::min(mSx, mSy);
     const bool hasVibrator = BrimPlatform::hasVibrator();
 
-    Sprite* background = Sprite::create("111.png");
-    if (!background) {
+    if (!addScreenBackground(this, kZBackground)) {
         return false;
     }
-    background->setAnchorPoint(Vec2(0, 0));
-    background->setScaleX(mSx);
-    background->setScaleY(mSy);
-    addChild(background, kZBackground);
-
     mMenu = Node::create();
     addChild(mMenu, kZRows);
     mLanguageItem = LanguageSettingsItem::create(this, menu_selector(MenuOptions::onLanguagePressed));
@@ -96,32 +79,17 @@ bool MenuOptions::init()
         addRow(mVibrationItem, 265);
     }
 
-    mOverlay = Sprite::create("overlayBlack.png");
+    mOverlay = addScreenOverlay(this, kZOverlay);
     mLanguageDialog = LanguageDialog::create();
-    mBackButton = ButtonItem::create("Buttons-back.png", nullptr);
+    mBackButton = addBackButton(this, callfunc_selector(MenuOptions::onBackPressed), kZDialog);
     mPlayer = Sprite::create("player_1.png");
     if (!mOverlay || !mLanguageDialog || !mBackButton || !mPlayer) {
         return false;
     }
-    const Size overlay = mOverlay->getContentSize();
-    mOverlay->setOpacity(kOverlayOpacity);
-    mOverlay->setVisible(false);
-    mOverlay->setPosition(Vec2(360 * mSx, 240 * mSy));
-    mOverlay->setScaleX(720 * mSx / overlay.width);
-    mOverlay->setScaleY(480 * mSy / overlay.height);
-    addChild(mOverlay, kZOverlay);
-
     mLanguageDialog->setPosition(Vec2(360 * mSx, 240 * mSy));
     mLanguageDialog->setScale(0);
     mLanguageDialog->setVisible(false);
     addChild(mLanguageDialog, kZDialog);
-
-    mBackButton->setOriginalScale(kBackShare * mS);
-    const Size back = mBackButton->getContentSize();
-    mBackButton->setPosition(Vec2(back.width * 0.5f * mBackButton->getScale() + 5 * mSx,
-                                  back.height * 0.5f * mBackButton->getScale() + 5 * mSy));
-    mBackButton->setCallback(this, callfunc_selector(MenuOptions::onBackPressed));
-    addChild(mBackButton, kZDialog);
 
     mPlayer->setScale(mS);
     mPlayer->setPosition(Vec2(playerHiddenX(), mPlayer->getContentSize().height * 0.5f * mS));
