@@ -62,6 +62,15 @@ enum ZOrder : int {
     kZHint = 6,
 };
 
+// Takes a dialog off the menu; it lives to the end of the frame, as its own call-back may be
+// what closes it.
+void removeDialog(stage::Node* dialog)
+{
+    dialog->retain();
+    dialog->autorelease();
+    dialog->removeFromParent();
+}
+
 Size displayedSize(const stage::Node* node)
 {
     const Size size = node->getContentSize();
@@ -361,7 +370,7 @@ void MenuHead::onLeaderboardsClicked()
 void MenuHead::onLeadeboardClosed()
 {
     if (mLeaderboard) {
-        mLeaderboard->removeFromParent();
+        removeDialog(mLeaderboard);
         mLeaderboard = nullptr;
     }
     setEnabled(true);
@@ -492,7 +501,7 @@ void MenuHead::onRatemeCancelPressed()
 void MenuHead::onRatemeCloseComplete()
 {
     if (mRateDialog) {
-        mRateDialog->removeFromParent();
+        removeDialog(mRateDialog);
         mRateDialog = nullptr;
     }
     mHintBox->hide();

@@ -168,8 +168,6 @@ void RateDialog::answer(void (Delegate::*reaction)())
 
 void RateDialog::closeComplete()
 {
-    // The delegate removes the dialog.
-    RefPtr<RateDialog> self(this);
     if (mDelegate) {
         mDelegate->onRatemeCloseComplete();
     }
