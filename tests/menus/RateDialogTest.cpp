@@ -150,7 +150,7 @@ TEST_F(RateDialogTest, EachAnswerIsSavedAsItsStateAndClosesTheDialog)
         SCOPED_TRACE(c.name);
         baseState();
         MenuHead* menu = openDialog();
-        // A value only this test writes, so that a save without an answer shows.
+        // No answer writes 5: what is left in memory tells which answer wrote the state.
         prefs().flagratemedl = 5;
         RateDialog* dialog = menu->getRateDialog();
         tapOn((dialog->*c.button)());
