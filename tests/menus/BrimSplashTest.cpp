@@ -89,7 +89,9 @@ TEST_F(BrimSplashTest, TheButtonOrTheBackKeyCountsOnePassageToTheMainMenu)
             runFrames(1);
         }
         EXPECT_EQ(prefs().mainmenu, 5);
-        EXPECT_EQ(audioJournal(), "playEffect tp.mp3\n");
+        // One click (the main menu then starts its music, unless it still plays from before).
+        const std::string sounds = audioJournal();
+        EXPECT_EQ(sounds.substr(0, sounds.find("playBackgroundMusic")), "playEffect tp.mp3\n");
         expectHandedOver();
         stage::Director::getInstance()->reset();
         setWindowSize(720, 480);

@@ -73,7 +73,8 @@ TEST_F(MenuAboutTest, TheBackKeyClicksAndLeavesAtOnce)
     runFrames(30);
     audioJournal();
     EXPECT_TRUE(stage::Director::getInstance()->getKeypadDispatcher()->dispatchBackKey());
-    EXPECT_EQ(audioJournal(), "playEffect tp.mp3\n");
+    // The click, then the main menu's music.
+    EXPECT_EQ(audioJournal(), "playEffect tp.mp3\nplayBackgroundMusic ost.mp3 loop\n");
     // No closing animation (and the layer goes with the next frame, once the menu exists).
     EXPECT_EQ(mBubble->getNumberOfRunningActions(), 0u);
     runFrames(1);

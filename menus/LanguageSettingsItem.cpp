@@ -1,0 +1,30 @@
+#include "menus/LanguageSettingsItem.h"
+
+#include "core/Preferences.h"
+#include "menus/LocalizedNames.h"
+#include "menus/UiLanguage.h"
+#include "ui/WidgetNodes.h"
+
+namespace {
+
+constexpr float kFlagScale = 0.7f;
+
+} // namespace
+
+LanguageSettingsItem* LanguageSettingsItem::create(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    return initialised(new LanguageSettingsItem(),
+                       [&](LanguageSettingsItem* item) { return item->init(target, callback); });
+}
+
+bool LanguageSettingsItem::init(stage::Ref* target, stage::SEL_MenuHandler callback)
+{
+    mCallback = {target, callback};
+    const auto language = static_cast<EUiLanguage>(Preferences::sharedPreferences()->lang);
+    return initItem(getLanguageIcon(language), kFlagScale, getLanguageText(language));
+}
+
+void LanguageSettingsItem::onItemPressed(stage::Ref* sender)
+{
+    mCallback(sender);
+}

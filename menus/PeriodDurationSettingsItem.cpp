@@ -1,0 +1,50 @@
+#include "menus/PeriodDurationSettingsItem.h"
+
+#include "core/Preferences.h"
+#include "menus/Localizer.h"
+#include "ui/Soundmanager.h"
+#include "ui/WidgetNodes.h"
+
+namespace {
+
+// By "duration".
+constexpr const char* kDurationKeys[] = {"LOC_SETTINGS_PERIOD_0", "LOC_SETTINGS_PERIOD_1", "LOC_SETTINGS_PERIOD_2"};
+constexpr int kDurationCount = 3;
+constexpr float kArrowScale = 1.5f;
+
+bool isKnown(int duration)
+{
+    return duration >= 0 && duration < kDurationCount;
+}
+
+} // namespace
+
+PeriodDurationSettingsItem* PeriodDurationSettingsItem::create()
+{
+    return initialised(new PeriodDurationSettingsItem(), [](PeriodDurationSettingsItem* item) { return item->init(); });
+}
+
+bool PeriodDurationSettingsItem::init()
+{
+    if (!initItem("arrow1.png", kArrowScale, "")) {
+        return false;
+    }
+    showDuration();
+    return true;
+}
+
+void PeriodDurationSettingsItem::showDuration()
+{
+    const int duration = Preferences::sharedPreferences()->duration;
+    setText(isKnown(duration) ? Localizer::instance()->get(kDurationKeys[duration]) : "");
+}
+
+void PeriodDurationSettingsItem::onItemPressed(stage::Ref* sender)
+{
+    Soundmanager::sharedSoundmanager()->onClickSound();
+    int& duration = Preferences::sharedPreferences()->duration;
+    if (isKnown(duration)) {
+        duration = (duration + 1) % kDurationCount;
+    }
+    showDuration();
+}

@@ -1,0 +1,235 @@
+#include "menus/MenuHead.h"
+
+#include "menus/MenuItem.h"
+#include "stage/scene/Sprite.h"
+#include "tests/menus/MenuScreenTest.h"
+#include "ui/ButtonItem.h"
+#include "ui/HintBox.h"
+#include "ui/IndicatorCoins.h"
+#include "ui/IndicatorPads.h"
+#include "ui/IndicatorStick.h"
+#include "ui/IndicatorVideo.h"
+#include "ui/OnOffButton.h"
+#include "ui/Shop.h"
+
+#include <algorithm>
+
+#include <vector>
+
+using namespace stage;
+using menutest::MenuScreenTest;
+
+namespace {
+
+class MenuHeadTest : public MenuScreenTest {
+protected:
+    MenuHead* showMenu(int frames = 1)
+    {
+        show(MenuHead::scene(), frames);
+        return runningScreen<MenuHead>();
+    }
+    /// The entries shown, top to bottom, by their titles.
+    static std::vector<std::string> column(const MenuHead* menu)
+    {
+        std::vector<const MenuItem*> entries;
+        for (int type = MenuItem::kMenuItemContinue; type <= MenuItem::kMenuItemAbout; ++type) {
+            if (const MenuItem* entry = menu->getEntry(static_cast<MenuItem::MenuItemType>(type))) {
+                entries.push_back(entry);
+            }
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const MenuItem* a, const MenuItem* b) { return a->getPositionY() > b->getPositionY(); });
+        std::vector<std::string> titles;
+        for (const MenuItem* entry : entries) {
+            titles.push_back(getMenuTitle(entry->getType()));
+        }
+        return titles;
+    }
+};
+
+TEST_F(MenuHeadTest, TheSceneAndTheMenuCarryTheMainMenuTagAndLoadTheSavedLanguage)
+{
+    prefs().lang = kUiLanguageFinnish;
+    MenuHead* menu = showMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(runningSceneTag(), kSceneIdMainMenu);
+    EXPECT_EQ(menu->getTag(), kSceneIdMainMenu);
+    EXPECT_STREQ(getMenuTitle(MenuItem::kMenuItemAbout), "Tietoja");
+    EXPECT_STREQ(getMenuTitle(static_cast<MenuItem::MenuItemType>(9)), "");
+}
+
+TEST_F(MenuHeadTest, ContinueStandsOnTopOnlyWhileAChampionshipRuns)
+{
+    useLanguage(kUiLanguageEnglish);
+    struct Case {
+        bool champOver;
+        std::vector<std::string> column;
+    };
+    const Case cases[] = {
+        {true, {"Championship", "How to play", "Settings", "About"}},
+        {false, {"Continue", "Championship", "How to play", "Settings", "About"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.champOver ? "no championship" : "a championship running");
+        prefs().champOver = c.champOver;
+        MenuHead* menu = showMenu();
+        EXPECT_EQ(column(menu), c.column);
+        EXPECT_EQ(menu->getEntry(MenuItem::kMenuItemContinue) != nullptr, !c.champOver);
+        // The column stands on the bottom left corner, the entries edge to edge.
+        const MenuItem* about = menu->getEntry(MenuItem::kMenuItemAbout);
+        EXPECT_NEAR(about->getBoundingBox().getMinX(), 0, 0.01f);
+        EXPECT_NEAR(about->getBoundingBox().getMinY(), 0, 0.01f);
+        EXPECT_NEAR(menu->getEntry(MenuItem::kMenuItemSettings)->getBoundingBox().getMinY(),
+                    about->getBoundingBox().getMaxY(), 0.01f);
+    }
+}
+
+TEST_F(MenuHeadTest, TwoPressesOpenTheScreenOnceAtTheEndOfTheLastSpring)
+{
+    MenuHead* menu = showMenu();
+    MenuItem* howto = menu->getEntry(MenuItem::kMenuItemHowto);
+    audioJournal();
+    tapOn(howto);
+    runFrames(4);
+    tapOn(howto);
+    EXPECT_EQ(audioJournal(), "playEffect tp.mp3\nplayEffect tp.mp3\n");
+    // The spring of the second press runs 0.2 s; the screen changes at its end.
+    runFrames(framesFor(0.2f) - 3);
+    EXPECT_EQ(runningSceneTag(), kSceneIdMainMenu);
+    runFrames(3);
+    EXPECT_EQ(runningSceneTag(), kSceneIdHowToPlay);
+}
+
+TEST_F(MenuHeadTest, EachEntryLeadsToItsScreenOrStaysWhileThatScreenCannotBeBuilt)
+{
+    prefs().champOver = false;
+    struct Case {
+        MenuItem::MenuItemType entry;
+        int scene;
+    };
+    const Case cases[] = {
+        {MenuItem::kMenuItemSettings, kSceneIdOptions},
+        {MenuItem::kMenuItemHowto, kSceneIdHowToPlay},
+        // Not built yet: the menu stays, and its music plays on.
+        {MenuItem::kMenuItemTournament, kSceneIdMainMenu},
+        {MenuItem::kMenuItemContinue, kSceneIdMainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        MenuHead* menu = showMenu();
+        tapOn(menu->getEntry(c.entry));
+        runFrames(framesFor(0.2f) + 1);
+        EXPECT_EQ(runningSceneTag(), c.scene);
+        EXPECT_TRUE(Soundmanager::sharedSoundmanager()->isMusicStarted());
+    }
+}
+
+TEST_F(MenuHeadTest, TheMusicButtonFlipsTheSettingAndTheMusic)
+{
+    MenuHead* menu = showMenu();
+    EXPECT_TRUE(menu->getMusicButton()->getState());
+    EXPECT_TRUE(Soundmanager::sharedSoundmanager()->isBackgroundMusicPlaying());
+    tapOn(menu->getMusicButton());
+    EXPECT_FALSE(prefs().music);
+    EXPECT_FALSE(menu->getMusicButton()->getState());
+    EXPECT_FALSE(Soundmanager::sharedSoundmanager()->isBackgroundMusicPlaying());
+    tapOn(menu->getMusicButton());
+    EXPECT_TRUE(prefs().music);
+    EXPECT_TRUE(Soundmanager::sharedSoundmanager()->isBackgroundMusicPlaying());
+
+    // Built with the music off, the menu keeps it off.
+    prefs().music = false;
+    menu = showMenu();
+    EXPECT_FALSE(menu->getMusicButton()->getState());
+    EXPECT_FALSE(Soundmanager::sharedSoundmanager()->isBackgroundMusicPlaying());
+}
+
+TEST_F(MenuHeadTest, TheAttentionMarkShowsUntilALeaderboardNameIsSet)
+{
+    prefs().flagusername = 1;
+    EXPECT_EQ(showMenu()->getAttentionIcon(), nullptr);
+    prefs().flagusername = 0;
+    MenuHead* menu = showMenu();
+    ASSERT_NE(menu->getAttentionIcon(), nullptr);
+    // Its top right corner on the button's.
+    const Rect mark = menu->getAttentionIcon()->getBoundingBox();
+    const Rect button = menu->getLeaderboardsButton()->getBoundingBox();
+    EXPECT_NEAR(mark.getMaxX(), button.getMaxX(), 0.01f);
+    EXPECT_NEAR(mark.getMaxY(), button.getMaxY(), 0.01f);
+
+    // The overlay closing without a name keeps the mark; with one it goes.
+    menu->onLeadeboardClosed();
+    EXPECT_NE(menu->getAttentionIcon(), nullptr);
+    prefs().username = "Ice Wolf";
+    menu->onLeadeboardClosed();
+    EXPECT_EQ(menu->getAttentionIcon(), nullptr);
+}
+
+TEST_F(MenuHeadTest, TheTopRowStandsRightToLeftFromTheCorner)
+{
+    MenuHead* menu = showMenu();
+    const Rect music = menu->getMusicButton()->getBoundingBox();
+    const Rect cup = menu->getAchievementsButton()->getBoundingBox();
+    const Rect board = menu->getLeaderboardsButton()->getBoundingBox();
+    EXPECT_NEAR(music.getMaxX(), 717.5f, 0.01f);
+    EXPECT_NEAR(music.getMaxY(), 475, 0.01f);
+    EXPECT_NEAR(music.getMinX() - cup.getMaxX(), 2.5f, 0.01f);
+    EXPECT_NEAR(cup.getMinX() - board.getMaxX(), 2.5f, 0.01f);
+    EXPECT_FLOAT_EQ(board.getMidY(), music.getMidY());
+}
+
+TEST_F(MenuHeadTest, EachIndicatorOpensTheShopAtItsPageOverTheDisabledMenu)
+{
+    struct Case {
+        Indicator* (*indicator)(const MenuHead*);
+        int page;
+    };
+    const Case cases[] = {
+        {[](const MenuHead* m) -> Indicator* { return m->getCoinsIndicator(); }, 0},
+        {[](const MenuHead* m) -> Indicator* { return m->getVideoIndicator(); }, 1},
+        {[](const MenuHead* m) -> Indicator* { return m->getStickIndicator(); }, 2},
+        {[](const MenuHead* m) -> Indicator* { return m->getPadsIndicator(); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        MenuHead* menu = showMenu();
+        audioJournal();
+        tapOn(c.indicator(menu));
+        runFrames(12);
+        EXPECT_EQ(audioJournal(), "playEffect tp.mp3\n");
+        EXPECT_EQ(menu->getShop()->getPage(), c.page);
+        EXPECT_FLOAT_EQ(menu->getShop()->getScale(), 0.8f);
+        EXPECT_TRUE(menu->getOverlay()->isVisible());
+        // The entries take no tap; the indicators still switch the page.
+        tapOn(menu->getEntry(MenuItem::kMenuItemSettings));
+        runFrames(framesFor(0.2f));
+        EXPECT_EQ(runningSceneTag(), kSceneIdMainMenu);
+        tapOn(menu->getCoinsIndicator());
+        EXPECT_EQ(menu->getShop()->getPage(), 0);
+        runFrames(12);
+
+        tapOn(menu->getShop()->getCloseButton());
+        runFrames(12);
+        EXPECT_FLOAT_EQ(menu->getShop()->getScale(), 0);
+        EXPECT_FALSE(menu->getOverlay()->isVisible());
+        EXPECT_TRUE(menu->getEntry(MenuItem::kMenuItemSettings)->isEnabled());
+    }
+}
+
+TEST_F(MenuHeadTest, TheSmallButtonsCallTheHost)
+{
+    MenuHead* menu = showMenu();
+    hostjournal::take();
+    tapOn(menu->getAchievementsButton());
+    tapOn(menu->getSocialButton(1));
+    tapOn(menu->getSocialButton(2));
+    EXPECT_EQ(hostjournal::take(), "GameCenter.showAchievements()\n"
+                                   "Brimfrost.openURL(https://twitter.com/vantorgames)\n"
+                                   "Brimfrost.openURL(https://www.facebook.com/vantorgames)\n");
+    // The more-games button is there but hidden: it takes no tap.
+    EXPECT_FALSE(menu->getMoreGamesButton()->isVisible());
+    tapOn(menu->getMoreGamesButton());
+    EXPECT_EQ(hostjournal::take(), "");
+}
+
+} // namespace
