@@ -1,7 +1,7 @@
 #include "app/desktop/SceneCatalogue.h"
 
 #include "app/desktop/GalleryScene.h"
-#include "app/desktop/LeaderboardBackdrop.h"
+#include "app/desktop/LeaderboardScenes.h"
 #include "core/SceneId.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuAbout.h"
@@ -39,8 +39,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
-        {"leaderboard", LeaderboardBackdrop::scene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
-        {"username", LeaderboardBackdrop::sceneWithNameDialog, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
     };
     return catalogue;
 }

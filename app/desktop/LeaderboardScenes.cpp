@@ -1,14 +1,14 @@
-#include "app/desktop/LeaderboardBackdrop.h"
+#include "app/desktop/LeaderboardScenes.h"
 
 #include "core/GameEngine.h"
+#include "core/SceneId.h"
 #include "core/Preferences.h"
 #include "core/Timestamp.h"
 #include "online/DataFiles.h"
+#include "menus/MenuHead.h"
 #include "online/Leaderboard.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
-#include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
 
 #include <string>
 
@@ -55,63 +55,38 @@ void writeCachedAnswer()
     GameEngine::getInstance()->loadLeaderboards();
 }
 
-Scene* sceneWith(LeaderboardBackdrop* layer)
+/// The main menu with its overlay opened the way its button opens it; null when either cannot
+/// be built.
+Leaderboard* openOverMainMenu(Scene*& scene)
 {
-    Scene* scene = Scene::create();
-    if (layer) {
-        scene->addChild(layer);
+    writeCachedAnswer();
+    scene = MenuHead::scene();
+    auto* menu = scene ? dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr;
+    if (!menu) {
+        return nullptr;
     }
-    return scene;
+    menu->onLeaderboardsClicked();
+    return menu->getLeaderboard();
 }
 
 } // namespace
 
-Scene* LeaderboardBackdrop::scene()
+namespace desktop {
+
+Scene* leaderboardScene()
 {
-    writeCachedAnswer();
-    // Until the main menu opens the overlay itself, its background stands in for it.
-    return sceneWith(create());
+    Scene* scene = nullptr;
+    openOverMainMenu(scene);
+    return scene;
 }
 
-Scene* LeaderboardBackdrop::sceneWithNameDialog()
+Scene* usernameScene()
 {
-    writeCachedAnswer();
-    LeaderboardBackdrop* layer = create();
-    if (layer && layer->mLeaderboard) {
-        layer->mLeaderboard->onLeaderboardNamePressed();
+    Scene* scene = nullptr;
+    if (Leaderboard* board = openOverMainMenu(scene)) {
+        board->onLeaderboardNamePressed();
     }
-    return sceneWith(layer);
+    return scene;
 }
 
-LeaderboardBackdrop* LeaderboardBackdrop::create()
-{
-    return initialised(new LeaderboardBackdrop(), [](LeaderboardBackdrop* layer) { return layer->init(); });
-}
-
-bool LeaderboardBackdrop::init()
-{
-    if (!Layer::init()) {
-        return false;
-    }
-    const Size window = Director::getInstance()->getWinSize();
-    if (Sprite* background = Sprite::create("111.png")) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setScaleX(window.width / background->getContentSize().width);
-        background->setScaleY(window.height / background->getContentSize().height);
-        addChild(background, 1);
-    }
-    mLeaderboard = Leaderboard::create();
-    if (mLeaderboard) {
-        mLeaderboard->setCloseCallback(this, callfunc_selector(LeaderboardBackdrop::onLeaderboardClosed));
-        addChild(mLeaderboard, 6);
-    }
-    return true;
-}
-
-void LeaderboardBackdrop::onLeaderboardClosed()
-{
-    if (mLeaderboard) {
-        mLeaderboard->removeFromParent();
-        mLeaderboard = nullptr;
-    }
-}
+} // namespace desktop

@@ -1,7 +1,7 @@
-// The runner's leaderboard scenes: the overlay over the menu's background on a fresh cache of
+// The runner's leaderboard scenes: the main menu with its overlay open on a fresh cache of
 // several countries' players, and the same with the name dialog open.
 
-#include "app/desktop/LeaderboardBackdrop.h"
+#include "app/desktop/LeaderboardScenes.h"
 
 #include "online/DataFiles.h"
 #include "online/Leaderboard.h"
@@ -21,7 +21,7 @@ using namespace stage;
 
 namespace {
 
-class LeaderboardBackdropTest : public uitest::UiTest {
+class LeaderboardScenesTest : public uitest::UiTest {
 protected:
     // The scenes' built-in state (the catalogue's): an identity and a name.
     void SetUp() override
@@ -53,9 +53,9 @@ protected:
 
 } // namespace
 
-TEST_F(LeaderboardBackdropTest, TheOverlayOpensOnAFreshCacheOfSeveralCountries)
+TEST_F(LeaderboardScenesTest, TheOverlayOpensOnAFreshCacheOfSeveralCountries)
 {
-    run(LeaderboardBackdrop::scene());
+    run(desktop::leaderboardScene());
     Leaderboard* board = overlay();
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getScoresView(), nullptr) << "the cached tables show at once";
@@ -75,9 +75,9 @@ TEST_F(LeaderboardBackdropTest, TheOverlayOpensOnAFreshCacheOfSeveralCountries)
     EXPECT_EQ(overlay(), nullptr) << "the close button takes the overlay away";
 }
 
-TEST_F(LeaderboardBackdropTest, TheNameDialogOpensOverIt)
+TEST_F(LeaderboardScenesTest, TheNameDialogOpensOverIt)
 {
-    run(LeaderboardBackdrop::sceneWithNameDialog());
+    run(desktop::usernameScene());
     Leaderboard* board = overlay();
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getNameDialog(), nullptr);
