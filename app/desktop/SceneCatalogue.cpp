@@ -2,8 +2,43 @@
 
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
+#include "flow/AfterMatch.h"
+#include "flow/AfterPeriod.h"
+#include "flow/BeforeMatch.h"
 
 namespace desktop {
+
+namespace {
+
+// The match-flow screens in their modes.
+stage::Scene* beforeNewMatch()
+{
+    return BeforeMatch::scene(true);
+}
+
+stage::Scene* beforeResumedMatch()
+{
+    return BeforeMatch::scene(false);
+}
+
+stage::Scene* afterMatchStatistics()
+{
+    return AfterMatch::scene(false);
+}
+
+// No video service runs on the desktop: the offer is shown as it is with a video ready.
+stage::Scene* afterMatchReplayOffer()
+{
+    return AfterMatch::scene(true);
+}
+
+// A championship in progress: Canada against Germany, groups and coins as after a few matches.
+#define BRIMFROST_FLOW_STATE "lang = 1\nchampOver = false\nteam1 = 0\nteam2 = 3\ncoins = 57\nstick = 0\npads = 4\n"
+// A finished match of three periods, processed.
+#define BRIMFROST_FLOW_MATCH "periodNum = 3\nperiodTimer = 0.0\nteam1Shots = 14\nteam2Shots = 11\n" \
+    "team1ShotsOnGoal = 9\nteam2ShotsOnGoal = 8\nteam1Saves = 6\nteam2Saves = 5\n"
+
+} // namespace
 
 const std::vector<SceneEntry>& sceneCatalogue()
 {
@@ -11,6 +46,23 @@ const std::vector<SceneEntry>& sceneCatalogue()
     static const std::vector<SceneEntry> catalogue = {
         {"demo", DemoScene::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
+        {"before", beforeNewMatch, BRIMFROST_FLOW_STATE "champRound = 2\nmatchRound = 1\n"},
+        {"before-resumed", beforeResumedMatch,
+         BRIMFROST_FLOW_STATE "champRound = 3\nperiodNum = 2\nperiodTimer = 640.0\nteam1Goals = 1\nteam2Goals = 2\n"},
+        {"after-period", AfterPeriod::scene,
+         BRIMFROST_FLOW_STATE "champRound = 2\nperiodNum = 1\nperiodTimer = 0.0\nteam1Goals = 0\nteam2Goals = 1\n"
+                              "team2Goals1 = 1\niaphint = 0\n"},
+        {"after-period-3", AfterPeriod::scene,
+         BRIMFROST_FLOW_STATE "champRound = 4\nperiodNum = 3\nperiodTimer = 0.0\nteam1Goals = 2\nteam2Goals = 2\n"
+                              "team1Goals1 = 1\nteam1Goals3 = 1\nteam2Goals2 = 2\niaphint = 1\n"},
+        {"after-match-won", afterMatchStatistics,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 3\nteam2Goals = 1\n"},
+        {"after-match-lost", afterMatchStatistics,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 3\nmatchRound = 3\nteam1Goals = 2\nteam2Goals = 3\n"},
+        {"after-match-gold", afterMatchStatistics,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
+        {"after-match-replay", afterMatchReplayOffer,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
     };
     return catalogue;
 }
