@@ -120,6 +120,21 @@ protected:
         runFrames(1);
     }
 
+    /// The share (0–1) of light pixels in the rectangle of design units, on a grid of 5 units.
+    float lightShare(float left, float bottom, float right, float top)
+    {
+        int light = 0;
+        int all = 0;
+        for (float x = left; x <= right; x += 5) {
+            for (float y = bottom; y <= top; y += 5) {
+                const stage::Color4B pixel = pixelAt(x, y);
+                light += pixel.r + pixel.g + pixel.b > 600;
+                ++all;
+            }
+        }
+        return all ? float(light) / float(all) : 0;
+    }
+
     /// The colour at (x, y) of the window in design units (720 × 480) of the last frame.
     stage::Color4B pixelAt(float x, float y)
     {
