@@ -365,13 +365,15 @@ void AfterMatch::createRewards()
         mScoreBubble->setVisible(false);
         addChild(mScoreBubble, kZPanel, kTagScoreBubble);
         mPointsLabel = addRowLabel("LOC_POINTS", kTagPointsLabel);
-        const float y = panelTop + halfHeight(mScoreBubble) + 4 * mScaleY;
-        const float bubbleWidth = scaledWidth(mScoreBubble);
         if (round == kChampRoundFinal) {
             addCup(kGold, "LOC_GOLD_SMALL");
         } else if (round == kChampRoundBronze) {
             addCup(kBronze, "LOC_BRONZE_SMALL");
         }
+        // The row stands on the panel: a cup, taller than the points, sets its height.
+        const float rowHalf = std::max(halfHeight(mScoreBubble), mCup ? halfHeight(mCup) : 0.0f);
+        const float y = panelTop + rowHalf + 4 * mScaleY;
+        const float bubbleWidth = scaledWidth(mScoreBubble);
         if (!mCup) {
             const float width = bubbleWidth + 2 * mScaleX + scaledWidth(mPointsLabel);
             const float left = 360 * mScaleX - width / 2;
