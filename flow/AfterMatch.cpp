@@ -37,6 +37,8 @@
 
 using namespace stage;
 
+static_assert(AfterMatch::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
+
 namespace {
 
 constexpr int kZBackground = 1;
@@ -141,15 +143,7 @@ Scene* AfterMatch::scene()
 
 Scene* AfterMatch::scene(bool replayOffer)
 {
-    AfterMatch* layer = AfterMatch::create(replayOffer);
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdAfterMatch);
-    scene->addChild(layer, 0, kTagLayer);
-    GameEngine::getInstance()->updateChampSceneId(kSceneIdAfterMatch);
-    return scene;
+    return recordedScene(AfterMatch::create(replayOffer), kSceneIdAfterMatch);
 }
 
 AfterMatch* AfterMatch::create(bool replayOffer)
@@ -178,10 +172,10 @@ bool AfterMatch::init(bool replayOffer)
     }
     createNextButton();
     // Shown only: a tap on them does nothing here.
-    mPadsIndicator = IndicatorPads::create(nullptr, nullptr);
-    const float padsRight = addIndicatorRow(
-        this, {IndicatorCoins::create(nullptr, false, nullptr), IndicatorStick::create(nullptr, nullptr), mPadsIndicator},
-        kZPanel, kTagCoins);
+    const float padsRight = addIndicatorRow(this,
+                                            {IndicatorCoins::create(nullptr, false, nullptr),
+                                             IndicatorStick::create(nullptr, nullptr), IndicatorPads::create(nullptr, nullptr)},
+                                            kZPanel, kTagCoins);
 
     const bool won = Statistics::sharedStatistics()->userWon();
     const int round = GameEngine::getInstance()->getChampRound();
@@ -199,10 +193,9 @@ bool AfterMatch::init(bool replayOffer)
     }
     createRewards();
 
-    mHintBox = HintBox::create(padsRight + mScaleX, 380 * mScaleY);
+    mHintBox = addHintBox(this, padsRight + mScaleX, 380 * mScaleY, kZHint, kTagHintBox);
     if (mHintBox) {
         mHintBox->setText(getHintText().c_str());
-        addChild(mHintBox, kZHint, kTagHintBox);
     }
 
     auto step = [this](SEL_CallFunc call) { return CallFunc::create(this, call); };
@@ -232,12 +225,7 @@ bool AfterMatch::init(bool replayOffer)
 
 void AfterMatch::createNextButton()
 {
-    mContinueButton = ContinueButton::create(this, menu_selector(AfterMatch::onContinuePressed));
-    if (mContinueButton) {
-        placeInCorner(mContinueButton, mScale);
-        mContinueButton->setVisible(false);
-        addChild(mContinueButton, kZButton, kTagContinue);
-    }
+    mContinueButton = addContinueButton(this, menu_selector(AfterMatch::onContinuePressed), kZButton, kTagContinue);
 }
 
 Node* AfterMatch::buildGameStats()

@@ -6,7 +6,6 @@
 
 class ContinueButton;
 class HintBox;
-class Indicator;
 class ScoreBubble;
 
 namespace stage {
@@ -109,7 +108,6 @@ private:
     stage::Label* mMedalLabel = nullptr;
     stage::Label* mPointsLabel = nullptr;
     ContinueButton* mContinueButton = nullptr;
-    Indicator* mPadsIndicator = nullptr;
     float mCupScale = 1;
     float mMedalScale = 1;
 };

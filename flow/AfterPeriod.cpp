@@ -32,6 +32,8 @@
 
 using namespace stage;
 
+static_assert(AfterPeriod::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
+
 namespace {
 
 constexpr int kZBackground = 1;
@@ -82,14 +84,7 @@ const char* stickHintKey(int periods, int user, int opponent, int round)
 
 Scene* AfterPeriod::scene()
 {
-    AfterPeriod* layer = AfterPeriod::create();
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdAfterPeriod);
-    scene->addChild(layer, 0, kTagLayer);
-    return scene;
+    return sceneHolding(AfterPeriod::create(), kSceneIdAfterPeriod);
 }
 
 AfterPeriod* AfterPeriod::create()
@@ -110,12 +105,7 @@ bool AfterPeriod::init()
     createHud();
     createScoreboard();
 
-    mContinueButton = ContinueButton::create(this, menu_selector(AfterPeriod::onContinuePressed));
-    if (mContinueButton) {
-        placeInCorner(mContinueButton, mScale);
-        mContinueButton->setVisible(false);
-        addChild(mContinueButton, kZHud, kTagContinue);
-    }
+    mContinueButton = addContinueButton(this, menu_selector(AfterPeriod::onContinuePressed), kZHud, kTagContinue);
     mSpinner = addSpinner(this, kZHud);
     if (mSpinner) {
         mSpinner->setTag(kTagSpinner);
@@ -140,20 +130,9 @@ void AfterPeriod::createHud()
         addChild(mVideoIndicator, kZHud, kTagVideo);
     }
 
-    mHintBox = HintBox::create(padsRight + mScaleX, 405 * mScaleY);
-    if (mHintBox) {
-        addChild(mHintBox, kZHud, kTagHintBox);
-    }
-    mShop = Shop::create(mHintBox);
-    if (mShop) {
-        mShop->setPosition(Vec2(360 * mScaleX, 200 * mScaleY));
-        mShop->setCloseCallback(this, callfunc_selector(AfterPeriod::onShopClosePressed));
-        addChild(mShop, kZHud, kTagShop);
-    }
-    mOverlay = addShopOverlay(this, kZOverlay);
-    if (mOverlay) {
-        mOverlay->setTag(kTagOverlay);
-    }
+    mHintBox = addHintBox(this, padsRight + mScaleX, 405 * mScaleY, kZHud, kTagHintBox);
+    mShop = addShop(this, mHintBox, callfunc_selector(AfterPeriod::onShopClosePressed), kZHud, kTagShop);
+    mOverlay = addShopOverlay(this, kZOverlay, kTagOverlay);
 }
 
 Label* AfterPeriod::addText(const std::string& text, float x, float y, float scaleX, float scaleY, int tag)

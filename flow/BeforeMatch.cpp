@@ -28,6 +28,8 @@
 
 using namespace stage;
 
+static_assert(BeforeMatch::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
+
 namespace {
 
 constexpr int kZPictures = 1;
@@ -46,15 +48,7 @@ Preferences& prefs()
 
 Scene* BeforeMatch::scene(bool newMatch)
 {
-    BeforeMatch* layer = BeforeMatch::create(newMatch);
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdBeforeMatch);
-    scene->addChild(layer, 0, kTagLayer);
-    GameEngine::getInstance()->updateChampSceneId(kSceneIdBeforeMatch);
-    return scene;
+    return recordedScene(BeforeMatch::create(newMatch), kSceneIdBeforeMatch);
 }
 
 BeforeMatch* BeforeMatch::create(bool newMatch)
@@ -91,26 +85,10 @@ bool BeforeMatch::init(bool newMatch)
     const float padsRight = mPadsIndicator ? mPadsIndicator->getPositionX() +
                                                  mPadsIndicator->getContentSize().width * 0.5f * mScale
                                            : 0;
-    mHintBox = HintBox::create(padsRight + mScaleX, 405 * mScaleY);
-    if (mHintBox) {
-        addChild(mHintBox, kZHud, kTagHintBox);
-    }
-    mShop = Shop::create(mHintBox);
-    if (mShop) {
-        mShop->setPosition(Vec2(360 * mScaleX, 200 * mScaleY));
-        mShop->setCloseCallback(this, callfunc_selector(BeforeMatch::onShopClosePressed));
-        addChild(mShop, kZHud, kTagShop);
-    }
-    mOverlay = addShopOverlay(this, kZOverlay);
-    if (mOverlay) {
-        mOverlay->setTag(kTagOverlay);
-    }
-    mContinueButton = ContinueButton::create(this, menu_selector(BeforeMatch::onContinuePressed));
-    if (mContinueButton) {
-        placeInCorner(mContinueButton, mScale);
-        mContinueButton->setVisible(false);
-        addChild(mContinueButton, kZHud, kTagContinue);
-    }
+    mHintBox = addHintBox(this, padsRight + mScaleX, 405 * mScaleY, kZHud, kTagHintBox);
+    mShop = addShop(this, mHintBox, callfunc_selector(BeforeMatch::onShopClosePressed), kZHud, kTagShop);
+    mOverlay = addShopOverlay(this, kZOverlay, kTagOverlay);
+    mContinueButton = addContinueButton(this, menu_selector(BeforeMatch::onContinuePressed), kZHud, kTagContinue);
 
     spinOnce(mSpinner, this, callfunc_selector(BeforeMatch::showContinueIcon));
     setKeypadEnabled(true);

@@ -1,11 +1,15 @@
 #include "flow/FlowParts.h"
 
+#include "core/GameEngine.h"
 #include "core/Teams.h"
 #include "menus/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
+#include "ui/HintBox.h"
 #include "ui/Indicator.h"
 #include "ui/Shop.h"
 #include "ui/WidgetNodes.h"
@@ -18,6 +22,26 @@ constexpr float kSpinSeconds = 1;
 constexpr uint8_t kOverlayOpacity = 128;
 
 } // namespace
+
+Scene* sceneHolding(Layer* layer, int sceneId)
+{
+    if (!layer) {
+        return nullptr;
+    }
+    Scene* scene = Scene::create();
+    scene->setTag(sceneId);
+    scene->addChild(layer, 0, kTagScreenLayer);
+    return scene;
+}
+
+Scene* recordedScene(Layer* layer, int sceneId)
+{
+    Scene* scene = sceneHolding(layer, sceneId);
+    if (scene) {
+        GameEngine::getInstance()->updateChampSceneId(sceneId);
+    }
+    return scene;
+}
 
 const char* roundNameKey(int round)
 {
@@ -102,10 +126,32 @@ void stopSpinner(Sprite* spinner)
     }
 }
 
-Sprite* addShopOverlay(Node* parent, int z)
+HintBox* addHintBox(Node* parent, float marginX, float marginY, int z, int tag)
+{
+    HintBox* hint = HintBox::create(marginX, marginY);
+    if (hint) {
+        parent->addChild(hint, z, tag);
+    }
+    return hint;
+}
+
+Shop* addShop(Node* parent, HintBox* hint, SEL_CallFunc onClose, int z, int tag)
+{
+    Shop* shop = Shop::create(hint);
+    if (shop) {
+        const Vec2 f = screenFactors();
+        shop->setPosition(Vec2(360 * f.x, 200 * f.y));
+        shop->setCloseCallback(parent, onClose);
+        parent->addChild(shop, z, tag);
+    }
+    return shop;
+}
+
+Sprite* addShopOverlay(Node* parent, int z, int tag)
 {
     Sprite* overlay = addPicture(parent, "overlayBlack.png", z);
     if (overlay) {
+        overlay->setTag(tag);
         const Vec2 f = screenFactors();
         const Size size = overlay->getContentSize();
         overlay->setPosition(Vec2(360 * f.x, 240 * f.y));
@@ -143,12 +189,20 @@ bool closeOpenShop(Shop* shop, Sprite* overlay)
     return true;
 }
 
-void placeInCorner(ContinueButton* button, float scale)
+ContinueButton* addContinueButton(Node* parent, SEL_MenuHandler callback, int z, int tag)
 {
+    ContinueButton* button = ContinueButton::create(parent, callback);
+    if (!button) {
+        return nullptr;
+    }
     const Vec2 f = screenFactors();
+    const float s = screenScale();
     const Size size = button->getContentSize();
-    button->setOriginalScale(scale);
-    button->setPosition(Vec2(720 * f.x - size.width * 0.5f * scale, size.height * 0.5f * scale));
+    button->setOriginalScale(s);
+    button->setPosition(Vec2(720 * f.x - size.width * 0.5f * s, size.height * 0.5f * s));
+    button->setVisible(false);
+    parent->addChild(button, z, tag);
+    return button;
 }
 
 float addIndicatorRow(Node* parent, std::initializer_list<Indicator*> row, int z, int firstTag)
