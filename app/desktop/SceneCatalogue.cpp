@@ -10,7 +10,7 @@ namespace desktop {
 
 namespace {
 
-// The match-flow screens in their modes.
+// The before-match screen in its two modes.
 stage::Scene* beforeNewMatch()
 {
     return BeforeMatch::scene(true);
@@ -21,18 +21,13 @@ stage::Scene* beforeResumedMatch()
     return BeforeMatch::scene(false);
 }
 
-stage::Scene* afterMatchStatistics()
-{
-    return AfterMatch::scene(false);
-}
-
 // No video service runs on the desktop: the offer is shown as it is with a video ready.
 stage::Scene* afterMatchReplayOffer()
 {
     return AfterMatch::scene(true);
 }
 
-// A championship in progress: Canada against Germany, groups and coins as after a few matches.
+// A championship in progress: Canada against Germany, coins and equipment as after a few matches.
 #define BRIMFROST_FLOW_STATE "lang = 1\nchampOver = false\nteam1 = 0\nteam2 = 3\ncoins = 57\nstick = 0\npads = 4\n"
 // A finished match of three periods, processed.
 #define BRIMFROST_FLOW_MATCH "periodNum = 3\nperiodTimer = 0.0\nteam1Shots = 14\nteam2Shots = 11\n" \
@@ -55,11 +50,11 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"after-period-3", AfterPeriod::scene,
          BRIMFROST_FLOW_STATE "champRound = 4\nperiodNum = 3\nperiodTimer = 0.0\nteam1Goals = 2\nteam2Goals = 2\n"
                               "team1Goals1 = 1\nteam1Goals3 = 1\nteam2Goals2 = 2\niaphint = 1\n"},
-        {"after-match-won", afterMatchStatistics,
+        {"after-match-won", AfterMatch::scene,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 3\nteam2Goals = 1\n"},
-        {"after-match-lost", afterMatchStatistics,
+        {"after-match-lost", AfterMatch::scene,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 3\nmatchRound = 3\nteam1Goals = 2\nteam2Goals = 3\n"},
-        {"after-match-gold", afterMatchStatistics,
+        {"after-match-gold", AfterMatch::scene,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
         {"after-match-replay", afterMatchReplayOffer,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
