@@ -46,6 +46,13 @@ bool matchUnfinished(const Preferences& p)
     return p.team1Goals == p.team2Goals;
 }
 
+/// A replay was paid for after the match of "matchRound" and the round is stepped back for it,
+/// but the forward step into the replayed round has not been taken yet.
+bool replayPending(const Preferences& p)
+{
+    return p.matchRound > p.champRound;
+}
+
 void payVideoReward(RewardedVideoMgr::RewardedVideoPlacement placement)
 {
     if (placement == RewardedVideoMgr::kPlacementReplay) {
@@ -99,6 +106,13 @@ GameEngine::ContinueScene GameEngine::chooseSceneToContinue()
     repairPeriodClock(p);
     if (matchUnfinished(p)) {
         return kContinueMatch;
+    }
+    if (replayPending(p)) {
+        // Left on the after-match screen after paying for a replay: its continue is taken here,
+        // into the bracket before the replayed match, as it stands.
+        updateChampRound();
+        PlayOffGrid::findOpponentInPlayOffGrid();
+        return kContinuePreMatchGrid;
     }
     if (p.matchRound == 0) {
         onPeriodFinished();
@@ -176,6 +190,11 @@ void GameEngine::onPeriodFinished()
 void GameEngine::updateChampRound()
 {
     Preferences& p = prefs();
+    if (replayPending(p)) {
+        // Entering the replayed round: the round before it counts as processed, as on the way
+        // in the first time, so the replayed match is not taken as played.
+        p.matchRound = p.champRound;
+    }
     switch (p.champRound) {
     case kChampRoundQualification:
         p.champRound = kChampRoundQuarterfinal;

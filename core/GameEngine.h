@@ -35,7 +35,9 @@ public:
         kContinuePreMatchGrid,      ///< the bracket before the next match
         kContinuePreMatchGridAfter, ///< the bracket after a medal game
     };
-    /// Decides where "continue" leads; first processes a finished match whose result never was.
+    /// Decides where "continue" leads; first processes a finished match whose result never was,
+    /// or, after a replay paid on the after-match screen, enters the replayed round as that
+    /// screen's continue does (same opponent, bracket untouched).
     /// The screens' floor turns the answer into a scene (flow/SceneToContinue.h).
     ContinueScene chooseSceneToContinue();
     /// A new championship with the team already stored in "team1"; "continue" is offered again
@@ -46,7 +48,8 @@ public:
     /// Processes the match once it is decided (score, achievements, groups or bracket,
     /// leaderboard post, analytics); does nothing for a match that goes on or was processed.
     void onPeriodFinished();
-    /// 1 → 2, 2 → 3, 3 → the final on a won semi-final, else the bronze game.
+    /// 1 → 2, 2 → 3, 3 → the final on a won semi-final, else the bronze game. Entering a round
+    /// to replay, the round before it counts as the one processed.
     void updateChampRound();
     /// Records the championship scene the user entered last.
     void updateChampSceneId(int sceneId);

@@ -68,6 +68,7 @@ void GameEngine::rewardCoinsFree()
 void GameEngine::rewardCoinsReplay()
 {
     Preferences& p = prefs();
+    const int lostRound = p.champRound;
     // The user counts as the winner of the round before, so that the after-match screen's
     // forward step enters the lost round again, against the same opponent.
     bool swapGoals = p.team1Goals < p.team2Goals;
@@ -94,10 +95,12 @@ void GameEngine::rewardCoinsReplay()
     }
     if (setBack) {
         // A paid replay resumes the championship, so "continue" is offered again if the user
-        // leaves it. The round stepped back to counts as processed: left with the lost round's
-        // number, continue would take the replayed final or bronze game as already played.
+        // leaves it. The processed round stays the lost one, ahead of the stepped-back round:
+        // that marks the replay as paid but not yet entered, so continue takes the same
+        // forward step as the after-match screen instead of reading the stepped-back round
+        // as the one to resume (which after a quarter-final would draw the bracket again).
         p.champOver = false;
-        p.matchRound = p.champRound;
+        p.matchRound = lostRound;
     }
     Preferences::write();
     Analytics::logReplay(AnalyticsFacts::roundName(p.champRound));

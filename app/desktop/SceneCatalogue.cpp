@@ -3,6 +3,9 @@
 #include "app/desktop/GalleryScene.h"
 #include "app/desktop/LeaderboardScenes.h"
 #include "core/SceneId.h"
+#include "flow/AfterMatch.h"
+#include "flow/AfterPeriod.h"
+#include "flow/BeforeMatch.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuAbout.h"
 #include "menus/MenuHead.h"
@@ -24,6 +27,29 @@ stage::Scene* languageChooser()
     return scene;
 }
 
+// The before-match screen in its two modes.
+stage::Scene* beforeNewMatch()
+{
+    return BeforeMatch::scene(true);
+}
+
+stage::Scene* beforeResumedMatch()
+{
+    return BeforeMatch::scene(false);
+}
+
+// No video service runs on the desktop: the offer is shown as it is with a video ready.
+stage::Scene* afterMatchReplayOffer()
+{
+    return AfterMatch::scene(true);
+}
+
+// A championship in progress: Canada against Germany, coins and equipment as after a few matches.
+#define BRIMFROST_FLOW_STATE "lang = 1\nchampOver = false\nteam1 = 0\nteam2 = 3\ncoins = 57\nstick = 0\npads = 4\n"
+// A finished match of three periods, processed.
+#define BRIMFROST_FLOW_MATCH "periodNum = 3\nperiodTimer = 0.0\nteam1Shots = 14\nteam2Shots = 11\n" \
+    "team1ShotsOnGoal = 9\nteam2ShotsOnGoal = 8\nteam1Saves = 6\nteam2Saves = 5\n"
+
 } // namespace
 
 const std::vector<SceneEntry>& sceneCatalogue()
@@ -41,6 +67,23 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"before", beforeNewMatch, BRIMFROST_FLOW_STATE "champRound = 2\nmatchRound = 1\n"},
+        {"before-resumed", beforeResumedMatch,
+         BRIMFROST_FLOW_STATE "champRound = 3\nperiodNum = 2\nperiodTimer = 640.0\nteam1Goals = 1\nteam2Goals = 2\n"},
+        {"after-period", AfterPeriod::scene,
+         BRIMFROST_FLOW_STATE "champRound = 2\nperiodNum = 1\nperiodTimer = 0.0\nteam1Goals = 0\nteam2Goals = 1\n"
+                              "team2Goals1 = 1\niaphint = 0\n"},
+        {"after-period-3", AfterPeriod::scene,
+         BRIMFROST_FLOW_STATE "champRound = 4\nperiodNum = 3\nperiodTimer = 0.0\nteam1Goals = 2\nteam2Goals = 2\n"
+                              "team1Goals1 = 1\nteam1Goals3 = 1\nteam2Goals2 = 2\niaphint = 1\n"},
+        {"after-match-won", AfterMatch::scene,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 3\nteam2Goals = 1\n"},
+        {"after-match-lost", AfterMatch::scene,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 3\nmatchRound = 3\nteam1Goals = 2\nteam2Goals = 3\n"},
+        {"after-match-gold", AfterMatch::scene,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
+        {"after-match-replay", afterMatchReplayOffer,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
     };
     return catalogue;
 }

@@ -4,6 +4,7 @@
 #include "core/PlayOffGrid.h"
 #include "core/SceneId.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PlayedChampionship.h"
 
 using GameEngineEconomyTest = GameTest;
 
@@ -123,8 +124,8 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         EXPECT_EQ(p.team1Goals, c.expectedUserGoals) << c.what;
         EXPECT_EQ(p.team2Goals, c.expectedOpponentGoals) << c.what;
         EXPECT_FALSE(p.champOver) << c.what << ": continue resumes a paid replay";
-        // The round stepped back to counts as processed, so its result is never entered twice.
-        EXPECT_EQ(p.matchRound, c.expectedRound) << c.what;
+        // The lost round stays the processed one until the forward step enters it again.
+        EXPECT_EQ(p.matchRound, c.round) << c.what;
         EXPECT_EQ(p.team2, 9) << c.what;
         EXPECT_EQ(p.finalTeam[0], 3) << c.what;
         reopenStore();
@@ -132,6 +133,55 @@ TEST_F(GameEngineEconomyTest, ReplaySetsTheChampionshipBack)
         // The after-match screen's continue steps forward into the lost round again.
         engine().updateChampRound();
         EXPECT_EQ(p.champRound, c.roundAfterContinue) << c.what;
+        // The round before the replayed one counts as processed, so its result is never
+        // entered twice and the replayed match is not taken as played.
+        EXPECT_EQ(p.matchRound, c.expectedRound) << c.what;
+    }
+}
+
+TEST_F(GameEngineEconomyTest, AReplayKeepsTheBracketAndTheOpponent)
+{
+    // After a paid replay the user either continues on the after-match screen or leaves it and
+    // comes back through "continue": both lead into the lost round again, against the same
+    // opponent, with every score of the bracket as the user saw it.
+    using namespace playedchampionship;
+    for (const LostRound& lost : kLostRounds) {
+        for (const bool leaves : {false, true}) {
+            SCOPED_TRACE(std::string(lost.what) + (leaves ? ", left and continued" : ", continued on the screen"));
+            prefs().resetToInitialValues();
+            playTo(lost.results);
+            Preferences& p = prefs();
+            ASSERT_EQ(p.champRound, lost.round);
+            const int opponent = p.team2;
+            const Bracket seen = bracket();
+            engine().updateChampSceneId(kSceneIdAfterMatch);
+
+            engine().rewardCoinsReplay();
+            if (leaves) {
+                // The replay is saved at once; the process ends on the after-match screen.
+                prefs().resetToInitialValues();
+                reopenStore();
+                Preferences::read();
+                EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinuePreMatchGrid);
+            } else {
+                enterNextRound();
+            }
+            EXPECT_EQ(p.champRound, lost.round);
+            EXPECT_EQ(p.team2, opponent);
+            EXPECT_TRUE(bracket() == seen);
+
+            // Leaving the bracket before the replayed match and continuing again changes nothing.
+            engine().updateChampSceneId(kSceneIdPreMatchGrid);
+            EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinuePreMatchGrid);
+            EXPECT_EQ(p.champRound, lost.round);
+            EXPECT_EQ(p.team2, opponent);
+            EXPECT_TRUE(bracket() == seen);
+
+            // The replay, won, enters the user's new result in the same pair.
+            playMatch(5, 0);
+            EXPECT_EQ(p.matchRound, lost.round);
+            EXPECT_EQ(p.team2, opponent);
+        }
     }
 }
 

@@ -1,0 +1,180 @@
+#include "flow/BeforeMatch.h"
+
+#include "core/ChampRound.h"
+#include "stage/scene/Sprite.h"
+#include "tests/flow/FlowTest.h"
+#include "ui/ButtonItem.h"
+#include "ui/ContinueButton.h"
+#include "ui/Shop.h"
+
+using namespace stage;
+
+namespace {
+
+std::string at(int tag)
+{
+    return "1/" + std::to_string(tag);
+}
+
+class BeforeMatchTest : public FlowTest {
+protected:
+    /// A match in the second period at 1–2, as a user leaves it.
+    static void matchUnderWay()
+    {
+        Preferences& p = prefs();
+        p.periodNum = 2;
+        p.periodTimer = 640;
+        p.team1Goals = p.team1GoalsInPeriod[0] = 1;
+        p.team2Goals = p.team2GoalsInPeriod[1] = 2;
+        p.team1Shots = 7;
+    }
+    static BeforeMatch* screen() { return static_cast<BeforeMatch*>(nodeAt("1")); }
+    static Shop* shop() { return static_cast<Shop*>(nodeAt(at(BeforeMatch::kTagShop))); }
+};
+
+} // namespace
+
+TEST_F(BeforeMatchTest, NamesTheRoundAndTheTeamsAndIsRecorded)
+{
+    const struct {
+        int round;
+        const char* name;
+    } cases[] = {{kChampRoundQualification, "Group stage"}, {kChampRoundQuarterfinal, "Quarter-final"},
+                 {kChampRoundSemifinal, "Semi-final"},       {kChampRoundFinal, "Final"},
+                 {kChampRoundBronze, "Bronze game"},         {kChampRoundNone, ""}};
+    for (const auto& c : cases) {
+        for (const bool newMatch : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.round) + (newMatch ? " new" : " resumed"));
+            prefs().champRound = c.round;
+            prefs().sceneID = kSceneIdMatch;
+            start(BeforeMatch::scene(newMatch));
+            EXPECT_EQ(prefs().sceneID, kSceneIdBeforeMatch);
+            EXPECT_EQ(stage::Director::getInstance()->getRunningScene()->getTag(), kSceneIdBeforeMatch);
+            EXPECT_EQ(textAt(at(BeforeMatch::kTagRoundName)), c.name);
+            EXPECT_EQ(textAt(at(BeforeMatch::kTagUserCode)), "CAN");
+            EXPECT_EQ(textAt(at(BeforeMatch::kTagOpponentCode)), "GER");
+        }
+    }
+}
+
+TEST_F(BeforeMatchTest, TheFlagsSitOnTheCardsEdgesAndTheContinueArrowComesAfterASecond)
+{
+    prefs().champRound = kChampRoundSemifinal;
+    for (const auto& [width, height] : {std::pair{720, 480}, {1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        setWindowSize(width, height);
+        start(BeforeMatch::scene(true));
+        const Rect card = nodeAt(at(BeforeMatch::kTagCard))->getBoundingBox();
+        const Node* user = nodeAt(at(BeforeMatch::kTagUserFlag));
+        const Node* opponent = nodeAt(at(BeforeMatch::kTagOpponentFlag));
+        EXPECT_FLOAT_EQ(user->getPositionX(), card.getMinX());
+        EXPECT_FLOAT_EQ(opponent->getPositionX(), card.getMaxX());
+        EXPECT_FLOAT_EQ(user->getPositionY(), card.getMidY());
+        // The codes sit between their flag and the card's middle.
+        const Node* userCode = nodeAt(at(BeforeMatch::kTagUserCode));
+        EXPECT_GT(userCode->getBoundingBox().getMinX(), user->getBoundingBox().getMaxX());
+        EXPECT_LT(userCode->getBoundingBox().getMaxX(), card.getMidX());
+
+        // Germany's flag: black over red over gold, drawn on the card's right edge.
+        runFrames(1);
+        const Rect flag = opponent->getBoundingBox();
+        const Color4B top = backend().getPixel(int(flag.getMidX()), int(flag.getMaxY() - flag.size.height * 0.25f));
+        const Color4B middle = backend().getPixel(int(flag.getMidX()), int(flag.getMidY()));
+        EXPECT_LT(top.r + top.g + top.b, 150);
+        EXPECT_GT(middle.r, 150);
+        EXPECT_LT(middle.g, 80);
+
+        const Node* spinner = nodeAt(at(BeforeMatch::kTagSpinner));
+        const Node* arrow = nodeAt(at(BeforeMatch::kTagContinue));
+        EXPECT_TRUE(shown(spinner));
+        EXPECT_FALSE(shown(arrow));
+        runFrames(60);
+        EXPECT_FALSE(shown(spinner));
+        EXPECT_TRUE(shown(arrow));
+        EXPECT_FALSE(screen()->isLeaving());
+    }
+}
+
+TEST_F(BeforeMatchTest, EachIndicatorOpensTheShopAtItsPage)
+{
+    const struct {
+        int tag;
+        int page;
+    } cases[] = {{BeforeMatch::kTagCoins, 0},
+                 {BeforeMatch::kTagVideo, 1},
+                 {BeforeMatch::kTagStick, 2},
+                 {BeforeMatch::kTagPads, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        start(BeforeMatch::scene(true));
+        runFrames(61);
+        audioJournal();
+        ASSERT_TRUE(tap(at(c.tag)));
+        runFrames(20);
+        EXPECT_EQ(shop()->getPage(), c.page);
+        EXPECT_TRUE(shown(shop()));
+        EXPECT_TRUE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+        EXPECT_EQ(audioJournal(), kClick);
+        // The shop's own close button closes it and the dimming with it.
+        tapNode(shop()->getCloseButton());
+        runFrames(20);
+        EXPECT_FALSE(shown(shop()));
+        EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+    }
+}
+
+TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne)
+{
+    enum How { kArrow, kBackKeyAtOnce, kBackKeyWithTheShopOpen };
+    const struct {
+        const char* what;
+        bool newMatch;
+        How how;
+    } cases[] = {
+        {"new match, arrow", true, kArrow},
+        {"resumed match, arrow", false, kArrow},
+        {"new match, back key in the first second", true, kBackKeyAtOnce},
+        {"resumed match, back key with the shop open", false, kBackKeyWithTheShopOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs().champRound = kChampRoundQuarterfinal;
+        matchUnderWay();
+        const Preferences saved = prefs();
+        start(BeforeMatch::scene(c.newMatch));
+        stage::test::LogLines log;
+        switch (c.how) {
+        case kArrow:
+            runFrames(61);
+            ASSERT_TRUE(tap(at(BeforeMatch::kTagContinue)));
+            // The arrow tells the screen when its spring is over.
+            runFrames(13);
+            break;
+        case kBackKeyAtOnce:
+            runFrames(10);
+            pressBack();
+            break;
+        case kBackKeyWithTheShopOpen:
+            runFrames(61);
+            screen()->openShop(2);
+            runFrames(20);
+            pressBack();
+            EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+            break;
+        }
+        ASSERT_TRUE(screen()->isLeaving());
+        EXPECT_TRUE(shown(nodeAt(at(BeforeMatch::kTagSpinner))));
+        EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagContinue))));
+        if (c.newMatch) {
+            EXPECT_EQ(prefs().periodNum, 1);
+            EXPECT_EQ(prefs().team1Goals, 0);
+            EXPECT_EQ(prefs().periodTimer, 1200.0f);
+        } else {
+            EXPECT_TRUE(prefs() == saved);
+        }
+        runFrames(55);
+        EXPECT_FALSE(asked(log, kSceneIdMatch));
+        runFrames(10);
+        EXPECT_TRUE(asked(log, kSceneIdMatch));
+    }
+}
