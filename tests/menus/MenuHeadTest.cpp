@@ -100,19 +100,20 @@ TEST_F(MenuHeadTest, TwoPressesOpenTheScreenOnceAtTheEndOfTheLastSpring)
     EXPECT_EQ(runningSceneTag(), kSceneIdHowToPlay);
 }
 
-TEST_F(MenuHeadTest, EachEntryLeadsToItsScreenOrStaysWhileThatScreenCannotBeBuilt)
+TEST_F(MenuHeadTest, EachEntryLeadsToItsScreen)
 {
     prefs().champOver = false;
     struct Case {
         MenuItem::MenuItemType entry;
         int scene;
+        bool music;
     };
     const Case cases[] = {
-        {MenuItem::kMenuItemSettings, kSceneIdOptions},
-        {MenuItem::kMenuItemHowto, kSceneIdHowToPlay},
-        // Not built yet: the menu stays, and its music plays on.
-        {MenuItem::kMenuItemTournament, kSceneIdMainMenu},
-        {MenuItem::kMenuItemContinue, kSceneIdMainMenu},
+        {MenuItem::kMenuItemSettings, kSceneIdOptions, true},
+        {MenuItem::kMenuItemHowto, kSceneIdHowToPlay, true},
+        // A record that says a championship runs resumes its match on the before-match screen,
+        // where the menu's music stops.
+        {MenuItem::kMenuItemContinue, kSceneIdBeforeMatch, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -120,7 +121,7 @@ TEST_F(MenuHeadTest, EachEntryLeadsToItsScreenOrStaysWhileThatScreenCannotBeBuil
         tapOn(menu->getEntry(c.entry));
         runFrames(framesFor(0.2f) + 1);
         EXPECT_EQ(runningSceneTag(), c.scene);
-        EXPECT_TRUE(Soundmanager::sharedSoundmanager()->isMusicStarted());
+        EXPECT_EQ(Soundmanager::sharedSoundmanager()->isMusicStarted(), c.music);
     }
 }
 
