@@ -1,6 +1,5 @@
 #include "flow/AfterMatch.h"
 
-#include "championship/MenuChampionship.h"
 #include "championship/PreMatchGrid.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
@@ -559,10 +558,6 @@ void AfterMatch::gotToNextScene()
         next = PreMatchGrid::scene(false);
     } else {
         next = MenuHead::scene();
-        if (!next) {
-            // Without a main menu yet, the championship menu is where a championship ends.
-            next = MenuChampionship::scene();
-        }
     }
     Director::getInstance()->replaceScene(next);
 }
