@@ -1,5 +1,6 @@
 #include "app/desktop/SceneCatalogue.h"
 
+#include "app/desktop/ChampionshipScenes.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
 
@@ -11,6 +12,13 @@ const std::vector<SceneEntry>& sceneCatalogue()
     static const std::vector<SceneEntry> catalogue = {
         {"demo", DemoScene::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
+        {"championship", championshipMenuScene, championshipState(ChampionshipMoment::kTeamChoice)},
+        {"qualification", qualificationScene, championshipState(ChampionshipMoment::kGroupsDrawn)},
+        {"qualification-after", qualificationAfterScene, championshipState(ChampionshipMoment::kGroupsPlayed)},
+        {"grid-qf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeQuarterfinal)},
+        {"grid-sf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeSemifinal)},
+        {"grid-final", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeFinal)},
+        {"grid-after", gridAfterScene, championshipState(ChampionshipMoment::kAfterFinal)},
     };
     return catalogue;
 }
