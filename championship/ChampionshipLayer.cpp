@@ -1,5 +1,6 @@
 #include "championship/ChampionshipLayer.h"
 
+#include "core/Preferences.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -30,6 +31,11 @@ Scene* ChampionshipLayer::sceneWith(ChampionshipLayer* layer, int sceneId)
     scene->setTag(sceneId);
     scene->addChild(layer, 0, sceneId);
     return scene;
+}
+
+Preferences& ChampionshipLayer::prefs()
+{
+    return *Preferences::sharedPreferences();
 }
 
 void ChampionshipLayer::initLayout()

@@ -8,6 +8,7 @@ namespace stage {
 class Scene;
 }
 class ContinueButton;
+class Preferences;
 
 /// What the championship's screens share: the layout over the 720 × 480 design frame (sx, sy and
 /// the uniform s), the rink background, the continue button in the bottom-right corner with its
@@ -35,6 +36,8 @@ protected:
     /// Replaces the running scene with `next`; without one (a screen that cannot be built) the
     /// screen stays and says which one it asked for (`what`).
     void goTo(stage::Scene* next, const char* what) const;
+    /// The saved record the screens show and change.
+    static Preferences& prefs();
     /// The tag of the log lines.
     virtual const char* logTag() const = 0;
 

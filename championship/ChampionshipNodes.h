@@ -17,6 +17,9 @@ class Sprite;
 /// The grey of the texts on the light plates (headers, the "VS" disc).
 inline const stage::Color3B kPlateTextColour{46, 46, 46};
 
+/// The dark blue of the speech bubbles' texts, which also reads well on the ice.
+inline const stage::Color3B kInkColour{34, 71, 103};
+
 /// A new sprite of the team's 110 × 110 flag, or null for an id outside 0–15.
 stage::Sprite* createBigFlag(int team);
 /// A new sprite of the team's 32 × 32 flag, or null for an id outside 0–15.

@@ -42,11 +42,6 @@ constexpr float kCodeX = 201.6f;
 // The scale of the three medal counts, measured on "99" when the menu is built.
 float sMedalLabelScale = 1;
 
-Preferences& prefs()
-{
-    return *Preferences::sharedPreferences();
-}
-
 void popIn(Node* node, float from, float to)
 {
     node->stopAllActions();

@@ -32,19 +32,15 @@ constexpr float kQuarterPause = 0.075f;
 constexpr float kStepPause = 0.3f;
 constexpr float kTrophyPause = 0.6f;
 
-Preferences& prefs()
-{
-    return *Preferences::sharedPreferences();
-}
-
 int champRound()
 {
-    return prefs().champRound;
+    return Preferences::sharedPreferences()->champRound;
 }
 
 bool userWon()
 {
-    return prefs().team1Goals > prefs().team2Goals;
+    const Preferences& p = *Preferences::sharedPreferences();
+    return p.team1Goals > p.team2Goals;
 }
 
 } // namespace

@@ -35,11 +35,6 @@ constexpr float kRowFontSize = 40;
 // The reward's horn and the count start this long after the screen is built.
 constexpr float kRewardDelay = 0.25f;
 
-Preferences& prefs()
-{
-    return *Preferences::sharedPreferences();
-}
-
 } // namespace
 
 Scene* QualificationDialog::scene(bool afterMatch)
@@ -242,9 +237,12 @@ void QualificationDialog::createRewards()
         return;
     }
     mScoreBubble->setScale(mScale * 0.8f);
+    // Dark, as the bubble's words, where white would vanish on the ice.
+    mScoreBubble->setCascadeColorEnabled(true);
+    mScoreBubble->setColor(kInkColour);
     mScoreBubble->setCallback(this, callfunc_selector(QualificationDialog::onScoreAnimationComplete));
     mScoreBubble->setVisible(false);
-    mPointsLabel = createText(Localizer::instance()->get("LOC_POINTS"), 40);
+    mPointsLabel = createText(Localizer::instance()->get("LOC_POINTS"), 40, kInkColour);
     mPointsLabel->setScale(mScale * 0.6f);
     mPointsLabel->setVisible(false);
 

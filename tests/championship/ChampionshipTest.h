@@ -82,8 +82,9 @@ protected:
         PlayOffGrid::createRoundRobinGrid();
         PlayOffGrid::findOpponentInPlayOffGrid();
     }
-    /// The current match ends `us`–`them` after three periods and is processed.
-    static void playMatch(int us, int them)
+    /// The current match begins and ends `us`–`them` after three periods, not yet processed
+    /// (as when the game is closed at its end).
+    static void endMatch(int us, int them)
     {
         engine().onMatchStarted();
         Statistics::sharedStatistics()->initGameStatistics();
@@ -91,6 +92,11 @@ protected:
         prefs().team2Goals = them;
         prefs().periodNum = 3;
         prefs().periodTimer = 0;
+    }
+    /// The same, and the match is processed.
+    static void playMatch(int us, int them)
+    {
+        endMatch(us, them);
         engine().onPeriodFinished();
     }
     /// On into the next round, as the qualification dialog's or the after-match screen's

@@ -284,11 +284,7 @@ TEST_F(PreMatchGridTest, TheMainMenusContinueOpensTheBracketInTheModeOfTheSavedM
     EXPECT_FALSE(static_cast<PreMatchGrid*>(nodeAt("1024"))->isAfterMatch());
     // The final ended (lost) but was never processed, as when the game was closed at its end:
     // continue processes it and shows its result.
-    engine().onMatchStarted();
-    prefs().team1Goals = 2;
-    prefs().team2Goals = 5;
-    prefs().periodNum = 3;
-    prefs().periodTimer = 0;
+    endMatch(2, 5);
     Director::getInstance()->runWithScene(getSceneToContinue());
     runFrames(1);
     EXPECT_TRUE(static_cast<PreMatchGrid*>(nodeAt("1024"))->isAfterMatch());

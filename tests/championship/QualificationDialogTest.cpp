@@ -202,11 +202,7 @@ TEST_F(QualificationDialogTest, TheMainMenusContinueLeadsOnAsAfterTheMatch)
 {
     // The group match finished but was never processed: continue processes it and opens the dialog.
     drawGroups(kUser);
-    engine().onMatchStarted();
-    prefs().team1Goals = 4;
-    prefs().team2Goals = 0;
-    prefs().periodNum = 3;
-    prefs().periodTimer = 0;
+    endMatch(4, 0);
     Director::getInstance()->runWithScene(getSceneToContinue());
     runFrames(1);
     EXPECT_EQ(runningTag(), kSceneIdQualification);
@@ -268,6 +264,8 @@ TEST_F(QualificationDialogTest, TheTablesBubbleAndPanelKeepTheirPlacesAtEveryWin
 {
     drawGroups(kUser);
     playMatch(3, 1);
+    // A wide code beside its flag.
+    prefs().team2 = 15;
     for (const auto& [width, height] : {std::pair{720, 480}, {1200, 800}, {1280, 720}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Director::getInstance()->reset();
@@ -298,5 +296,12 @@ TEST_F(QualificationDialogTest, TheTablesBubbleAndPanelKeepTheirPlacesAtEveryWin
         EXPECT_NEAR(button.getMaxX(), width, 0.01);
         EXPECT_NEAR(button.getMinY(), 0, 0.01);
         EXPECT_GT(button.getMinX(), panel.getMaxX());
+        // In the panel the codes keep clear of the flags and the goals.
+        const std::string inPanel = at(QualificationDialog::kTagMatchPanel) + "/";
+        auto box = [&](int tag) { return nodeAt(inPanel + std::to_string(tag))->getBoundingBox(); };
+        EXPECT_GT(box(kTagPanelUserCode).getMinX(), box(kTagPanelUserFlag).getMaxX());
+        EXPECT_LT(box(kTagPanelUserCode).getMaxX(), box(kTagPanelUserGoals).getMinX());
+        EXPECT_LT(box(kTagPanelOpponentCode).getMaxX(), box(kTagPanelOpponentFlag).getMinX());
+        EXPECT_GT(box(kTagPanelOpponentCode).getMinX(), box(kTagPanelOpponentGoals).getMaxX());
     }
 }
