@@ -356,7 +356,6 @@ void PreMatchGrid::addPlateStep(std::vector<FiniteTimeAction*>& steps, const Pla
 
 void PreMatchGrid::animateShow()
 {
-    stopAllActions();
     // The plates in the order mPlates holds them: QF1–QF4, SF1, SF2, the medal game.
     auto plate = [this](std::size_t i) { return i < mPlates.size() ? &mPlates[i] : nullptr; };
     auto connector = [this](int i) { return CallFunc::create([this, i] { animateShowConnector(i); }); };

@@ -75,9 +75,11 @@ bool QualificationDialog::init(bool afterMatch)
     createMatchTeams();
     mQualified = PlayOffGrid::isTeam1OneOfTheBest8Teams();
 
-    mSpeechBubble = SpeechBubble::create(createBubblText());
+    const std::string message = createBubblText();
+    mSpeechBubble = SpeechBubble::create(message.c_str());
     if (mSpeechBubble) {
-        mSpeechBubble->setInfoText(wrapForBubble(createBubblText(), mSpeechBubble->getContentSize()).c_str());
+        // In lines, so that a long message stays as large as the bubble allows.
+        mSpeechBubble->setInfoText(wrapForBubble(message, mSpeechBubble->getContentSize()).c_str());
         mSpeechBubble->setFlipX(true);
         mSpeechBubble->setVisible(false);
         const float gap = (rowLeft(mLastRowB) - 2 * mScaleX) - (rowRight(mLastRowA) + 2 * mScaleX);
