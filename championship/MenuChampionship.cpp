@@ -1,7 +1,7 @@
 #include "championship/MenuChampionship.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/QualificationDialog.h"
+#include "championship/ChampionshipScreens.h"
 #include "championship/TeamHonours.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -54,6 +54,11 @@ void popIn(Node* node, float from, float to)
 Scene* MenuChampionship::scene()
 {
     return sceneWith(MenuChampionship::create(), kSceneIdChampionship);
+}
+
+Scene* championshipMenuScene()
+{
+    return MenuChampionship::scene();
 }
 
 MenuChampionship* MenuChampionship::create()
@@ -356,6 +361,5 @@ void MenuChampionship::goToMatchScene()
 {
     prefs().team1 = mTeam;
     GameEngine::getInstance()->onChampStart();
-    QualificationDialog::setChampionshipMenu(&MenuChampionship::scene);
-    goTo(QualificationDialog::scene(false), "QualificationDialog::scene(false)");
+    goTo(qualificationScene(false), "QualificationDialog::scene(false)");
 }

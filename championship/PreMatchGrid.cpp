@@ -1,6 +1,7 @@
 #include "championship/PreMatchGrid.h"
 
 #include "championship/ChampionshipNodes.h"
+#include "championship/ChampionshipScreens.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -52,6 +53,11 @@ Scene* PreMatchGrid::scene(bool afterMatch)
         GameEngine::getInstance()->updateChampSceneId(kSceneIdPreMatchGrid);
     }
     return scene;
+}
+
+Scene* preMatchGridScene(bool afterMatch)
+{
+    return PreMatchGrid::scene(afterMatch);
 }
 
 PreMatchGrid* PreMatchGrid::create(bool afterMatch)

@@ -1,7 +1,7 @@
 #include "championship/QualificationDialog.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/PreMatchGrid.h"
+#include "championship/ChampionshipScreens.h"
 #include "core/GameEngine.h"
 #include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
@@ -46,15 +46,15 @@ Scene* QualificationDialog::scene(bool afterMatch)
     return scene;
 }
 
+Scene* qualificationScene(bool afterMatch)
+{
+    return QualificationDialog::scene(afterMatch);
+}
+
 QualificationDialog* QualificationDialog::create(bool afterMatch)
 {
     return initialised(new QualificationDialog(),
                        [afterMatch](QualificationDialog* dialog) { return dialog->init(afterMatch); });
-}
-
-void QualificationDialog::setChampionshipMenu(SceneMaker menu)
-{
-    sChampionshipMenu = menu;
 }
 
 bool QualificationDialog::init(bool afterMatch)
@@ -334,14 +334,14 @@ void QualificationDialog::goToNextScene()
         PlayOffGrid::createPlayOffGrid();
         GameEngine::getInstance()->updateChampRound();
         PlayOffGrid::findOpponentInPlayOffGrid();
-        goTo(PreMatchGrid::scene(false), "PreMatchGrid::scene(false)");
+        goTo(preMatchGridScene(false), "PreMatchGrid::scene(false)");
         return;
     }
     // Out of the championship: to the main menu, or back to the team choice while there is none.
     Scene* menu = MenuHead::scene();
-    if (!menu && sChampionshipMenu) {
+    if (!menu) {
         logInfo(logTag(), "MenuHead::scene() gave no scene: to the championship menu");
-        menu = sChampionshipMenu();
+        menu = championshipMenuScene();
     }
     goTo(menu, "MenuHead::scene()");
 }
@@ -350,7 +350,7 @@ void QualificationDialog::goToBackScene()
 {
     Soundmanager::sharedSoundmanager()->onClickSound();
     if (!mAfterMatch) {
-        goTo(sChampionshipMenu ? sChampionshipMenu() : nullptr, "MenuChampionship::scene()");
+        goTo(championshipMenuScene(), "MenuChampionship::scene()");
         return;
     }
     goToNextScene();

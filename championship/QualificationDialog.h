@@ -23,12 +23,6 @@ public:
     static QualificationDialog* create(bool afterMatch);
     bool init(bool afterMatch);
 
-    /// Where back leads before the match, and where the user goes while the main menu cannot be
-    /// built: the championship menu, which sets itself here when it opens the dialog (the menu
-    /// opens the dialog, so the dialog cannot name it). Null leaves the user on the dialog.
-    using SceneMaker = stage::Scene* (*)();
-    static void setChampionshipMenu(SceneMaker menu);
-
     /// Tags of the dialog's nodes, children of the layer unless said otherwise.
     enum Tag : int {
         kTagHeaderA = 1,
@@ -93,6 +87,4 @@ private:
     stage::Sprite* mLastRowA = nullptr;
     stage::Sprite* mLastRowB = nullptr;
     float mBubbleScale = 1;
-
-    static inline SceneMaker sChampionshipMenu = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "app/desktop/ChampionshipScenes.h"
 
-#include "championship/MenuChampionship.h"
 #include "championship/PreMatchGrid.h"
 #include "championship/QualificationDialog.h"
 
@@ -8,21 +7,13 @@
 
 namespace desktop {
 
-stage::Scene* championshipMenuScene()
+stage::Scene* qualificationBeforeScene()
 {
-    return MenuChampionship::scene();
-}
-
-stage::Scene* qualificationScene()
-{
-    // As the championship menu opens it, so that back returns there.
-    QualificationDialog::setChampionshipMenu(&MenuChampionship::scene);
     return QualificationDialog::scene(false);
 }
 
 stage::Scene* qualificationAfterScene()
 {
-    QualificationDialog::setChampionshipMenu(&MenuChampionship::scene);
     return QualificationDialog::scene(true);
 }
 

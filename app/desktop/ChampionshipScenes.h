@@ -10,9 +10,7 @@ class Scene;
 
 namespace desktop {
 
-stage::Scene* championshipMenuScene();
-/// The groups before the match; back leads to the championship menu.
-stage::Scene* qualificationScene();
+stage::Scene* qualificationBeforeScene();
 stage::Scene* qualificationAfterScene();
 stage::Scene* gridBeforeScene();
 stage::Scene* gridAfterScene();

@@ -3,6 +3,7 @@
 #include "app/desktop/ChampionshipScenes.h"
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
+#include "championship/MenuChampionship.h"
 
 namespace desktop {
 
@@ -12,8 +13,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
     static const std::vector<SceneEntry> catalogue = {
         {"demo", DemoScene::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
-        {"championship", championshipMenuScene, championshipState(ChampionshipMoment::kTeamChoice)},
-        {"qualification", qualificationScene, championshipState(ChampionshipMoment::kGroupsDrawn)},
+        {"championship", MenuChampionship::scene, championshipState(ChampionshipMoment::kTeamChoice)},
+        {"qualification", qualificationBeforeScene, championshipState(ChampionshipMoment::kGroupsDrawn)},
         {"qualification-after", qualificationAfterScene, championshipState(ChampionshipMoment::kGroupsPlayed)},
         {"grid-qf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeQuarterfinal)},
         {"grid-sf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeSemifinal)},

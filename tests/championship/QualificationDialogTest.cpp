@@ -1,7 +1,6 @@
 #include "championship/QualificationDialog.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/MenuChampionship.h"
 #include "core/SceneId.h"
 #include "core/Teams.h"
 #include "flow/SceneToContinue.h"
@@ -21,17 +20,6 @@ constexpr int kUser = 2; // FIN
 
 class QualificationDialogTest : public ChampionshipTest {
 protected:
-    void SetUp() override
-    {
-        ChampionshipTest::SetUp();
-        QualificationDialog::setChampionshipMenu(&MenuChampionship::scene);
-    }
-    void TearDown() override
-    {
-        QualificationDialog::setChampionshipMenu(nullptr);
-        ChampionshipTest::TearDown();
-    }
-
     void open(bool afterMatch)
     {
         Director::getInstance()->runWithScene(QualificationDialog::scene(afterMatch));
