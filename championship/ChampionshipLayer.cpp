@@ -1,5 +1,6 @@
 #include "championship/ChampionshipLayer.h"
 
+#include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
@@ -22,7 +23,7 @@ constexpr float kContinueGrowFrom = 0.3f;
 
 } // namespace
 
-Scene* ChampionshipLayer::sceneWith(ChampionshipLayer* layer, int sceneId)
+Scene* ChampionshipLayer::sceneWith(ChampionshipLayer* layer, int sceneId, bool resumable)
 {
     if (!layer) {
         return nullptr;
@@ -30,6 +31,9 @@ Scene* ChampionshipLayer::sceneWith(ChampionshipLayer* layer, int sceneId)
     Scene* scene = Scene::create();
     scene->setTag(sceneId);
     scene->addChild(layer, 0, sceneId);
+    if (resumable) {
+        GameEngine::getInstance()->updateChampSceneId(sceneId);
+    }
     return scene;
 }
 

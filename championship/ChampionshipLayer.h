@@ -18,7 +18,8 @@ protected:
     ChampionshipLayer() = default;
 
     /// A scene tagged `sceneId` holding `layer`, which carries the same tag; null without a layer.
-    static stage::Scene* sceneWith(ChampionshipLayer* layer, int sceneId);
+    /// A scene the championship can be continued from (`resumable`) records its id in "sceneID".
+    static stage::Scene* sceneWith(ChampionshipLayer* layer, int sceneId, bool resumable);
 
     /// Takes the window's factors and lays the background "111.png" over the whole window.
     void initLayout();

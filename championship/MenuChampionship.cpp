@@ -53,7 +53,7 @@ void popIn(Node* node, float from, float to)
 
 Scene* MenuChampionship::scene()
 {
-    return sceneWith(MenuChampionship::create(), kSceneIdChampionship);
+    return sceneWith(MenuChampionship::create(), kSceneIdChampionship, false);
 }
 
 Scene* championshipMenuScene()

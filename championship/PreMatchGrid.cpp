@@ -3,7 +3,6 @@
 #include "championship/ChampionshipNodes.h"
 #include "championship/ChampionshipScreens.h"
 #include "core/ChampRound.h"
-#include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "flow/AfterMatch.h"
@@ -48,11 +47,7 @@ bool userWon()
 
 Scene* PreMatchGrid::scene(bool afterMatch)
 {
-    Scene* scene = sceneWith(PreMatchGrid::create(afterMatch), kSceneIdPreMatchGrid);
-    if (scene) {
-        GameEngine::getInstance()->updateChampSceneId(kSceneIdPreMatchGrid);
-    }
-    return scene;
+    return sceneWith(PreMatchGrid::create(afterMatch), kSceneIdPreMatchGrid, true);
 }
 
 Scene* preMatchGridScene(bool afterMatch)

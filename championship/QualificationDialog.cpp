@@ -39,11 +39,7 @@ constexpr float kRewardDelay = 0.25f;
 
 Scene* QualificationDialog::scene(bool afterMatch)
 {
-    Scene* scene = sceneWith(QualificationDialog::create(afterMatch), kSceneIdQualification);
-    if (scene) {
-        GameEngine::getInstance()->updateChampSceneId(kSceneIdQualification);
-    }
-    return scene;
+    return sceneWith(QualificationDialog::create(afterMatch), kSceneIdQualification, true);
 }
 
 Scene* qualificationScene(bool afterMatch)
