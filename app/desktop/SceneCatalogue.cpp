@@ -1,7 +1,10 @@
 #include "app/desktop/SceneCatalogue.h"
 
+#include "app/desktop/ChampionshipScenes.h"
+#include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
 #include "app/desktop/LeaderboardScenes.h"
+#include "championship/MenuChampionship.h"
 #include "core/SceneId.h"
 #include "flow/AfterMatch.h"
 #include "flow/AfterPeriod.h"
@@ -84,6 +87,13 @@ const std::vector<SceneEntry>& sceneCatalogue()
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
         {"after-match-replay", afterMatchReplayOffer,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
+        {"championship", MenuChampionship::scene, championshipState(ChampionshipMoment::kTeamChoice)},
+        {"qualification", qualificationBeforeScene, championshipState(ChampionshipMoment::kGroupsDrawn)},
+        {"qualification-after", qualificationAfterScene, championshipState(ChampionshipMoment::kGroupsPlayed)},
+        {"grid-qf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeQuarterfinal)},
+        {"grid-sf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeSemifinal)},
+        {"grid-final", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeFinal)},
+        {"grid-after", gridAfterScene, championshipState(ChampionshipMoment::kAfterFinal)},
     };
     return catalogue;
 }
