@@ -1,7 +1,7 @@
 #include "championship/MenuChampionship.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/ChampionshipScreens.h"
+#include "championship/QualificationDialog.h"
 #include "championship/TeamHonours.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -54,11 +54,6 @@ void popIn(Node* node, float from, float to)
 Scene* MenuChampionship::scene()
 {
     return sceneWith(MenuChampionship::create(), kSceneIdChampionship, false);
-}
-
-Scene* championshipMenuScene()
-{
-    return MenuChampionship::scene();
 }
 
 MenuChampionship* MenuChampionship::create()
@@ -349,17 +344,12 @@ void MenuChampionship::onPlayButtonClicked()
 
 void MenuChampionship::goToNextScene()
 {
-    Scene* menu = MenuHead::scene();
-    if (!menu) {
-        setInputEnabled(true);
-        animateHeaderShow();
-    }
-    goTo(menu, "MenuHead::scene()");
+    goTo(MenuHead::scene(), "MenuHead::scene()");
 }
 
 void MenuChampionship::goToMatchScene()
 {
     prefs().team1 = mTeam;
     GameEngine::getInstance()->onChampStart();
-    goTo(qualificationScene(false), "QualificationDialog::scene(false)");
+    goTo(QualificationDialog::scene(false), "QualificationDialog::scene(false)");
 }

@@ -1,7 +1,6 @@
 #include "championship/PreMatchGrid.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/ChampionshipScreens.h"
 #include "core/ChampRound.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
@@ -48,11 +47,6 @@ bool userWon()
 Scene* PreMatchGrid::scene(bool afterMatch)
 {
     return sceneWith(PreMatchGrid::create(afterMatch), kSceneIdPreMatchGrid, true);
-}
-
-Scene* preMatchGridScene(bool afterMatch)
-{
-    return PreMatchGrid::scene(afterMatch);
 }
 
 PreMatchGrid* PreMatchGrid::create(bool afterMatch)

@@ -1,7 +1,8 @@
 #include "championship/QualificationDialog.h"
 
 #include "championship/ChampionshipNodes.h"
-#include "championship/ChampionshipScreens.h"
+#include "championship/MenuChampionship.h"
+#include "championship/PreMatchGrid.h"
 #include "core/GameEngine.h"
 #include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
@@ -40,11 +41,6 @@ constexpr float kRewardDelay = 0.25f;
 Scene* QualificationDialog::scene(bool afterMatch)
 {
     return sceneWith(QualificationDialog::create(afterMatch), kSceneIdQualification, true);
-}
-
-Scene* qualificationScene(bool afterMatch)
-{
-    return QualificationDialog::scene(afterMatch);
 }
 
 QualificationDialog* QualificationDialog::create(bool afterMatch)
@@ -330,23 +326,18 @@ void QualificationDialog::goToNextScene()
         PlayOffGrid::createPlayOffGrid();
         GameEngine::getInstance()->updateChampRound();
         PlayOffGrid::findOpponentInPlayOffGrid();
-        goTo(preMatchGridScene(false), "PreMatchGrid::scene(false)");
+        goTo(PreMatchGrid::scene(false), "PreMatchGrid::scene(false)");
         return;
     }
-    // Out of the championship: to the main menu, or back to the team choice while there is none.
-    Scene* menu = MenuHead::scene();
-    if (!menu) {
-        logInfo(logTag(), "MenuHead::scene() gave no scene: to the championship menu");
-        menu = championshipMenuScene();
-    }
-    goTo(menu, "MenuHead::scene()");
+    // Out of the championship.
+    goTo(MenuHead::scene(), "MenuHead::scene()");
 }
 
 void QualificationDialog::goToBackScene()
 {
     Soundmanager::sharedSoundmanager()->onClickSound();
     if (!mAfterMatch) {
-        goTo(championshipMenuScene(), "MenuChampionship::scene()");
+        goTo(MenuChampionship::scene(), "MenuChampionship::scene()");
         return;
     }
     goToNextScene();

@@ -1,7 +1,6 @@
 #include "app/desktop/SceneCatalogue.h"
 
 #include "app/desktop/ChampionshipScenes.h"
-#include "app/desktop/DemoScene.h"
 #include "app/desktop/GalleryScene.h"
 #include "app/desktop/LeaderboardScenes.h"
 #include "championship/MenuChampionship.h"

@@ -60,13 +60,13 @@ TEST_F(SceneToContinueTest, EachSavedStateReachesItsScreen)
         {"a lost semi-final never processed", kChampRoundSemifinal, 0, 3, 0, 2, kSceneIdMatch,
          S::kContinueAfterMatch, kSceneIdAfterMatch},
         {"the groups after the qualification match", kChampRoundQualification, 1, 3, 2, 1, kSceneIdQualification,
-         S::kContinueQualification, 0},
+         S::kContinueQualification, kSceneIdQualification},
         {"the bracket before the semi-final", kChampRoundSemifinal, 2, 3, 3, 1, kSceneIdPreMatchGrid,
-         S::kContinuePreMatchGrid, 0},
+         S::kContinuePreMatchGrid, kSceneIdPreMatchGrid},
         {"the bracket after the final", kChampRoundFinal, 4, 3, 1, 2, kSceneIdPreMatchGrid,
-         S::kContinuePreMatchGridAfter, 0},
+         S::kContinuePreMatchGridAfter, kSceneIdPreMatchGrid},
         {"a replay paid after a lost final", kChampRoundSemifinal, 4, 3, 3, 2, kSceneIdAfterMatch,
-         S::kContinuePreMatchGrid, 0},
+         S::kContinuePreMatchGrid, kSceneIdPreMatchGrid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -111,6 +111,7 @@ TEST_F(MenuHeadTest, EachEntryLeadsToItsScreen)
     const Case cases[] = {
         {MenuItem::kMenuItemSettings, kSceneIdOptions, true},
         {MenuItem::kMenuItemHowto, kSceneIdHowToPlay, true},
+        {MenuItem::kMenuItemTournament, kSceneIdChampionship, true},
         // A record that says a championship runs resumes its match on the before-match screen,
         // where the menu's music stops.
         {MenuItem::kMenuItemContinue, kSceneIdBeforeMatch, false},
