@@ -111,9 +111,12 @@ TEST_F(GoalieTest, EveryPoseIsReachedInATenthOfASecond)
         {&Goalie::down, kGoalieDown}, {&Goalie::left, kGoalieLeft}, {&Goalie::right, kGoalieRight},
         {&Goalie::idle, kGoalieIdle}, {&Goalie::right, kGoalieRight}, {&Goalie::left, kGoalieLeft},
     };
+    // Called through a local: for `mGoalie->*pose` g++ 12 under UBSan reads `mGoalie` only on the
+    // call's virtual-function branch, so a plain member function is called on garbage.
+    Goalie* goalie = mGoalie;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        (mGoalie->*c.pose)();
+        (goalie->*c.pose)();
         EXPECT_EQ(mGoalie->getAnimationId(), c.id);
         mStage.frames(3);
         EXPECT_FALSE(inPose(c.id));
@@ -163,9 +166,11 @@ TEST_F(GoalieTest, SlidesGoTheirWayAndTheUsersDivesDoNotSlide)
         {&Goalie::animateRight, kGoalieRight, 25, 0},
     };
     stage::Vec2 home = mGoalie->getPosition();
+    // Through a local, for the reason given above.
+    Goalie* goalie = mGoalie;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        (mGoalie->*c.dive)(true);
+        (goalie->*c.dive)(true);
         mStage.frames(30);
         EXPECT_NEAR(mGoalie->getPositionX(), home.x + c.dx * mStage.sx, 1e-3);
         EXPECT_NEAR(mGoalie->getPositionY(), home.y + c.dy * mStage.sy, 1e-3);
@@ -175,7 +180,7 @@ TEST_F(GoalieTest, SlidesGoTheirWayAndTheUsersDivesDoNotSlide)
     const std::pair<void (Goalie::*)(), int> userDives[] = {
         {&Goalie::saveLeft, kGoalieLeft}, {&Goalie::saveRight, kGoalieRight}, {&Goalie::saveCenter, kGoalieDown}};
     for (auto [dive, id] : userDives) {
-        (mGoalie->*dive)();
+        (goalie->*dive)();
         stage::Vec2 before = mGoalie->getPosition();
         mStage.frames(1);
         EXPECT_EQ(mGoalie->getAnimationId(), id);

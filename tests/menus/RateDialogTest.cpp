@@ -154,11 +154,13 @@ TEST_F(RateDialogTest, EachAnswerIsSavedAsItsStateAndClosesTheDialog)
         prefs().flagratemedl = 5;
         RateDialog* dialog = menu->getRateDialog();
         tapOn((dialog->*c.button)());
-        // Further answers while the bubble closes are not taken.
-        EXPECT_FALSE(dialog->getNeverButton()->isEnabled());
         EXPECT_EQ(prefs().flagratemedl, c.flag);
         EXPECT_EQ(stored().flagratemedl, c.storedFlag);
         EXPECT_EQ(menu->getRateDialog() != nullptr, c.animated);
+        // Further answers while the bubble closes are not taken; an accepted dialog is gone at once.
+        if (menu->getRateDialog()) {
+            EXPECT_FALSE(dialog->getNeverButton()->isEnabled());
+        }
         runFrames(framesFor(0.2f) + 1);
         EXPECT_EQ(menu->getRateDialog(), nullptr);
         EXPECT_TRUE(menu->getEntry(MenuItem::kMenuItemAbout)->isEnabled());

@@ -180,6 +180,7 @@ void drawMatchCard(cairo_t* cr)
     cairo_pattern_add_color_stop_rgba(shine, 1, 1, 1, 1, 0.02);
     cairo_set_source(cr, shine);
     cairo_fill(cr);
+    cairo_pattern_destroy(shine);
     for (int i = 0; i < 6; ++i) {
         snowflake(cr, 40 + i * 64, 22 + (i % 3) * 48, 6 + (i % 2) * 3, 0.14);
     }

@@ -45,6 +45,7 @@ void drawCheckbox(cairo_t* cr, bool on)
     cairo_pattern_add_color_stop_rgb(well, 1, palette::kIce.r, palette::kIce.g, palette::kIce.b);
     cairo_set_source(cr, well);
     cairo_fill(cr);
+    cairo_pattern_destroy(well);
     if (on) {
         // The tick reaches past the box, as a hand-set mark would.
         cairo_move_to(cr, 15, 27);
