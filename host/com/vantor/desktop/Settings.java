@@ -1,5 +1,6 @@
 package com.vantor.desktop;
 
+import java.util.HashMap;
 import java.util.Map;
 
 /** The host's settings, read from environment variables (listed in the README). */
@@ -13,13 +14,17 @@ public final class Settings {
 
     private static final String DEFAULT_LEADERBOARD_URL = "http://127.0.0.1:8080";
 
-    private static Map<String, String> sValues = System.getenv();
+    private static final Map<String, String> sValues = new HashMap<>(System.getenv());
 
     private Settings() {}
 
-    /** Tests run the host with settings of their own. */
-    public static synchronized void replaceAll(Map<String, String> values) {
-        sValues = Map.copyOf(values);
+    /** Changes one setting while the host runs (its tests do); null removes it. */
+    public static synchronized void override(String name, String value) {
+        if (value == null) {
+            sValues.remove(name);
+        } else {
+            sValues.put(name, value);
+        }
     }
 
     public static synchronized String text(String name, String fallback) {
