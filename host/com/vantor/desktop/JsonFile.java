@@ -32,7 +32,8 @@ public final class JsonFile {
     public JsonObject read() {
         String text;
         try {
-            text = Files.readString(mPath, StandardCharsets.UTF_8);
+            // Bytes that are not UTF-8 become replacement characters, and the file is set aside below.
+            text = new String(Files.readAllBytes(mPath), StandardCharsets.UTF_8);
         } catch (NoSuchFileException missing) {
             return new JsonObject();
         } catch (IOException | RuntimeException error) {

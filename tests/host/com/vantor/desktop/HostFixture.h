@@ -2,8 +2,10 @@
 
 // The fixture of the real desktop host's tests: the VM runs the host's own classes (not the
 // stand-ins), the game's call-backs are bound to them, and the host's settings can be set.
-// The leaderboard service and the kill tests' separate lives are helpers below.
+// LivesTest runs the game in several processes one after the other, as restarts and kills.
 
+#include "core/Preferences.h"
+#include "stage/io/FileUtils.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -97,6 +101,68 @@ protected:
         }
         return true;
     }
+
+    /// Frames for a while: time for anything more the host might send to arrive.
+    void idle(double seconds)
+    {
+        frameUntil([] { return false; }, seconds);
+    }
+};
+
+/// Tests of what survives the process: each "life" of the game runs in a process of its own (a
+/// death test's child, with a VM of its own) and ends with std::_Exit, without any clean-up, as
+/// a kill would. The lives share one writable folder, made by the test's own process.
+class LivesTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        // A life's process finds the folder its parent made.
+        if (const char* lives = std::getenv(kLivesFolder)) {
+            mLives = lives;
+        } else {
+            char folder[] = "/tmp/brimfrost-lives-XXXXXX";
+            ASSERT_NE(mkdtemp(folder), nullptr);
+            mLives = std::string(folder) + "/";
+            setenv(kLivesFolder, mLives.c_str(), 1);
+            mOwnsLives = true;
+        }
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+
+    void TearDown() override
+    {
+        if (mOwnsLives) {
+            unsetenv(kLivesFolder);
+            std::error_code error;
+            std::filesystem::remove_all(mLives, error);
+        }
+        HostTest::TearDown();
+    }
+
+    /// The lives' folder becomes the writable one, its saved state read as at a launch.
+    void useLivesFolder()
+    {
+        stage::FileUtils::getInstance()->setWritablePath(mLives);
+        reopenStore();
+        Preferences::read();
+    }
+
+    /// Waits in real time without running frames (so nothing the host sends reaches the game).
+    static bool waitFor(const std::function<bool()>& done, double seconds = 10)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
+    std::string mLives;
+
+private:
+    static constexpr const char* kLivesFolder = "BRIMFROST_TEST_LIVES_FOLDER";
+    bool mOwnsLives = false;
 };
 
 } // namespace hosttest

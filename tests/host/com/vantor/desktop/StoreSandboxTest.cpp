@@ -1,64 +1,29 @@
 // The store's sandbox through the game's own store operations: the coin pack, a purchase, and a
-// process killed at each step of it. Each "life" of the game is a process of its own (a death
-// test's child, with a VM of its own) that ends without any clean-up, as a kill would; the
-// lives share one writable folder.
+// process killed at each step of it.
 
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "economy/Iap.h"
 #include "economy/IapProduct.h"
-#include "stage/io/FileUtils.h"
 #include "tests/host/com/vantor/desktop/HostFixture.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace {
 
 const char* kCoinPack = "com.vantor.brimfrost.coins2";
-const char* kLivesFolder = "BRIMFROST_TEST_LIVES_FOLDER";
 constexpr int kStartCoins = 30;
 constexpr int kPack = 2000;
 
-class StoreSandboxTest : public hosttest::HostTest {
+class StoreSandboxTest : public hosttest::LivesTest {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        // A life's child process finds the folder its parent made.
-        if (const char* lives = std::getenv(kLivesFolder)) {
-            mLives = lives;
-        } else {
-            char folder[] = "/tmp/brimfrost-lives-XXXXXX";
-            ASSERT_NE(mkdtemp(folder), nullptr);
-            mLives = std::string(folder) + "/";
-            setenv(kLivesFolder, mLives.c_str(), 1);
-            mOwnsLives = true;
-        }
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-
-    void TearDown() override
-    {
-        if (mOwnsLives) {
-            unsetenv(kLivesFolder);
-            std::error_code error;
-            std::filesystem::remove_all(mLives, error);
-        }
-        HostTest::TearDown();
-    }
-
     /// The game starting as at launch on the lives' folder, with the sandbox on, its products loaded.
     bool startLife(bool sandbox = true)
     {
-        stage::FileUtils::getInstance()->setWritablePath(mLives);
-        reopenStore();
-        Preferences::read();
+        useLivesFolder();
         hosttest::setting("BRIMFROST_STORE_SANDBOX", sandbox ? "1" : nullptr);
         Iap::init();
         Iap::setDelegate(&engine());
@@ -80,34 +45,7 @@ protected:
         return count;
     }
 
-    /// Waits in real time, without running frames (so nothing reaches the game).
-    bool waitFor(const std::function<bool()>& done, double seconds = 10) const
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
-
-    /// Frames for a while: time for anything more to arrive.
-    void idle(double seconds)
-    {
-        frameUntil([] { return false; }, seconds);
-    }
-
     bool creditedOnceAndConsumed() const { return prefs().coins == kStartCoins + kPack && openOrders() == 0; }
-
-    /// The saved state after the lives, read as the next start would.
-    void readSavedState()
-    {
-        stage::FileUtils::getInstance()->setWritablePath(mLives);
-        reopenStore();
-        Preferences::read();
-    }
-
-    std::string mLives;
-    bool mOwnsLives = false;
 };
 
 } // namespace
@@ -165,7 +103,7 @@ TEST_F(StoreSandboxTest, KilledAfterThePaymentBeforeTheCreditTheCoinsArriveOnceA
             std::_Exit(ok && creditedOnceAndConsumed() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    readSavedState();
+    useLivesFolder();
     EXPECT_EQ(prefs().coins, kStartCoins + kPack);
     EXPECT_EQ(prefs().iapcredited, 1);
 }
@@ -187,7 +125,7 @@ TEST_F(StoreSandboxTest, KilledAfterTheCreditBeforeTheConsumptionTheCoinsAreNotP
             std::_Exit(ok && creditedOnceAndConsumed() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    readSavedState();
+    useLivesFolder();
     EXPECT_EQ(prefs().coins, kStartCoins + kPack);
     EXPECT_EQ(openOrders(), 0);
 }
