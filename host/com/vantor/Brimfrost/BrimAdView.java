@@ -1,6 +1,7 @@
 package com.vantor.Brimfrost;
 
 import com.vantor.desktop.DataFolder;
+import com.vantor.desktop.GameCall;
 import com.vantor.desktop.HostLog;
 import com.vantor.desktop.KeyValueStore;
 import com.vantor.desktop.Settings;
@@ -21,16 +22,11 @@ public final class BrimAdView {
 
     public static void showGdprDialog() {
         KeyValueStore store = new KeyValueStore(DataFolder.path());
-        Thread dialog = new Thread(() -> {
+        GameCall.onWorker(TAG, "the consent report", () -> {
             HostLog.info(TAG, "consent answered through the settings store");
             store.setInt("gdpr", 1);
-            try {
-                nativeGDPRConsentDialogClosed();
-            } catch (Throwable error) {
-                HostLog.info(TAG, "the consent report failed (" + error + ")");
-            }
-        }, "consent-dialog");
-        dialog.start();
+            nativeGDPRConsentDialogClosed();
+        });
     }
 
     public static native void nativeGDPRConsentDialogClosed();

@@ -44,7 +44,7 @@ public final class Brimfrost {
             URI uri = new URI(url);
             String scheme = uri.getScheme();
             return scheme != null && (scheme.equalsIgnoreCase("http") || scheme.equalsIgnoreCase("https"))
-                && uri.getHost() != null && !url.startsWith("-");
+                && uri.getHost() != null;
         } catch (URISyntaxException malformed) {
             return false;
         }

@@ -1,5 +1,6 @@
 package com.vantor.ads;
 
+import com.vantor.desktop.GameCall;
 import com.vantor.desktop.HostLog;
 import com.vantor.desktop.Settings;
 
@@ -39,11 +40,8 @@ public final class Everyplay {
             synchronized (Everyplay.class) {
                 sShowing = false;
             }
-            try {
-                nativeOnVideoCompleted("sandbox", !watched);
-            } catch (Throwable error) {
-                HostLog.info(TAG, "the video report failed (" + error + ")");
-            }
+            boolean skipped = !watched;
+            GameCall.safely(TAG, "the video report", () -> nativeOnVideoCompleted("sandbox", skipped));
         }, "video-sandbox");
         video.setDaemon(true);
         video.start();

@@ -97,12 +97,8 @@ public final class LeaderboardClient {
         }
     }
 
-    // Nothing thrown by the receiver reaches the HTTP client (or the native side).
+    // Nothing thrown by the receiver reaches the HTTP client.
     private static void deliver(Answer answer, int errorCode, String body) {
-        try {
-            answer.deliver(errorCode, body);
-        } catch (Throwable error) {
-            HostLog.info(TAG, "the answer could not be delivered (" + error + ")");
-        }
+        GameCall.safely(TAG, "the answer", () -> answer.deliver(errorCode, body));
     }
 }

@@ -92,11 +92,7 @@ public final class StoreSandbox {
     }
 
     private void report(Order order) {
-        try {
-            mReporter.purchaseStateUpdated(order.productId(), kStateComplete);
-        } catch (Throwable error) {
-            HostLog.info(TAG, "the purchase report failed (" + error + ")");
-        }
+        GameCall.safely(TAG, "the purchase report", () -> mReporter.purchaseStateUpdated(order.productId(), kStateComplete));
     }
 
     private void pollForCredit() {

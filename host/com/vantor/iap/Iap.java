@@ -1,6 +1,7 @@
 package com.vantor.iap;
 
 import com.vantor.desktop.DataFolder;
+import com.vantor.desktop.GameCall;
 import com.vantor.desktop.HostLog;
 import com.vantor.desktop.Settings;
 import com.vantor.desktop.StoreSandbox;
@@ -63,14 +64,7 @@ public final class Iap {
             }
         }
         sProducts = products;
-        Thread answer = new Thread(() -> {
-            try {
-                nativeProductsDownloaded();
-            } catch (Throwable error) {
-                HostLog.info(TAG, "the product report failed (" + error + ")");
-            }
-        }, "store-products");
-        answer.start();
+        GameCall.onWorker(TAG, "the product report", Iap::nativeProductsDownloaded);
     }
 
     public static synchronized ArrayList<Product> getProducts() {

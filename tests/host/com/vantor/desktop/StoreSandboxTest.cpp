@@ -46,6 +46,14 @@ protected:
     }
 
     bool creditedOnceAndConsumed() const { return prefs().coins == kStartCoins + kPack && openOrders() == 0; }
+
+    /// A start after the pack was credited: nothing more arrives.
+    bool nextStartPaysNothingMore()
+    {
+        bool ok = startLife();
+        idle(0.5);
+        return ok && creditedOnceAndConsumed();
+    }
 };
 
 } // namespace
@@ -96,13 +104,7 @@ TEST_F(StoreSandboxTest, KilledAfterThePaymentBeforeTheCreditTheCoinsArriveOnceA
             std::_Exit(ok && creditedOnceAndConsumed() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            bool ok = startLife();
-            idle(0.5);
-            std::_Exit(ok && creditedOnceAndConsumed() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(nextStartPaysNothingMore() ? 0 : 1), ::testing::ExitedWithCode(0), "");
     useLivesFolder();
     EXPECT_EQ(prefs().coins, kStartCoins + kPack);
     EXPECT_EQ(prefs().iapcredited, 1);
@@ -118,13 +120,7 @@ TEST_F(StoreSandboxTest, KilledAfterTheCreditBeforeTheConsumptionTheCoinsAreNotP
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            bool ok = startLife();
-            idle(0.5);
-            std::_Exit(ok && creditedOnceAndConsumed() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(nextStartPaysNothingMore() ? 0 : 1), ::testing::ExitedWithCode(0), "");
     useLivesFolder();
     EXPECT_EQ(prefs().coins, kStartCoins + kPack);
     EXPECT_EQ(openOrders(), 0);
