@@ -15,7 +15,13 @@ public final class Main {
     private Main() {}
 
     public static void main(String[] args) throws InterruptedException {
-        System.loadLibrary("brimfrost");
+        try {
+            System.loadLibrary("brimfrost");
+        } catch (UnsatisfiedLinkError missing) {
+            HostLog.info("brimfrost-host", "cannot load libbrimfrost.so from " + System.getProperty("java.library.path")
+                                             + " (" + missing.getMessage() + ")");
+            System.exit(1);
+        }
         int[] exitCode = {1};
         Thread renderer = new Thread(null, () -> exitCode[0] = StageRenderer.nativeRun(args), "StageRenderer",
                                      RENDER_STACK_BYTES);
