@@ -32,8 +32,8 @@ public final class KeyValueStore {
         return connection;
     }
 
-    /** The integer stored under `key`, or `fallback` when it is missing or the store cannot be read. */
-    public int getInt(String key, int fallback) {
+    /** The integer stored under `key`, `fallback` when it is missing, null when the store cannot be read. */
+    public Integer getInt(String key, int fallback) {
         try (Connection connection = open();
              PreparedStatement query = connection.prepareStatement("SELECT value FROM data WHERE key = ?")) {
             query.setString(1, key);
@@ -42,7 +42,7 @@ public final class KeyValueStore {
             }
         } catch (SQLException | RuntimeException error) {
             HostLog.info(TAG, "cannot read " + key + " from " + mPath + " (" + error.getMessage() + ")");
-            return fallback;
+            return null;
         }
     }
 

@@ -28,6 +28,8 @@ public final class StoreSandbox {
     }
 
     public static final int kStateComplete = 2;
+    /** Ended without delivery. */
+    public static final int kStateFailed = 3;
     static final String kCreditedKey = "iapcredited";
 
     private static final String TAG = "Iap";
@@ -62,7 +64,12 @@ public final class StoreSandbox {
      * and consumes those it did credit.
      */
     public synchronized void resumeOpenOrders() {
-        settle();
+        Integer credited = creditedCount();
+        if (credited == null) {
+            // Left for the next start, when the count can be read.
+            return;
+        }
+        settle(credited);
         for (Order order : mOrders) {
             HostLog.info(TAG, "order " + order.number() + " of " + order.productId() + " was paid, not yet credited: reported again");
             report(order);
@@ -81,14 +88,29 @@ public final class StoreSandbox {
     }
 
     private synchronized void completePurchase(String productId) {
-        settle();
-        Order order = new Order(creditedCount() + mOrders.size() + 1, productId);
+        // Nothing is charged unless the order can be numbered and kept; the player may try again.
+        Integer credited = creditedCount();
+        if (credited == null) {
+            failPurchase(productId, "the game's store cannot be read");
+            return;
+        }
+        settle(credited);
+        Order order = new Order(credited + mOrders.size() + 1, productId);
         mOrders.add(order);
         // Paid: on record before the game hears of it.
-        writeJournal();
+        if (!writeJournal()) {
+            mOrders.remove(order);
+            failPurchase(productId, "the journal cannot be written");
+            return;
+        }
         HostLog.info(TAG, "sandbox purchase " + order.number() + " of " + productId + " completed");
         report(order);
         pollForCredit();
+    }
+
+    private void failPurchase(String productId, String reason) {
+        HostLog.info(TAG, "sandbox purchase of " + productId + " failed: " + reason);
+        GameCall.safely(TAG, "the purchase report", () -> mReporter.purchaseStateUpdated(productId, kStateFailed));
     }
 
     private void report(Order order) {
@@ -105,11 +127,15 @@ public final class StoreSandbox {
 
     private synchronized void checkCredit() {
         mPolling = false;
-        settle();
+        Integer credited = creditedCount();
+        if (credited != null) {
+            settle(credited);
+        }
         pollForCredit();
     }
 
-    private int creditedCount() {
+    /** The game's count of credited packs; null when its store cannot be read. */
+    private Integer creditedCount() {
         return mStore.getInt(kCreditedKey, 0);
     }
 
@@ -117,8 +143,7 @@ public final class StoreSandbox {
      * Consumes the orders the game has counted, and numbers the rest after its count (a store
      * set back, say by a damaged file, has not credited them).
      */
-    private void settle() {
-        int credited = creditedCount();
+    private void settle(int credited) {
         boolean changed = mOrders.removeIf(order -> {
             if (order.number() <= credited) {
                 HostLog.info(TAG, "order " + order.number() + " credited by the game: consumed");
@@ -154,7 +179,7 @@ public final class StoreSandbox {
         mOrders.sort((a, b) -> Integer.compare(a.number(), b.number()));
     }
 
-    private void writeJournal() {
+    private boolean writeJournal() {
         JsonArray orders = new JsonArray();
         for (Order order : mOrders) {
             JsonObject entry = new JsonObject();
@@ -164,6 +189,6 @@ public final class StoreSandbox {
         }
         JsonObject root = new JsonObject();
         root.add("orders", orders);
-        mJournal.write(root);
+        return mJournal.write(root);
     }
 }
