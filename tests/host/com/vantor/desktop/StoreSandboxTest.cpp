@@ -139,3 +139,17 @@ TEST_F(StoreSandboxTest, AnUnreadableJournalLosesNoCreditedCoinsAndBuysAfresh)
     ASSERT_TRUE(engine().makePurchase(kCoinPack));
     ASSERT_TRUE(frameUntil([&] { return creditedOnceAndConsumed(); }));
 }
+
+TEST_F(StoreSandboxTest, AnOpenOrderBeyondTheGamesCountIsPaidOnceWhenTheStoreWasSetBack)
+{
+    // The journal's order 6 was never credited: the game's store holds no count at all.
+    {
+        std::ofstream journal(mLives + "store_sandbox.json");
+        journal << "{\"orders\":[{\"order\":6,\"product\":\"" << kCoinPack << "\"}]}";
+    }
+    ASSERT_TRUE(startLife());
+    ASSERT_TRUE(frameUntil([&] { return creditedOnceAndConsumed(); }));
+    idle(0.3);
+    EXPECT_EQ(prefs().coins, kStartCoins + kPack);
+    EXPECT_EQ(prefs().iapcredited, 1);
+}
