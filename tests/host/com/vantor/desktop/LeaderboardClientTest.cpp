@@ -50,6 +50,20 @@ protected:
     }
 };
 
+// The host VM's locale, as the player's desktop would set it.
+void useLocale(const char* tag)
+{
+    JNIEnv* env = stage::jni::getEnv();
+    stage::jni::LocalRef cls(env, env->FindClass("java/util/Locale"));
+    ASSERT_TRUE(cls);
+    auto localeClass = static_cast<jclass>(cls.get());
+    jmethodID forTag = env->GetStaticMethodID(localeClass, "forLanguageTag", "(Ljava/lang/String;)Ljava/util/Locale;");
+    jmethodID setDefault = env->GetStaticMethodID(localeClass, "setDefault", "(Ljava/util/Locale;)V");
+    stage::jni::LocalRef text(env, stage::jni::newString(env, tag));
+    stage::jni::LocalRef locale(env, env->CallStaticObjectMethod(localeClass, forTag, text.get()));
+    env->CallStaticVoidMethod(localeClass, setDefault, locale.get());
+}
+
 } // namespace
 
 TEST_F(LeaderboardClientTest, RegistersPostsAndReadsItsRowBackThroughTheGame)
@@ -57,8 +71,11 @@ TEST_F(LeaderboardClientTest, RegistersPostsAndReadsItsRowBackThroughTheGame)
     hosttest::ServiceProcess service;
     ASSERT_FALSE(service.url().empty());
     useService(service.url());
+    useLocale("fi-FI");
 
     ASSERT_TRUE(registerPlayer());
+    // The service takes the country from the region the host sent.
+    EXPECT_EQ(prefs().country, "FI");
     EXPECT_EQ(prefs().userid.size(), 32u);
     EXPECT_EQ(prefs().username.rfind("Player", 0), 0u) << prefs().username;
 
