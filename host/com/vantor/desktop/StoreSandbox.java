@@ -27,10 +27,10 @@ public final class StoreSandbox {
         void purchaseStateUpdated(String productId, int state);
     }
 
-    public static final int kStateComplete = 2;
+    private static final int kStateComplete = 2;
     /** Ended without delivery. */
-    public static final int kStateFailed = 3;
-    static final String kCreditedKey = "iapcredited";
+    private static final int kStateFailed = 3;
+    private static final String kCreditedKey = "iapcredited";
 
     private static final String TAG = "Iap";
     private static final String JOURNAL = "store_sandbox.json";
