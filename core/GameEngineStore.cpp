@@ -84,7 +84,10 @@ void GameEngine::purchaseStateUpdated(const char* productId, int state)
     // The credit follows the identifier alone, so a purchase completed before the product list
     // arrived is still paid.
     if (isCompleteState(state) && std::strcmp(productId, Iap::getProductId(Iap::kProductTypeCoins)) == 0) {
-        Preferences::sharedPreferences()->coins += kCoinsPerPack;
+        Preferences* prefs = Preferences::sharedPreferences();
+        prefs->coins += kCoinsPerPack;
+        // Counted in the same write as the coins: the host consumes the purchase once it sees it.
+        prefs->iapcredited += 1;
         Preferences::write();
         Analytics::logIapCoins(AnalyticsFacts::runningSceneName(), getCoins());
     }

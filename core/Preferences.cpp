@@ -91,6 +91,7 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, flagusername);
     BRIM_FIELD(kInteger, flagratemedl);
     BRIM_FIELD(kInteger, gdpr);
+    BRIM_FIELD(kInteger, iapcredited);
     BRIM_FIELD(kTimeText, ratemetime);
 #undef BRIM_NUMBERED
 #undef BRIM_FIELD

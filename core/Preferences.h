@@ -102,6 +102,9 @@ public:
     int flagusername = 0;
     int flagratemedl = 0;
     int gdpr = 0;
+    /// Coin packs credited so far, written with the coins of each: the store's host reads it
+    /// to know which of its paid purchases the game has credited.
+    int iapcredited = 0;
     /// Time the rate dialog was last shown.
     int64_t ratemetime = 0;
 

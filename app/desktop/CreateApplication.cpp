@@ -4,6 +4,7 @@
 #include "core/GameApplication.h"
 #include "menus/Localizer.h"
 #include "stage/core/Director.h"
+#include "stage/jni/JniHelper.h"
 
 #include <dlfcn.h>
 #include <jni.h>
@@ -50,7 +51,16 @@ std::unique_ptr<stage::Application> startApplication(const SceneEntry* scene, co
         }
         return application;
     }
-    Java_stage_StageRenderer_nativeInit(nullptr, nullptr, jint(window.width), jint(window.height));
+    // Under the desktop host our engine's Java renderer reports the surface, as on the phone;
+    // without it the runner reports the surface itself.
+    const jint width = jint(window.width), height = jint(window.height);
+    bool reported = stage::jni::callStatic("Runner", "stage/StageRenderer", "surfaceCreated", "(II)V",
+                                           [&](JNIEnv* env, jclass cls, jmethodID method) {
+                                               env->CallStaticVoidMethod(cls, method, width, height);
+                                           });
+    if (!reported) {
+        Java_stage_StageRenderer_nativeInit(nullptr, nullptr, width, height);
+    }
     std::unique_ptr<stage::Application> application(stage::Application::getInstance());
     if (!stage::Director::getInstance()->getRunningScene()) {
         return nullptr;

@@ -10,6 +10,10 @@ namespace stage::test {
 /// One VM per process: it lives until the process ends.
 JNIEnv* jvmEnv();
 
+/// The tests of the real host run it instead of the stand-ins: call before the first jvmEnv().
+/// `libraryPath` becomes java.library.path (the host's libraries load native parts).
+void useClassPath(const char* classPath, const char* libraryPath);
+
 /// Binds native methods of a host class to functions of this process; the test process is not a
 /// library the VM loaded, so call-backs must be registered by hand. False if the class is missing.
 bool registerNatives(const char* className, const JNINativeMethod* methods, int count);

@@ -1,0 +1,40 @@
+package com.vantor.network;
+
+import com.vantor.desktop.LeaderboardClient;
+import com.vantor.desktop.Settings;
+import java.util.Locale;
+
+/** The leaderboard requests of the game, sent to the leaderboard service (its address is a setting). */
+public final class Network {
+    private static LeaderboardClient sClient;
+    private static String sClientUrl;
+
+    private Network() {}
+
+    private static synchronized LeaderboardClient client() {
+        String url = Settings.leaderboardUrl();
+        if (!url.equals(sClientUrl)) {
+            sClient = new LeaderboardClient(url);
+            sClientUrl = url;
+        }
+        return sClient;
+    }
+
+    public static void requestLogin() {
+        client().register(Locale.getDefault().getCountry(), Network::nativeRequestLogin);
+    }
+
+    public static void requestLeaderboard(String userid) {
+        client().leaderboard(userid == null ? "" : userid, Network::nativeRequestLeaderboard);
+    }
+
+    public static void postLeaderboard(String userid, String data) {
+        client().post(userid == null ? "" : userid, data, (errorCode, body) -> nativePostLeaderboard(errorCode));
+    }
+
+    public static native void nativeRequestLogin(int errorCode, String sData);
+
+    public static native void nativeRequestLeaderboard(int errorCode, String sData);
+
+    public static native void nativePostLeaderboard(int errorCode);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the host's leaderboard client talks to in its tests: the real service on the tests'
+// throwaway database, and small stand-ins of a service that is down, answers garbage or never
+// answers.
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hosttest {
+
+/// The leaderboard service (`brimfrost-leaderboard`) as a process of its own, on a free loopback
+/// port, with limits wide enough for tests; stopped when this goes.
+class ServiceProcess {
+public:
+    ServiceProcess();
+    ~ServiceProcess();
+    ServiceProcess(const ServiceProcess&) = delete;
+    ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+    /// "http://127.0.0.1:PORT"; empty when the service did not start (the reason is a test failure).
+    const std::string& url() const { return mUrl; }
+
+private:
+    pid_t mPid = -1;
+    std::string mFolder;
+    std::string mUrl;
+};
+
+/// A loopback HTTP "service" that answers every request with garbage, or never answers.
+class FakeService {
+public:
+    enum Mode { kGarbage, kSilent };
+
+    explicit FakeService(Mode mode);
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    const std::string& url() const { return mUrl; }
+
+private:
+    void serve();
+
+    Mode mMode;
+    int mListener = -1;
+    std::string mUrl;
+    std::atomic<bool> mStopping{false};
+    std::vector<int> mHeld;
+    std::thread mThread;
+};
+
+/// An address on which nothing listens (a port that was free a moment ago).
+std::string closedAddress();
+
+} // namespace hosttest
