@@ -116,7 +116,7 @@ BaseGame* BaseGame::create()
 BaseGame::~BaseGame()
 {
     unscheduleAllSelectors();
-    Physics::release();
+    Physics::releaseFor(this);
     for (stage::SpriteFrame* frame : mLightFrames) {
         frame->release();
     }
@@ -203,7 +203,10 @@ void BaseGame::buildLayout()
             mLightFrames.push_back(frame);
         }
     }
-    mLight = stage::Sprite::createWithSpriteFrameName("sb-light-green.png");
+    // The frame is kept while the scene lives: the caches drop unused frames when a scene goes,
+    // and the next period's scene is built before this one goes.
+    mLightFrame = frames->spriteFrameByName("sb-light-green.png");
+    mLight = mLightFrame ? stage::Sprite::createWithSpriteFrame(mLightFrame.get()) : nullptr;
     if (place(mLight, 2, kMatchTagLight)) {
         mLight->setScale(0.7f * mS);
         mLight->setPosition(360 * mSx, 390 * mSy);
@@ -239,12 +242,11 @@ void BaseGame::buildLayout()
         mScoreBoard->setScale(mS);
         float left = mStickIndicator ? mStickIndicator->getPositionX() + halfWidth(mStickIndicator) + 5 * mSx : 0;
         float right = mPauseButton ? mPauseButton->getPositionX() - halfWidth(mPauseButton) : 720 * mSx;
-        // The board is drawn from its bottom-left corner.
-        mScoreBoard->setPosition((left + right) / 2 - halfWidth(mScoreBoard), 480 * mSy - 2 * halfHeight(mScoreBoard));
+        // The board is drawn from its left edge, centred on its y.
+        mScoreBoard->setPosition((left + right) / 2 - halfWidth(mScoreBoard), 480 * mSy - halfHeight(mScoreBoard));
         mMessage = RIDUMessage::create();
         if (mMessage) {
-            mMessage->setPosition(mScoreBoard->getContentSize().width / 2, mScoreBoard->getContentSize().height / 2);
-            mMessage->setPositionY(mMessage->getContentSize().height);
+            mMessage->setPosition(mScoreBoard->getContentSize().width / 2, mMessage->getContentSize().height);
             mScoreBoard->addChild(mMessage, -1);
         }
     }
@@ -729,7 +731,11 @@ void BaseGame::onPausePressed()
 
 void BaseGame::onContinuePressed(stage::Ref*)
 {
-    onPausePressed();
+    // The button answers after its bounce: a second tap on it must not open the pause menu once
+    // the change of sides is over.
+    if (mOverlay == kOverlaySubstitution) {
+        onPausePressed();
+    }
 }
 
 void BaseGame::animateShowPauseNode()

@@ -3,6 +3,8 @@
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
 #include "stage/base/Geometry.h"
+#include "stage/base/Ref.h"
+#include "stage/render/SpriteFrame.h"
 #include "stage/scene/Layer.h"
 
 #include <vector>
@@ -214,6 +216,7 @@ private:
     Substitution* mSubstitution = nullptr;
     /// The goal light's frames, retained while the scene lives.
     std::vector<stage::SpriteFrame*> mLightFrames;
+    stage::RefPtr<stage::SpriteFrame> mLightFrame;
 
     /// The last three tilt readings across, in g.
     static float sAccelerometer[3];

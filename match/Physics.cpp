@@ -69,6 +69,13 @@ void Physics::release()
     PhysicsSpace::release();
 }
 
+void Physics::releaseFor(const PhysicsDelegate* delegate)
+{
+    if (mInstance && mInstance->mDelegate == delegate) {
+        release();
+    }
+}
+
 Physics::Physics()
 {
     mSpace = PhysicsSpace::get();

@@ -23,6 +23,9 @@ public:
     /// Destroys the world: frees the space, and has the puck, goalie, forward and goal free
     /// their shapes and bodies.
     static void release();
+    /// Destroys the world if `delegate` is its delegate, so that a scene going after its
+    /// successor has made its own world leaves that one alone.
+    static void releaseFor(const PhysicsDelegate* delegate);
 
     virtual ~Physics();
 

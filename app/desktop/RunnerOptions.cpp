@@ -65,8 +65,8 @@ std::string usageText()
            "  --lang en|ru|fi         the interface language\n"
            "                          (--scene, --state and --lang run on scratch settings: the\n"
            "                          saved progress is neither read nor changed)\n"
-           "  --list-scenes           the names --scene takes, one a line\n"
-           "  --help                  this text\n";
+           "  --list-scenes           the names --scene takes, one a line\n" +
+           std::string(matchUsageText()) + "  --help                  this text\n";
 }
 
 bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error)
@@ -143,12 +143,17 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
                 return false;
             }
             options.screenshots.push_back(shot);
+        } else if (int read = parseMatchOption(arguments, i, options.match, error)) {
+            if (read < 0) {
+                return false;
+            }
         } else {
             error = "unknown option '" + option + "'";
             return false;
         }
     }
-    if (options.headless && options.frames == 0) {
+    // A headless match runs until it is decided.
+    if (options.headless && options.frames == 0 && !options.match.enabled) {
         options.frames = 1;
     }
     for (const Screenshot& shot : options.screenshots) {
