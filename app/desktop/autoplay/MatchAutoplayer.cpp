@@ -25,8 +25,12 @@ constexpr float kTapLeadFrames = 4;
 constexpr float kGoalY = 300;
 // Closer than this the skater or the goalie is where the player wants it, in layout units.
 constexpr float kDeadBand = 6;
-// Closer than this to the goalie a shot is met with the centre save, when the pads allow one.
+// Closer than this to the goalie a shot is met standing, or with the centre save when the pads
+// allow one, in layout units.
 constexpr float kCentreBand = 18;
+// The goalie's range in front of the goal, in layout units.
+constexpr float kGoalieLeft = 310;
+constexpr float kGoalieRight = 410;
 
 stage::Vec2 centreOf(const stage::Node* node)
 {
@@ -170,27 +174,35 @@ void MatchAutoplayer::defend(stage::Node* layer, stage::InputReceiver& input)
     stage::Node* goalie = layer->getChildByTag(kMatchTagGoalie);
     const stage::Vec2 puck = layer->getChildByTag(kMatchTagPuck)->getPosition();
     const stage::Vec2 velocity = puck - mLastPuck;
-    // Between shots the goalie goes back to the middle of the goal.
-    const float home = 360 * mSx - goalie->getPositionX();
-    steer(layer, std::fabs(home) < kDeadBand * mSx ? 0 : (home < 0 ? -1 : 1), input);
-    if (mAnswered || mMovingFrames < mSkill.reactionFrames() || velocity.y < 1) {
+    const bool shotComing = mMovingFrames >= mSkill.reactionFrames() && velocity.y >= 1;
+    if (shotComing && !mAnswered) {
+        // Where the shot will cross the goal mouth: the puck flies straight.
+        const float toGoal = (kGoalY * mSy - puck.y) / velocity.y;
+        mShotX = puck.x + velocity.x * toGoal + mAimError * mS;
+    }
+    // The goalie steps across to the shot (between shots, back to the middle of the goal).
+    const float aim = std::clamp(shotComing ? mShotX : 360 * mSx, kGoalieLeft * mSx, kGoalieRight * mSx);
+    const float step = aim - goalie->getPositionX();
+    steer(layer, std::fabs(step) < kDeadBand * mSx ? 0 : (step < 0 ? -1 : 1), input);
+    if (!shotComing || mAnswered) {
         return;
     }
     mAnswered = true;
-    const float toGoal = (kGoalY * mSy - puck.y) / velocity.y;
-    const float goalX = puck.x + velocity.x * toGoal + mAimError * mS;
-    float side = goalX - goalie->getPositionX();
+    float side = mShotX - aim;
     if (mBlunder) {
         side = -side;
     }
     auto* pads = static_cast<Indicator*>(layer->getChildByTag(kMatchTagPads));
     const bool centreSave = pads && pads->getString() != "0";
     const float width = 720 * mSx;
-    float x = side < 0 ? 0.3f * width : 0.7f * width;
-    if (centreSave && std::fabs(side) < kCentreBand * mS) {
-        x = 0.5f * width;
+    if (std::fabs(side) < kCentreBand * mS) {
+        // A shot at the goalie's body is best met standing, or low with the professional pads.
+        if (centreSave) {
+            tap(stage::Vec2(0.5f * width, 240 * mSy), input);
+        }
+        return;
     }
-    tap(stage::Vec2(x, 240 * mSy), input);
+    tap(stage::Vec2(side < 0 ? 0.3f * width : 0.7f * width, 240 * mSy), input);
 }
 
 void MatchAutoplayer::steer(stage::Node* layer, int direction, stage::InputReceiver& input)

@@ -68,6 +68,8 @@ private:
     float mAimError = 0;
     float mTimingError = 0;
     bool mBlunder = false;
+    /// Where the coming shot crosses the goal mouth, across.
+    float mShotX = 0;
     int mHeldDirection = 0;
     bool mTapDown = false;
     stage::Vec2 mTapAt;
