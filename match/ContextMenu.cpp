@@ -219,6 +219,7 @@ void ContextMenu::stopParts()
 void ContextMenu::show()
 {
     stopParts();
+    setVisible(true);
     mPanel->setScale(mShownScale);
     mCorner->setPosition(stage::Vec2(0, 0));
 }
@@ -226,6 +227,8 @@ void ContextMenu::show()
 void ContextMenu::hide()
 {
     stopParts();
+    // Out of sight it is left out of the drawing altogether.
+    setVisible(false);
     mPanel->setScale(0);
     mCorner->setPosition(hiddenCornerPosition());
 }
@@ -233,6 +236,7 @@ void ContextMenu::hide()
 void ContextMenu::animateShow(stage::Ref* target, stage::SEL_CallFunc callback)
 {
     hide();
+    setVisible(true);
     mCorner->runAction(stage::EaseBackOut::create(stage::MoveTo::create(kSlideSeconds, stage::Vec2(0, 0))));
     mPanel->runAction(stage::Sequence::create(
         stage::EaseBackOut::create(stage::ScaleTo::create(kSlideSeconds, mShownScale)),
@@ -244,6 +248,7 @@ void ContextMenu::animateHide(stage::Ref* target, stage::SEL_CallFunc callback)
     show();
     mCorner->runAction(stage::EaseBackIn::create(stage::MoveTo::create(kSlideSeconds, hiddenCornerPosition())));
     mPanel->runAction(stage::Sequence::create(stage::EaseBackIn::create(stage::ScaleTo::create(kSlideSeconds, 0)),
+                                              stage::CallFunc::create([this] { setVisible(false); }),
                                               stage::CallFunc::create(target, callback)));
 }
 

@@ -57,6 +57,8 @@ bool Substitution::init()
     mReferee->setScale(s);
     mReferee->setPosition(hiddenRefereePosition());
     addChild(mReferee, 2);
+    // Out of sight it is left out of the drawing altogether.
+    setVisible(false);
     return true;
 }
 
@@ -84,6 +86,7 @@ void Substitution::stopParts()
 void Substitution::animateShow(stage::Ref* target, stage::SEL_CallFunc callback)
 {
     stopParts();
+    setVisible(true);
     mBubble->setScale(0);
     mReferee->setPosition(hiddenRefereePosition());
     mReferee->runAction(stage::EaseBackOut::create(stage::MoveTo::create(kSlideSeconds, stage::Vec2(0, 0))));
@@ -99,5 +102,6 @@ void Substitution::animateHide(stage::Ref* target, stage::SEL_CallFunc callback)
     mReferee->setPosition(stage::Vec2(0, 0));
     mReferee->runAction(stage::EaseBackIn::create(stage::MoveTo::create(kSlideSeconds, hiddenRefereePosition())));
     mBubble->runAction(stage::Sequence::create(stage::EaseBackIn::create(stage::ScaleTo::create(kSlideSeconds, 0)),
+                                               stage::CallFunc::create([this] { setVisible(false); }),
                                                stage::CallFunc::create(target, callback)));
 }
