@@ -790,7 +790,11 @@ void BaseGame::goToMainMenu()
     GameEngine::getInstance()->onMatchEndPressed();
     if (stage::Scene* menu = MenuHead::scene()) {
         stage::Director::getInstance()->replaceScene(menu);
+        return;
     }
+    // Without a menu to go to, the player is not left on a held match with no menu open.
+    stage::logInfo(kTag, "goToMainMenu: no main menu, the match goes on");
+    resumeGame();
 }
 
 void BaseGame::willEnterForeground()

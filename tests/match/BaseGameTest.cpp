@@ -423,4 +423,20 @@ TEST_F(BaseGameTest, TheDiveGoesToTheTappedSideAndLowInTheMiddleOnlyWithProfessi
     EXPECT_EQ(goalie->getAnimationId(), kGoalieDown);
 }
 
+TEST_F(BaseGameTest, QuittingKeepsTheMatchRecordAndWithoutAMainMenuPlayGoesOn)
+{
+    prefs().team1Goals = 2;
+    BaseGame* game = startPlaying();
+    game->onPausePressed();
+    ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayPause; }, 60));
+    ASSERT_TRUE(tap("128/" + std::to_string(kMatchTagQuit)));
+    ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayNone; }, 60));
+    EXPECT_EQ(prefs().team1Goals, 2);
+    EXPECT_EQ(prefs().periodNum, 1);
+    EXPECT_FALSE(game->getChildByTag(kMatchTagQuit)->isVisible());
+    const float clock = prefs().periodTimer;
+    runFrames(2);
+    EXPECT_LT(prefs().periodTimer, clock);
+}
+
 } // namespace
