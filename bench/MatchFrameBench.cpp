@@ -7,19 +7,16 @@
 #include "core/Preferences.h"
 #include "match/BaseGame.h"
 #include "menus/Localizer.h"
+#include "bench/BenchAssets.h"
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
-#include "stage/render/SpriteFrameCache.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
 using namespace stage;
 
@@ -33,27 +30,12 @@ constexpr int kSettleFrames = 240;
 double gMatchFrameSeconds = 0;
 double gIceFrameSeconds = 0;
 
-std::string assetFolder()
-{
-    if (const char* folder = std::getenv("BRIMFROST_ASSETS")) {
-        return std::string(folder) + "/";
-    }
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets").string() + "/";
-}
-
 void startDirector(HeadlessBackend& backend)
 {
-    FileUtils::getInstance()->setResourceDirectory(assetFolder());
+    FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
     Director* director = Director::getInstance();
     director->reset();
     director->setBackend(&backend);
-}
-
-void finish()
-{
-    Director::getInstance()->reset();
-    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-    TextureCache::getInstance()->removeAllTextures();
 }
 
 // A match of CAN against FIN in its first period, settled past its equipment check.
@@ -102,7 +84,7 @@ void BM_MatchUpdate(benchmark::State& state)
     HeadlessBackend backend(kWidth, kHeight);
     startMatch(backend);
     state.counters["update_ms"] = timeFrames(state, false) * 1000;
-    finish();
+    bench::finish();
 }
 
 void BM_MatchUpdateAndDraw(benchmark::State& state)
@@ -111,7 +93,7 @@ void BM_MatchUpdateAndDraw(benchmark::State& state)
     startMatch(backend);
     gMatchFrameSeconds = timeFrames(state, true);
     state.counters["frame_ms"] = gMatchFrameSeconds * 1000;
-    finish();
+    bench::finish();
 }
 
 void BM_IceOnly(benchmark::State& state)
@@ -133,7 +115,7 @@ void BM_IceOnly(benchmark::State& state)
     if (gMatchFrameSeconds > 0 && gIceFrameSeconds > 0) {
         state.counters["ratio"] = gMatchFrameSeconds / gIceFrameSeconds;
     }
-    finish();
+    bench::finish();
 }
 
 } // namespace

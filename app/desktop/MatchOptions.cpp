@@ -1,5 +1,6 @@
 #include "app/desktop/MatchOptions.h"
 
+#include "app/desktop/NumberText.h"
 #include "core/Teams.h"
 
 #include <cstdlib>
@@ -19,15 +20,6 @@ int teamByCode(const std::string& code)
         }
     }
     return -1;
-}
-
-bool wholeNumber(const std::string& text, int lowest, int highest, int& out)
-{
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    out = std::atoi(text.c_str());
-    return out >= lowest && out <= highest;
 }
 
 bool skillLevel(const std::string& text, float& out)
@@ -74,12 +66,12 @@ int parseMatchOption(const std::vector<std::string>& arguments, std::size_t& i, 
             return -1;
         }
     } else if (option == "--round") {
-        if (!wholeNumber(text, 1, 5, options.round)) {
+        if (!parseInt(text, 1, 5, options.round)) {
             error = "--round takes a championship round from 1 (qualification) to 5 (bronze game), not '" + text + "'";
             return -1;
         }
     } else if (option == "--matches") {
-        if (!wholeNumber(text, 1, kMostMatches, options.matches)) {
+        if (!parseInt(text, 1, kMostMatches, options.matches)) {
             error = "--matches takes a number of matches from 1 up, not '" + text + "'";
             return -1;
         }

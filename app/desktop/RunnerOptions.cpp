@@ -1,8 +1,8 @@
 #include "app/desktop/RunnerOptions.h"
 
-#include <cerrno>
+#include "app/desktop/NumberText.h"
+
 #include <climits>
-#include <cstdlib>
 
 namespace desktop {
 
@@ -10,22 +10,6 @@ namespace {
 
 // The largest window side we accept; beyond it no backend can make a frame.
 constexpr int kMaxSide = 16384;
-
-// A whole decimal number in [minimum, maximum], nothing else in the text.
-bool parseInt(const std::string& text, int minimum, int maximum, int& out)
-{
-    if (text.empty() || text[0] == '+' || text[0] == ' ') {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < minimum || value > maximum) {
-        return false;
-    }
-    out = int(value);
-    return true;
-}
 
 bool parseSize(const std::string& text, int& width, int& height)
 {
