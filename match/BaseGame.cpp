@@ -189,8 +189,9 @@ void BaseGame::buildLayout()
     mStickIndicator = IndicatorStick::create(nullptr, nullptr);
     mPadsIndicator = IndicatorPads::create(nullptr, nullptr);
     if (mCoins && place(mStickIndicator, 3, kMatchTagStick) && place(mPadsIndicator, 5, kMatchTagPads)) {
-        for (stage::Node* indicator : {static_cast<stage::Node*>(mStickIndicator), static_cast<stage::Node*>(mPadsIndicator)}) {
-            static_cast<Indicator*>(indicator)->setOriginalScale(mS);
+        for (Indicator* indicator :
+             {static_cast<Indicator*>(mStickIndicator), static_cast<Indicator*>(mPadsIndicator)}) {
+            indicator->setOriginalScale(mS);
             indicator->setPositionX(mCoins->getPositionX() + halfWidth(mCoins) + halfWidth(indicator) + 2);
         }
     }

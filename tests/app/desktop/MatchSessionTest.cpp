@@ -35,7 +35,9 @@ TEST(MatchSessionTest, AutoplayedMatchesEndWithConsistentStatistics)
     std::string output;
     ASSERT_EQ(runMatches("--match --autoplay --matches 5", output), 0) << output;
     // match N round R: AAA g1 - g2 BBB | AAA shots s on goal o goals g saves v attempts a coins c | BBB ...
-    const std::regex line(R"(match (\d) round (\d): (\w{3}) (\d+) - (\d+) (\w{3})( \(overtime\))? \| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+ coins (\d+) \| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+)");
+    const std::regex line(R"(match (\d) round (\d): (\w{3}) (\d+) - (\d+) (\w{3})( \(overtime\))? )"
+                          R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+ coins (\d+) )"
+                          R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+)");
     std::istringstream lines(output);
     std::string text;
     int matches = 0;
