@@ -136,6 +136,12 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
             return false;
         }
     }
+    const MatchOptions& match = options.match;
+    if (!match.enabled && (match.autoplay || match.team1 >= 0 || match.round > 0 || !match.skills.empty() ||
+                           match.matches != 1)) {
+        error = "--teams, --round, --matches, --autoplay and --skill go with --match";
+        return false;
+    }
     // A headless match runs until it is decided.
     if (options.headless && options.frames == 0 && !options.match.enabled) {
         options.frames = 1;

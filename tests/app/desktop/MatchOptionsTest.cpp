@@ -31,19 +31,20 @@ TEST(MatchOptionsTest, BadValuesAreRefusedWithTheReason)
         std::vector<std::string> arguments;
         const char* reason;
     } cases[] = {
-        {{"--teams", "CAN"}, "--teams takes two different team codes"},
-        {{"--teams", "CAN-CAN"}, "--teams takes two different team codes"},
-        {{"--teams", "CAN-XYZ"}, "--teams takes two different team codes"},
-        {{"--round", "6"}, "--round takes a championship round"},
-        {{"--round", "0"}, "--round takes a championship round"},
-        {{"--matches", "0"}, "--matches takes a number"},
-        {{"--matches", "-3"}, "--matches takes a number"},
-        {{"--skill", "expert"}, "--skill takes weak, average, good"},
-        {{"--skill", "1.5"}, "--skill takes weak, average, good"},
-        {{"--matches"}, "--matches needs a value"},
+        {{"--match", "--teams", "CAN"}, "--teams takes two different team codes"},
+        {{"--match", "--teams", "CAN-CAN"}, "--teams takes two different team codes"},
+        {{"--match", "--teams", "CAN-XYZ"}, "--teams takes two different team codes"},
+        {{"--match", "--round", "6"}, "--round takes a championship round"},
+        {{"--match", "--round", "0"}, "--round takes a championship round"},
+        {{"--match", "--matches", "0"}, "--matches takes a number"},
+        {{"--match", "--matches", "-3"}, "--matches takes a number"},
+        {{"--match", "--skill", "expert"}, "--skill takes weak, average, good"},
+        {{"--match", "--skill", "1.5"}, "--skill takes weak, average, good"},
+        {{"--match", "--matches"}, "--matches needs a value"},
+        {{"--autoplay"}, "--teams, --round, --matches, --autoplay and --skill go with --match"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.front());
+        SCOPED_TRACE(c.arguments.back());
         RunnerOptions options;
         std::string error;
         EXPECT_FALSE(parseArguments(c.arguments, options, error));
