@@ -7,6 +7,8 @@
 #include "core/Statistics.h"
 #include "core/Teams.h"
 #include "match/BaseGame.h"
+#include "match/Forward.h"
+#include "match/Puck.h"
 #include "menus/Localizer.h"
 #include "stage/core/Application.h"
 #include "stage/core/Director.h"
@@ -146,7 +148,13 @@ void MatchSession::beforeFrame(stage::InputReceiver& input)
 bool MatchSession::afterFrame()
 {
     if (++mFramesInMatch > kMostFramesPerMatch) {
-        std::cout << "match " << mMatch + 1 << ": no end after " << kMostFramesPerMatch << " frames\n";
+        const Preferences& p = *Preferences::sharedPreferences();
+        BaseGame* game = runningMatch();
+        std::cout << "match " << mMatch + 1 << ": no end after " << kMostFramesPerMatch << " frames (period "
+                  << p.periodNum << ", clock " << p.periodTimer << ", state " << (game ? game->getMatchState() : -1)
+                  << ", overlay " << (game ? game->getOverlay() : -1) << ", puck "
+                  << (game ? game->getPuck()->getState() : -1) << ", skater "
+                  << (game ? game->getForward()->getState() : -1) << ")\n";
         mFailed = true;
         return false;
     }

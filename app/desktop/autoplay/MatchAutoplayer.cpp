@@ -90,9 +90,14 @@ void MatchAutoplayer::play(stage::InputReceiver& input)
         mTapDown = false;
     }
     stage::Node* layer = matchLayer();
-    if (!layer) {
+    if (layer != mLayer) {
+        // A new scene: nothing seen of it yet, no arrow held on it.
+        mLayer = layer;
         mSeenPuck = false;
+        mMovingFrames = -1;
         mHeldDirection = 0;
+    }
+    if (!layer) {
         return;
     }
     const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();

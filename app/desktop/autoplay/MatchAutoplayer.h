@@ -53,6 +53,8 @@ private:
     bool chance(float share);
 
     Skill mSkill;
+    /// The match layer looked at last (only compared, never used).
+    const void* mLayer = nullptr;
     std::mt19937 mRandom;
     /// Window pixels per layout unit across and up, and the smaller one.
     float mSx = 1;
