@@ -206,11 +206,10 @@ void BaseGame::keyPressed(stage::KeyCode key)
     if (!isTouchEnabled()) {
         return;
     }
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
     if (key == stage::KeyCode::kSpace) {
         // A tap beside the arrows, on the side the held arrow points to.
         const float share = mMoveDirection == kDirectionLeft ? 0.25f : mMoveDirection == kDirectionRight ? 0.75f : 0.5f;
-        const float x = share * win.width;
+        const float x = share * stage::Director::getInstance()->getWinSizeInPixels().width;
         if (mKeeperMode) {
             makeSave(x);
         } else {
@@ -221,11 +220,13 @@ void BaseGame::keyPressed(stage::KeyCode key)
     if (!arrowsOn()) {
         return;
     }
+    // The key holds its arrow as a finger on it would.
     if (key == stage::KeyCode::kLeft) {
-        touchBeganAt(kLeftKeyTouchId, mLeftArea.origin + stage::Vec2(mLeftArea.size.width, mLeftArea.size.height) / 2);
+        mLeftTouchId = kLeftKeyTouchId;
+        mMoveDirection = kDirectionLeft;
     } else if (key == stage::KeyCode::kRight) {
-        touchBeganAt(kRightKeyTouchId,
-                     mRightArea.origin + stage::Vec2(mRightArea.size.width, mRightArea.size.height) / 2);
+        mRightTouchId = kRightKeyTouchId;
+        mMoveDirection = kDirectionRight;
     }
 }
 

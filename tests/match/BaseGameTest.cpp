@@ -421,6 +421,12 @@ TEST_F(BaseGameTest, TheDiveGoesToTheTappedSideAndLowInTheMiddleOnlyWithProfessi
     game->makeSave(360);
     runFrames(1);
     EXPECT_EQ(goalie->getAnimationId(), kGoalieDown);
+    // On the desktop: the left arrow key held and Space dive left.
+    runUntil([&] { return goalie->isReadyForSave(); });
+    game->keyPressed(stage::KeyCode::kLeft);
+    game->keyPressed(stage::KeyCode::kSpace);
+    runFrames(1);
+    EXPECT_EQ(goalie->getAnimationId(), kGoalieLeft);
 }
 
 TEST_F(BaseGameTest, QuittingKeepsTheMatchRecordAndWithoutAMainMenuPlayGoesOn)
