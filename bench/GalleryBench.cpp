@@ -3,17 +3,14 @@
 // runs 0.2 s, so a new one starts every 12 frames). Each frame is the scheduler's update and the
 // drawing. Fireworks are over before the measurement starts, so both see the same screen.
 #include "app/desktop/GalleryScene.h"
+#include "bench/BenchAssets.h"
 #include "stage/backend/headless/HeadlessBackend.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
-#include "stage/render/SpriteFrameCache.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 using namespace stage;
 
@@ -25,19 +22,10 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kSettleFrames = 360;
 constexpr int kPopFrames = 12;
 
-// The generated assets: $BRIMFROST_ASSETS, else the build's folder beside this program's.
-std::string assetFolder()
-{
-    if (const char* folder = std::getenv("BRIMFROST_ASSETS")) {
-        return std::string(folder) + "/";
-    }
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets").string() + "/";
-}
-
 // A settled gallery on the running scene; the caller resets the director.
 desktop::GalleryScene* startGallery(HeadlessBackend& backend)
 {
-    FileUtils::getInstance()->setResourceDirectory(assetFolder());
+    FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
     Director* director = Director::getInstance();
     director->reset();
     director->setBackend(&backend);
@@ -51,13 +39,6 @@ desktop::GalleryScene* startGallery(HeadlessBackend& backend)
     return gallery;
 }
 
-void finish()
-{
-    Director::getInstance()->reset();
-    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-    TextureCache::getInstance()->removeAllTextures();
-}
-
 void BM_GalleryStandingStill(benchmark::State& state)
 {
     HeadlessBackend backend(kWidth, kHeight);
@@ -65,7 +46,7 @@ void BM_GalleryStandingStill(benchmark::State& state)
     for (auto _ : state) {
         Director::getInstance()->mainLoop(kFrame);
     }
-    finish();
+    bench::finish();
 }
 
 void BM_GalleryWhileTheShopPopsOpen(benchmark::State& state)
@@ -80,7 +61,7 @@ void BM_GalleryWhileTheShopPopsOpen(benchmark::State& state)
         ++frame;
         Director::getInstance()->mainLoop(kFrame);
     }
-    finish();
+    bench::finish();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "match/Forward.h"
 
 #include "core/Teams.h"
-#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
+#include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -141,7 +141,7 @@ bool Forward::init(int team)
     setScale(s);
     setTeam(team);
 
-    cpSpace* space = Physics::instance()->getSpace();
+    cpSpace* space = PhysicsSpace::get();
     mBody = physics::addBody(space, mLayers[kStick], followBlade);
     mShape = physics::addSensorPolygon(space, mBody, kBlade, 4, getScale(), kCollisionStickBlade);
     return true;
@@ -150,7 +150,7 @@ bool Forward::init(int team)
 Forward::~Forward()
 {
     physicsFree();
-    Physics::forget(this);
+    PhysicsSpace::forget(this);
 }
 
 void Forward::physicsFree()

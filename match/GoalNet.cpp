@@ -1,7 +1,7 @@
 #include "match/GoalNet.h"
 
-#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
+#include "match/PhysicsSpace.h"
 #include "stage/scene/Sprite.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool GoalNet::init()
 GoalNet::~GoalNet()
 {
     physicsFree();
-    Physics::forget(this);
+    PhysicsSpace::forget(this);
 }
 
 float GoalNet::getLeftPostX() const
@@ -83,7 +83,7 @@ float GoalNet::getTopPostY() const
 void GoalNet::physicsCreate()
 {
     physicsFree();
-    cpSpace* space = Physics::instance()->getSpace();
+    cpSpace* space = PhysicsSpace::get();
     float scale = getScale();
     mBody = physics::addBody(space, mSprite, nullptr);
     // Placed once: the goal never moves. The picture sits at the node's origin, so this is

@@ -1,7 +1,7 @@
 #include "match/Goalie.h"
 
-#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
+#include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -65,7 +65,7 @@ bool Goalie::init()
 Goalie::~Goalie()
 {
     physicsFree();
-    Physics::forget(this);
+    PhysicsSpace::forget(this);
 }
 
 // --- physics ----------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ void Goalie::physicsCreate()
 void Goalie::makePartShape(int index)
 {
     const PartShape& shape = goalieShape(index, mPadsType);
-    cpSpace* space = Physics::instance()->getSpace();
+    cpSpace* space = PhysicsSpace::get();
     mBodies[std::size_t(index)] = physics::addBody(space, mParts[std::size_t(shape.part)], followPart);
     mShapes[std::size_t(index)] =
         physics::addSensorPolygon(space, mBodies[std::size_t(index)], shape.vertices, 4, getScale(), shape.type);

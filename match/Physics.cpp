@@ -67,11 +67,20 @@ void Physics::release()
 {
     delete mInstance;
     mInstance = nullptr;
+    PhysicsSpace::release();
+}
+
+void Physics::releaseFor(const PhysicsDelegate* delegate)
+{
+    if (mInstance && mInstance->mDelegate == delegate) {
+        release();
+    }
 }
 
 Physics::Physics()
 {
-    mSpace = cpSpaceNew();
+    mSpace = PhysicsSpace::get();
+    PhysicsSpace::setForgetFunction(&Physics::forget);
     cpSpaceSetIterations(mSpace, kSolverIterations);
     cpSpaceSetGravity(mSpace, cpvzero);
     mPixelScale = stage::Director::getInstance()->getWinSize().height / 480;
@@ -82,10 +91,8 @@ Physics::Physics()
 
 Physics::~Physics()
 {
-    // The shapes and bodies leave the space before it goes, so that their owners can free them
-    // now or later without touching a freed space.
-    physics::emptySpace(mSpace);
-    cpSpaceFree(mSpace);
+    PhysicsSpace::setForgetFunction(nullptr);
+    PhysicsSpace::release();
     mSpace = nullptr;
     if (mPuck) {
         mPuck->physicsFree();

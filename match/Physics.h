@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/PhysicsSpace.h"
 #include "stage/base/Geometry.h"
 
 #include <chipmunk/chipmunk.h>
@@ -9,18 +10,6 @@ class Goalie;
 class GoalNet;
 class PhysicsDelegate;
 class Puck;
-
-/// Collision types of the match's shapes.
-enum CollisionType : int {
-    kCollisionPuck = 0,
-    kCollisionStickBlade = 1,
-    kCollisionLeftPost = 2,
-    kCollisionCrossbar = 3,
-    kCollisionRightPost = 4,
-    /// 5–19: the goalie's fifteen parts.
-    kCollisionGoalieFirst = 5,
-    kCollisionGoalieLast = 19,
-};
 
 /// The match's physics world: one space of sensor shapes that follow the sprites. It reports
 /// when the user's stick touches the puck, and judges each shot once, when the puck reaches its
@@ -34,6 +23,9 @@ public:
     /// Destroys the world: frees the space, and has the puck, goalie, forward and goal free
     /// their shapes and bodies.
     static void release();
+    /// Destroys the world if `delegate` is its delegate, so that a scene going after its
+    /// successor has made its own world leaves that one alone.
+    static void releaseFor(const PhysicsDelegate* delegate);
 
     virtual ~Physics();
 
@@ -45,9 +37,6 @@ public:
     /// Takes the goal mouth from the goal: call it once the goal has its final place and scale.
     void setGoaleNet(GoalNet* goalNet);
     void setDelegate(PhysicsDelegate* delegate) { mDelegate = delegate; }
-    /// The world, if there is one, drops any of its four objects that is `object` (which is
-    /// going away).
-    static void forget(const void* object);
 
     /// Steps the space ⌈dt × 60⌉ times, each by the whole dt, then judges the shot.
     void simulate(float dt);
@@ -81,6 +70,8 @@ private:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
+    /// Drops any of the four objects that is `object` (which is going away).
+    static void forget(const void* object);
     void resetShot();
     void queryBody(cpBody* body, const stage::Vec2& point);
     void reportStickContacts();

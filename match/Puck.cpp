@@ -5,8 +5,8 @@
 #include "core/Preferences.h"
 #include "match/Goalie.h"
 #include "match/PassDirection.h"
-#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
+#include "match/PhysicsSpace.h"
 #include "match/PuckDelegate.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -82,7 +82,7 @@ bool Puck::init()
     mSprite->setAnchorPoint(stage::Vec2(0.5f, 0.5f));
     addChild(mSprite);
 
-    cpSpace* space = Physics::instance()->getSpace();
+    cpSpace* space = PhysicsSpace::get();
     mBody = physics::addBody(space, mSprite, followSprite);
     mShape = physics::addSensorCircle(space, mBody, 0.5f * mSprite->getContentSize().width * mSprite->getScale(),
                                       kCollisionPuck);
@@ -96,7 +96,7 @@ bool Puck::init()
 Puck::~Puck()
 {
     physicsFree();
-    Physics::forget(this);
+    PhysicsSpace::forget(this);
 }
 
 void Puck::physicsFree()

@@ -3,6 +3,7 @@
 #include "app/desktop/CreateApplication.h"
 #include "app/desktop/InputFile.h"
 #include "app/desktop/InputScript.h"
+#include "app/desktop/MatchSession.h"
 #include "app/desktop/Printable.h"
 #include "app/desktop/SavedState.h"
 #include "app/desktop/SceneCatalogue.h"
@@ -211,7 +212,16 @@ int run(const RunnerOptions& options)
     director->setBackend(backend);
 
     int exitCode = kExitOk;
-    std::unique_ptr<stage::Application> application = startApplication(scene, backend->getWindowSizeInPixels());
+    std::optional<MatchSession> match;
+    if (options.match.enabled) {
+        match.emplace(options.match);
+    }
+    // A --match run plays straight from the match scene; every other run starts as the phone does.
+    std::unique_ptr<stage::Application> application =
+        match ? match->createApplication() : startApplication(scene, backend->getWindowSizeInPixels());
+    if (application && match && !application->applicationDidFinishLaunching()) {
+        application.reset();
+    }
     if (!application) {
         complain("the application did not start");
         exitCode = kExitFailed;
@@ -224,6 +234,9 @@ int run(const RunnerOptions& options)
             window.input->pollEvents(frame * kFrameSeconds);
         }
         script.deliver(frame, receiver);
+        if (match) {
+            match->beforeFrame(receiver);
+        }
         // The window closed, or a back key no screen took: the game leaves as a phone leaves it.
         if (receiver.isQuitRequested()) {
             receiver.enterBackground();
@@ -233,6 +246,9 @@ int run(const RunnerOptions& options)
         director->setDrawingEnabled(!options.headless || options.drawEveryFrame || shoot);
         director->mainLoop(float(dt));
         framesRun = frame;
+        if (match && !match->afterFrame()) {
+            break;
+        }
         for (const Screenshot& shot : options.screenshots) {
             if (dueFrame(shot, options) == frame && !saveScreenshot(*backend, shot.path)) {
                 complain("cannot write the screenshot " + shot.path);
@@ -249,6 +265,9 @@ int run(const RunnerOptions& options)
         }
     }
 
+    if (match && !match->finish() && exitCode == kExitOk) {
+        exitCode = kExitFailed;
+    }
     director->reset();
     director->setKeyboardHook(nullptr);
     application.reset();

@@ -1,8 +1,8 @@
 #include "app/desktop/RunnerOptions.h"
 
-#include <cerrno>
+#include "app/desktop/NumberText.h"
+
 #include <climits>
-#include <cstdlib>
 
 namespace desktop {
 
@@ -10,22 +10,6 @@ namespace {
 
 // The largest window side we accept; beyond it no backend can make a frame.
 constexpr int kMaxSide = 16384;
-
-// A whole decimal number in [minimum, maximum], nothing else in the text.
-bool parseInt(const std::string& text, int minimum, int maximum, int& out)
-{
-    if (text.empty() || text[0] == '+' || text[0] == ' ') {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < minimum || value > maximum) {
-        return false;
-    }
-    out = int(value);
-    return true;
-}
 
 bool parseSize(const std::string& text, int& width, int& height)
 {
@@ -65,8 +49,8 @@ std::string usageText()
            "  --lang en|ru|fi         the interface language\n"
            "                          (--scene, --state and --lang run on scratch settings: the\n"
            "                          saved progress is neither read nor changed)\n"
-           "  --list-scenes           the names --scene takes, one a line\n"
-           "  --help                  this text\n";
+           "  --list-scenes           the names --scene takes, one a line\n" +
+           std::string(matchUsageText()) + "  --help                  this text\n";
 }
 
 bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error)
@@ -143,12 +127,23 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
                 return false;
             }
             options.screenshots.push_back(shot);
+        } else if (int read = parseMatchOption(arguments, i, options.match, error)) {
+            if (read < 0) {
+                return false;
+            }
         } else {
             error = "unknown option '" + option + "'";
             return false;
         }
     }
-    if (options.headless && options.frames == 0) {
+    const MatchOptions& match = options.match;
+    if (!match.enabled && (match.autoplay || match.team1 >= 0 || match.round > 0 || !match.skills.empty() ||
+                           match.matches != 1)) {
+        error = "--teams, --round, --matches, --autoplay and --skill go with --match";
+        return false;
+    }
+    // A headless match runs until it is decided.
+    if (options.headless && options.frames == 0 && !options.match.enabled) {
         options.frames = 1;
     }
     for (const Screenshot& shot : options.screenshots) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/desktop/MatchOptions.h"
+
 #include <string>
 #include <vector>
 
@@ -32,11 +34,17 @@ struct RunnerOptions {
     std::string language;
     /// Prints the catalogue's scene names, one a line, and stops.
     bool listScenes = false;
+    /// --match, --teams, --round, --matches, --autoplay, --skill.
+    MatchOptions match;
     bool help = false;
 
     /// A run that shows a given state (a scene, a state file or a language) works on a scratch
     /// store, so the player's saved progress is never read nor overwritten by it.
-    bool viewsAGivenState() const { return !sceneName.empty() || !statePath.empty() || !language.empty(); }
+    /// So do matches played from the match scene.
+    bool viewsAGivenState() const
+    {
+        return !sceneName.empty() || !statePath.empty() || !language.empty() || match.enabled;
+    }
 };
 
 /// The usage text printed by --help and after a bad argument.

@@ -1,0 +1,78 @@
+// Matches played by the runner from the match scene, start to end, by the autoplayer.
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Runs the built program headless with `arguments`; its output goes to `output`.
+int runMatches(const std::string& arguments, std::string& output)
+{
+    stage::test::TempDir data;
+    const std::string outFile = data.path() + "out.txt";
+    const std::string command = "BRIMFROST_DATA_DIR='" + data.path() + "' SDL_AUDIODRIVER=dummy '" +
+                                BRIMFROST_RUNNER_PATH + "' --headless " + arguments + " >'" + outFile +
+                                "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream file(outFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MatchSessionTest, AutoplayedMatchesEndWithConsistentStatistics)
+{
+    std::string output;
+    ASSERT_EQ(runMatches("--match --autoplay --matches 5", output), 0) << output;
+    // match N round R: AAA g1 - g2 BBB | AAA shots s on goal o goals g saves v attempts a coins c | BBB ...
+    const std::regex line(R"(match (\d) round (\d): (\w{3}) (\d+) - (\d+) (\w{3})( \(overtime\))? )"
+                          R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+ coins (\d+) )"
+                          R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+)");
+    std::istringstream lines(output);
+    std::string text;
+    int matches = 0;
+    while (std::getline(lines, text)) {
+        std::smatch m;
+        if (!std::regex_match(text, m, line)) {
+            continue;
+        }
+        SCOPED_TRACE(text);
+        ++matches;
+        EXPECT_EQ(std::stoi(m[2]), matches);  // every round in turn
+        const int goals1 = std::stoi(m[4]);
+        const int goals2 = std::stoi(m[5]);
+        EXPECT_NE(goals1, goals2);
+        EXPECT_EQ(std::stoi(m[10]), goals1);
+        EXPECT_EQ(std::stoi(m[11]), goals1);  // a coin per goal
+        EXPECT_LE(goals1, std::stoi(m[9]));
+        EXPECT_LE(std::stoi(m[9]), std::stoi(m[8]));
+        EXPECT_EQ(std::stoi(m[14]), goals2);
+        EXPECT_LE(goals2, std::stoi(m[13]));
+        EXPECT_LE(std::stoi(m[13]), std::stoi(m[12]));
+    }
+    EXPECT_EQ(matches, 5) << output;
+    for (const char* skill : {"0.00", "0.50", "1.00"}) {
+        EXPECT_NE(output.find(std::string("autoplay skill ") + skill + ": scores"), std::string::npos) << output;
+    }
+}
+
+TEST(MatchSessionTest, OneMatchOfTheGivenTeamsAndRound)
+{
+    std::string output;
+    ASSERT_EQ(runMatches("--match --autoplay --skill good --teams SWE-CZE --round 4", output), 0) << output;
+    EXPECT_NE(output.find("match 1 round 4: SWE "), std::string::npos) << output;
+    EXPECT_NE(output.find(" CZE | SWE shots"), std::string::npos) << output;
+    EXPECT_EQ(output.find("match 2"), std::string::npos) << output;
+}
+
+} // namespace
