@@ -16,7 +16,7 @@
 #include "match/ScoreBoard.h"
 #include "match/Substitution.h"
 #include "menus/Localizer.h"
-#include "menus/MenuHead.h"
+#include "menus/MainMenuSwitch.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -129,7 +129,7 @@ bool BaseGame::init()
     if (!Layer::init()) {
         return false;
     }
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
     mSx = win.width / 720;
     mSy = win.height / 480;
     mS = std::min(mSx, mSy);
@@ -278,7 +278,7 @@ void BaseGame::buildLayout()
         mForward->setPositionX(180 * mSx);
     }
 
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
     mLeftArrow = stage::Sprite::create("control_left.png");
     mRightArrow = stage::Sprite::create("control_left.png");
     if (place(mLeftArrow, 11, kMatchTagLeftArrow) && place(mRightArrow, 11, kMatchTagRightArrow)) {
@@ -789,13 +789,10 @@ void BaseGame::onQuitPressed()
 void BaseGame::goToMainMenu()
 {
     GameEngine::getInstance()->onMatchEndPressed();
-    if (stage::Scene* menu = MenuHead::scene()) {
-        stage::Director::getInstance()->replaceScene(menu);
-        return;
-    }
     // Without a menu to go to, the player is not left on a held match with no menu open.
-    stage::logInfo(kTag, "goToMainMenu: no main menu, the match goes on");
-    resumeGame();
+    if (!switchToMainMenu(kTag)) {
+        resumeGame();
+    }
 }
 
 void BaseGame::willEnterForeground()

@@ -109,7 +109,7 @@ void BaseGame::updatePlayerPosition()
 
 void BaseGame::makeSave(float x)
 {
-    const float width = stage::Director::getInstance()->getWinSizeInPixels().width;
+    const float width = stage::Director::getInstance()->getWinSize().width;
     if (GameEngine::getInstance()->getPads() <= 0) {
         x < width / 2 ? mGoalie->saveLeft() : mGoalie->saveRight();
         return;
@@ -209,7 +209,7 @@ void BaseGame::keyPressed(stage::KeyCode key)
     if (key == stage::KeyCode::kSpace) {
         // A tap beside the arrows, on the side the held arrow points to.
         const float share = mMoveDirection == kDirectionLeft ? 0.25f : mMoveDirection == kDirectionRight ? 0.75f : 0.5f;
-        const float x = share * stage::Director::getInstance()->getWinSizeInPixels().width;
+        const float x = share * stage::Director::getInstance()->getWinSize().width;
         if (mKeeperMode) {
             makeSave(x);
         } else {

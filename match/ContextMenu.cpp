@@ -89,7 +89,7 @@ bool ContextMenu::init()
 
 void ContextMenu::buildStats()
 {
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
     const float sx = win.width / 720;
     const float sy = win.height / 480;
     mShownScale = std::min(sx, sy);

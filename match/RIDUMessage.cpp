@@ -12,10 +12,11 @@ constexpr float kHideSeconds = 0.25f;
 constexpr float kHangSeconds = 3;
 constexpr float kCallbackDelay = 0.15f;
 
-// The elastic ease of the strip's drop and return.
+// The plain elastic ease of the strip's drop and return: it swings about both ends, so the same
+// curve takes the strip down and back up.
 stage::ActionInterval* elastic(stage::ActionInterval* move)
 {
-    return stage::EaseElasticOut::create(move);
+    return stage::EaseElasticInOut::create(move);
 }
 
 } // namespace
@@ -42,16 +43,12 @@ bool RIDUMessage::init()
         return false;
     }
     addChild(mStrip);
+    setContentSize(mStrip->getContentSize());
     mLabel = stage::Label::create("RIDU message", "Helvetica", 30);
     mLabel->setScale(0.75f);
     mLabel->setPosition(mStrip->getContentSize().width / 2, mStrip->getContentSize().height / 2);
     mStrip->addChild(mLabel);
     return true;
-}
-
-const stage::Size& RIDUMessage::getContentSize() const
-{
-    return mStrip->getContentSize();
 }
 
 const std::string& RIDUMessage::getText() const

@@ -16,9 +16,8 @@ class Sprite;
 class RIDUMessage : public stage::Node {
 public:
     static RIDUMessage* create();
+    /// The node takes the strip picture's size.
     bool init() override;
-    /// The strip picture's size.
-    const stage::Size& getContentSize() const override;
 
     /// Starts over from behind the scoreboard with `text`; after it has gone back, waits 0.15 s and
     /// calls `callback` on `target` when both are given.

@@ -37,7 +37,7 @@ bool Substitution::init()
     if (!Node::init()) {
         return false;
     }
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
     const float sx = win.width / 720;
     const float sy = win.height / 480;
     const float s = std::min(sx, sy);

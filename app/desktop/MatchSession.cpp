@@ -159,7 +159,7 @@ bool MatchSession::afterFrame()
         return false;
     }
     stage::Scene* running = stage::Director::getInstance()->getRunningScene();
-    if (running == mReplacedScene || !periodIsOver()) {
+    if (running == mReplacedScene.get() || !periodIsOver()) {
         return true;
     }
     mReplacedScene = running;

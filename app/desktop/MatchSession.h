@@ -2,6 +2,8 @@
 
 #include "app/desktop/MatchOptions.h"
 #include "app/desktop/autoplay/MatchAutoplayer.h"
+#include "stage/base/Ref.h"
+#include "stage/scene/Scene.h"
 
 #include <memory>
 #include <optional>
@@ -54,8 +56,9 @@ private:
     int mFramesInMatch = 0;
     int mCoinsAtStart = 0;
     bool mFailed = false;
-    /// The scene whose period was over when its successor was asked for.
-    const void* mReplacedScene = nullptr;
+    /// The scene whose period was over when its successor was asked for, held so that a later
+    /// scene cannot be taken for it by reusing its memory.
+    stage::RefPtr<stage::Scene> mReplacedScene;
 };
 
 } // namespace desktop

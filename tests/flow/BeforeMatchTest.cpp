@@ -170,11 +170,16 @@ TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne
             EXPECT_EQ(prefs().team1Goals, 0);
             EXPECT_EQ(prefs().periodTimer, 1200.0f);
         } else {
-            EXPECT_TRUE(prefs() == saved);
+            // A resumed match keeps its record; the screen only writes its own scene id.
+            Preferences expected = saved;
+            expected.sceneID = kSceneIdBeforeMatch;
+            EXPECT_TRUE(prefs() == expected);
         }
         runFrames(55);
         EXPECT_FALSE(asked(log, kSceneIdMatch));
         runFrames(10);
         EXPECT_TRUE(asked(log, kSceneIdMatch));
+        // The match now plays on: it must not run into the next case's record.
+        stage::Director::getInstance()->reset();
     }
 }

@@ -159,12 +159,12 @@ TEST_F(BaseGameTest, TheClockRunsAFixedStepAFrameAndTheSidesChangeAtTenMinutesOn
     EXPECT_FALSE(game->getChildByTag(kMatchTagContinue)->isVisible());
     ASSERT_TRUE(runUntil([&] { return prefs().periodTimer < 599; }));
 
-    // At 00:00 the period ends once the puck rests, and the scene hands over.
+    // At 00:00 the period ends once the puck rests, and the after-period screen follows.
     prefs().periodTimer = 0.5f;
     ASSERT_TRUE(runUntil([&] { return game->getMatchState() == kMatchPeriodOver; }));
     EXPECT_EQ(game->getPuck()->getState(), kPuckAtRest);
-    ASSERT_TRUE(runUntil([&] { return game->hasHandedOver(); }, 120));
-    EXPECT_EQ(game->getMatchState(), kMatchPeriodOver);
+    ASSERT_TRUE(runUntil(
+        [&] { return stage::Director::getInstance()->getRunningScene()->getTag() == kSceneIdAfterPeriod; }, 120));
 }
 
 TEST_F(BaseGameTest, InOvertimeTheSidesChangeAfterEveryAttemptAndAGoalEndsThePeriod)
@@ -429,20 +429,17 @@ TEST_F(BaseGameTest, TheDiveGoesToTheTappedSideAndLowInTheMiddleOnlyWithProfessi
     EXPECT_EQ(goalie->getAnimationId(), kGoalieLeft);
 }
 
-TEST_F(BaseGameTest, QuittingKeepsTheMatchRecordAndWithoutAMainMenuPlayGoesOn)
+TEST_F(BaseGameTest, QuittingKeepsTheMatchRecordAndLeadsToTheMainMenu)
 {
     prefs().team1Goals = 2;
     BaseGame* game = startPlaying();
     game->onPausePressed();
     ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayPause; }, 60));
     ASSERT_TRUE(tap("128/" + std::to_string(kMatchTagQuit)));
-    ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayNone; }, 60));
+    ASSERT_TRUE(runUntil(
+        [&] { return stage::Director::getInstance()->getRunningScene()->getTag() == kSceneIdMainMenu; }, 60));
     EXPECT_EQ(prefs().team1Goals, 2);
     EXPECT_EQ(prefs().periodNum, 1);
-    EXPECT_FALSE(game->getChildByTag(kMatchTagQuit)->isVisible());
-    const float clock = prefs().periodTimer;
-    runFrames(2);
-    EXPECT_LT(prefs().periodTimer, clock);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
+#include "match/Puck.h"
+#include "stage/scene/Sprite.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
 #include "ui/Indicator.h"
@@ -36,6 +38,13 @@ stage::Vec2 centreOf(const stage::Node* node)
 {
     const stage::Size& size = node->getContentSize();
     return node->convertToWorldSpace(stage::Vec2(size.width / 2, size.height / 2));
+}
+
+// The puck as the player sees it: its picture, which is what moves (the match layer's space).
+const stage::Node* puckPicture(stage::Node* layer)
+{
+    auto* puck = dynamic_cast<Puck*>(layer->getChildByTag(kMatchTagPuck));
+    return puck ? puck->getSprite() : nullptr;
 }
 
 bool shown(const stage::Node* node)
@@ -100,7 +109,7 @@ void MatchAutoplayer::play(stage::InputReceiver& input)
     if (!layer) {
         return;
     }
-    const stage::Size win = stage::Director::getInstance()->getWinSizeInPixels();
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
     mSx = win.width / 720;
     mSy = win.height / 480;
     mS = std::min(mSx, mSy);
@@ -110,7 +119,7 @@ void MatchAutoplayer::play(stage::InputReceiver& input)
         return;
     }
     mContinueWait = -1;
-    stage::Node* puck = layer->getChildByTag(kMatchTagPuck);
+    const stage::Node* puck = puckPicture(layer);
     if (!puck) {
         return;
     }
@@ -139,7 +148,7 @@ void MatchAutoplayer::play(stage::InputReceiver& input)
 void MatchAutoplayer::attack(stage::Node* layer, stage::InputReceiver& input)
 {
     stage::Node* forward = layer->getChildByTag(kMatchTagForward);
-    const stage::Vec2 puck = layer->getChildByTag(kMatchTagPuck)->getPosition();
+    const stage::Vec2 puck = puckPicture(layer)->getPosition();
     const stage::Vec2 velocity = puck - mLastPuck;
     const float bladeX = forward->getPositionX() + kBladeX * mS;
     const float bladeY = kBladeY * mS;
@@ -177,7 +186,7 @@ void MatchAutoplayer::attack(stage::Node* layer, stage::InputReceiver& input)
 void MatchAutoplayer::defend(stage::Node* layer, stage::InputReceiver& input)
 {
     stage::Node* goalie = layer->getChildByTag(kMatchTagGoalie);
-    const stage::Vec2 puck = layer->getChildByTag(kMatchTagPuck)->getPosition();
+    const stage::Vec2 puck = puckPicture(layer)->getPosition();
     const stage::Vec2 velocity = puck - mLastPuck;
     const bool shotComing = mMovingFrames >= mSkill.reactionFrames() && velocity.y >= 1;
     if (shotComing && !mAnswered) {
