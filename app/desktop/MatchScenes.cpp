@@ -15,7 +15,10 @@ stage::Scene* matchPauseScene()
 {
     stage::Scene* scene = BaseGame::scene();
     if (scene) {
-        static_cast<BaseGame*>(scene->getChildByTag(kSceneIdMatch))->willEnterForeground();
+        // As the application does on its return, once the scene runs (entering the running scene
+        // would resume what was paused before).
+        auto* game = static_cast<BaseGame*>(scene->getChildByTag(kSceneIdMatch));
+        game->scheduleOnce([game](float) { game->willEnterForeground(); }, "foreground", 0);
     }
     return scene;
 }

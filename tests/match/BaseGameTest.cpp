@@ -3,6 +3,7 @@
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/Goalie.h"
+#include "match/Physics.h"
 #include "match/PhysicsSpace.h"
 #include "match/Puck.h"
 #include "match/Substitution.h"
@@ -440,6 +441,28 @@ TEST_F(BaseGameTest, QuittingKeepsTheMatchRecordAndLeadsToTheMainMenu)
         [&] { return stage::Director::getInstance()->getRunningScene()->getTag() == kSceneIdMainMenu; }, 60));
     EXPECT_EQ(prefs().team1Goals, 2);
     EXPECT_EQ(prefs().periodNum, 1);
+}
+
+int shapesInTheWorld()
+{
+    int count = 0;
+    cpSpaceEachShape(Physics::instance()->getSpace(), [](cpShape*, void* data) { ++*static_cast<int*>(data); },
+                     &count);
+    return count;
+}
+
+TEST_F(BaseGameTest, TheNextPeriodsSceneKeepsItsWorldWhenThePreviousOneGoes)
+{
+    start();
+    const int shapes = shapesInTheWorld();
+    ASSERT_GT(shapes, 0);
+    // The next period's scene is built while this one still runs, then replaces it.
+    prefs().periodTimer = 0;
+    BaseGame* next = start();
+    runFrames(2);
+    EXPECT_EQ(shapesInTheWorld(), shapes);
+    next->onGoal();
+    EXPECT_EQ(prefs().team1Goals, 1);
 }
 
 } // namespace

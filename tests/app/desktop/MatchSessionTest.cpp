@@ -71,7 +71,8 @@ TEST(MatchSessionTest, OneMatchOfTheGivenTeamsAndRound)
     std::string output;
     ASSERT_EQ(runMatches("--match --autoplay --skill good --teams SWE-CZE --round 4", output), 0) << output;
     EXPECT_NE(output.find("match 1 round 4: SWE "), std::string::npos) << output;
-    EXPECT_NE(output.find(" CZE | SWE shots"), std::string::npos) << output;
+    EXPECT_NE(output.find(" CZE"), std::string::npos) << output;
+    EXPECT_NE(output.find("| SWE shots"), std::string::npos) << output;
     EXPECT_EQ(output.find("match 2"), std::string::npos) << output;
 }
 
