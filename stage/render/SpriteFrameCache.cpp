@@ -7,6 +7,7 @@
 #include "stage/render/Texture2D.h"
 #include "stage/render/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -125,7 +126,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     for (const auto& [name, entry] : frames) {
         SpriteFrame* frame = nullptr;
         if (readFrame(name, entry.asValueMap(), texture, frame)) {
-            mFrames[name] = frame;
+            // A frame still held from an earlier read stays the one the cache gives out.
+            mFrames.emplace(name, frame);
             names.insert(name);
         }
     }
@@ -170,11 +172,12 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 void SpriteFrameCache::removeUnusedSpriteFrames()
 {
     std::erase_if(mFrames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-    // An atlas whose frames are all gone can be read again later.
-    for (auto atlas = mAtlases.begin(); atlas != mAtlases.end();) {
-        std::erase_if(atlas->second, [this](const std::string& name) { return !mFrames.count(name); });
-        atlas = atlas->second.empty() ? mAtlases.erase(atlas) : std::next(atlas);
-    }
+    // An atlas that lost any of its frames counts as not loaded, so that reading it again brings
+    // the missing ones back (the frames still in use stay as they are until then).
+    std::erase_if(mAtlases, [this](const auto& atlas) {
+        return std::any_of(atlas.second.begin(), atlas.second.end(),
+                           [this](const std::string& name) { return !mFrames.count(name); });
+    });
 }
 
 void SpriteFrameCache::removeAllSpriteFrames()

@@ -112,6 +112,10 @@ TEST_F(SpriteFrameCacheTest, FramesGoWithTheirAtlasOrWhenNobodyHoldsThem)
     cache->removeUnusedSpriteFrames();
     EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
     EXPECT_NE(cache->spriteFrameByName("red.png"), nullptr);
+    // Reading the atlas again brings back the frames that went, beside the one still held.
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 4u);
+    EXPECT_EQ(cache->spriteFrameByName("red.png"), held.get()) << "a frame in use is not replaced";
 
     cache->removeSpriteFramesFromFile("atlas.plist");
     EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
