@@ -1,0 +1,91 @@
+// The leaderboard overlay opened from the main menu in the host as players run it (its own
+// process and VM, headless at the wall clock's pace), against the real service.
+
+#include "core/GameEngine.h"
+#include "core/Preferences.h"
+#include "online/LeaderboardRow.h"
+#include "online/Network.h"
+#include "tests/host/com/vantor/desktop/HostFixture.h"
+#include "tests/host/com/vantor/desktop/HostProcess.h"
+#include "tests/host/com/vantor/desktop/TestServices.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The main menu's leaderboard button in a 1200 × 800 window (from the bottom left), tapped once
+// the menu stands.
+constexpr const char* kOpenTheOverlay = "30 tap 955 745\n";
+// Every request is answered within the host's 10 s time-out, and the overlay looks every 2 s:
+// enough frames of wall-clock time for both, with room to spare.
+constexpr int kFramesForAnAnswer = 900;
+
+hosttest::HostRun openOverlay(const std::string& url, const std::string& state, int frames, const std::string& screenshot)
+{
+    hosttest::ScratchFolder files;
+    std::filesystem::create_directories(std::filesystem::path(screenshot).parent_path());
+    return hosttest::runHost({"--headless", "--realtime", "--scene", "main", "--frames", std::to_string(frames),
+                              "--state", files.write("state.txt", state), "--script", files.write("script.txt", kOpenTheOverlay),
+                              "--screenshot", screenshot},
+                             {{"BRIMFROST_LEADERBOARD_URL", url}});
+}
+
+class LeaderboardOverlayTest : public hosttest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        Network::instance();
+        Network::setDelegate(&engine());
+    }
+
+    void TearDown() override
+    {
+        hosttest::setting("BRIMFROST_LEADERBOARD_URL", nullptr);
+        HostTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(LeaderboardOverlayTest, ShowsThePlayersRowAndRankFromTheService)
+{
+    hosttest::ServiceProcess service;
+    ASSERT_FALSE(service.url().empty());
+    hosttest::setting("BRIMFROST_LEADERBOARD_URL", service.url().c_str());
+
+    // A player registered by the game's own code, who won the final 9-0 today.
+    engine().leaderboardLogin();
+    ASSERT_TRUE(frameUntil([] { return !engine().isLoginPending(); }));
+    ASSERT_FALSE(prefs().userid.empty());
+    prefs().champRound = 4;
+    prefs().team1Goals = 9;
+    prefs().team2Goals = 0;
+    engine().postLeaderboardScore();
+    // The service's own view of the day, read back the same way: where the player stands.
+    ASSERT_TRUE(frameUntil([&] {
+        engine().reloadLeaderboards();
+        return frameUntil([] { return !engine().isLeaderboardPending(); }) &&
+               LeaderboardRow::rankOf(engine().getScores(), prefs().userid) != 0;
+    }));
+    const int scoreRank = LeaderboardRow::rankOf(engine().getScores(), prefs().userid);
+    const int medalRank = LeaderboardRow::rankOf(engine().getMedals(), prefs().userid);
+    ASSERT_NE(medalRank, 0);
+
+    const std::string state = "lang = 1\nflagusername = 1\nuserid = \"" + prefs().userid + "\"\nusername = \"" +
+                              prefs().username + "\"\n";
+    const hosttest::HostRun run =
+        openOverlay(service.url(), state, kFramesForAnAnswer, "host-overlay/leaderboard-from-service.png");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    // The tables came through the host, and the overlay shows the player where the service has it.
+    EXPECT_NE(run.log.find("I/Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=0"), std::string::npos)
+        << run.log;
+    const std::string shown = "I/Leaderboard: shown: " + std::to_string(engine().getScores().size()) +
+                              " score rows (the player's rank " + std::to_string(scoreRank) + "), " +
+                              std::to_string(engine().getMedals().size()) + " medal rows (the player's rank " +
+                              std::to_string(medalRank) + "); the player's row: 90 points";
+    EXPECT_NE(run.log.find(shown), std::string::npos) << "no line '" << shown << "' in:\n" << run.log;
+    // The player's own id never reaches the log.
+    EXPECT_EQ(run.log.find(prefs().userid), std::string::npos) << run.log;
+}
