@@ -298,6 +298,7 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
         mStatusText->removeFromParent();
     }
     const char* key = kind == kLeaderboardNetworkErrorLogin ? "LOC_LOLGIN_ERROR" : "LOC_LEADER_DATA";
+    logInfo(kTag, "status: %s", key);
     mStatusText = addLabel(Localizer::instance()->get(key), (mWindow.width - 12 * mLayout.fx) * 0.9f, kBrimRed);
     mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
 }

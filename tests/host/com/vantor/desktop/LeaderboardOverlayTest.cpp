@@ -1,5 +1,6 @@
 // The leaderboard overlay opened from the main menu in the host as players run it (its own
-// process and VM, headless at the wall clock's pace), against the real service.
+// process and VM, headless at the wall clock's pace), against the real service and against a
+// service that is down, refuses, answers garbage or never answers.
 
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -10,6 +11,7 @@
 #include "tests/host/com/vantor/desktop/TestServices.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -20,6 +22,7 @@ constexpr const char* kOpenTheOverlay = "30 tap 955 745\n";
 // Every request is answered within the host's 10 s time-out, and the overlay looks every 2 s:
 // enough frames of wall-clock time for both, with room to spare.
 constexpr int kFramesForAnAnswer = 900;
+constexpr int kFramesForATimeOut = 1200;
 
 hosttest::HostRun openOverlay(const std::string& url, const std::string& state, int frames, const std::string& screenshot)
 {
@@ -86,6 +89,59 @@ TEST_F(LeaderboardOverlayTest, ShowsThePlayersRowAndRankFromTheService)
                               std::to_string(engine().getMedals().size()) + " medal rows (the player's rank " +
                               std::to_string(medalRank) + "); the player's row: 90 points";
     EXPECT_NE(run.log.find(shown), std::string::npos) << "no line '" << shown << "' in:\n" << run.log;
+    EXPECT_EQ(run.log.find("I/Leaderboard: status:"), std::string::npos) << run.log;
     // The player's own id never reaches the log.
     EXPECT_EQ(run.log.find(prefs().userid), std::string::npos) << run.log;
 }
+
+namespace {
+
+struct OverlayFailure {
+    const char* name;
+    hosttest::FakeService::Mode mode;
+    bool down;
+    bool registered;
+};
+
+class LeaderboardOverlayFailureTest : public ::testing::TestWithParam<OverlayFailure> {};
+
+} // namespace
+
+// Whatever goes wrong, the request is answered, the overlay stops waiting (its pending flag is
+// clear) and says what failed: the log-in for a player without an id, the tables for one with.
+TEST_P(LeaderboardOverlayFailureTest, ShowsItsErrorText)
+{
+    const OverlayFailure& failing = GetParam();
+    std::unique_ptr<hosttest::FakeService> fake;
+    std::string url = hosttest::closedAddress();
+    if (!failing.down) {
+        fake = std::make_unique<hosttest::FakeService>(failing.mode);
+        url = fake->url();
+    }
+    const std::string state =
+        failing.registered ? "lang = 1\nuserid = \"0123456789abcdef0123456789abcdef\"\nusername = \"Puck\"\n" : "lang = 1\n";
+    const int frames = failing.mode == hosttest::FakeService::kSilent ? kFramesForATimeOut : kFramesForAnAnswer;
+    const hosttest::HostRun run =
+        openOverlay(url, state, frames, std::string("host-overlay/leaderboard-") + failing.name + ".png");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+
+    const char* answer = failing.registered ? "I/Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode="
+                                            : "I/Java_com_vantor_network_Network_nativeRequestLogin(): errorCode=";
+    EXPECT_NE(run.log.find(answer), std::string::npos) << run.log;
+    const std::string status =
+        std::string("I/Leaderboard: status: ") + (failing.registered ? "LOC_LEADER_DATA" : "LOC_LOLGIN_ERROR");
+    EXPECT_NE(run.log.find(status), std::string::npos) << "no line '" << status << "' in:\n" << run.log;
+    EXPECT_EQ(run.log.find("I/Leaderboard: shown:"), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, LeaderboardOverlayFailureTest,
+    ::testing::Values(OverlayFailure{"DownAtLogIn", hosttest::FakeService::kGarbage, true, false},
+                      OverlayFailure{"RefusingLogIn", hosttest::FakeService::kRefusing, false, false},
+                      OverlayFailure{"GarbageAtLogIn", hosttest::FakeService::kGarbage, false, false},
+                      OverlayFailure{"SilentAtLogIn", hosttest::FakeService::kSilent, false, false},
+                      OverlayFailure{"DownForTables", hosttest::FakeService::kGarbage, true, true},
+                      OverlayFailure{"RefusingTables", hosttest::FakeService::kRefusing, false, true},
+                      OverlayFailure{"GarbageForTables", hosttest::FakeService::kGarbage, false, true},
+                      OverlayFailure{"SilentForTables", hosttest::FakeService::kSilent, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -170,8 +170,12 @@ void FakeService::serve()
             }
             request.append(buffer, std::size_t(got));
         }
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 13\r\n"
-                                   "Connection: close\r\n\r\n{\"id\":\"u1\",,}";
+        const std::string answer =
+            mMode == kRefusing
+                ? "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 32\r\n"
+                  "Connection: close\r\n\r\n{\"error\":\"database unavailable\"}"
+                : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 13\r\n"
+                  "Connection: close\r\n\r\n{\"id\":\"u1\",,}";
         ssize_t written = write(client, answer.data(), answer.size());
         (void)written;
         close(client);

@@ -31,10 +31,11 @@ private:
     std::string mUrl;
 };
 
-/// A loopback HTTP "service" that answers every request with garbage, or never answers.
+/// A loopback HTTP "service" that answers every request with garbage, refuses it (503), or
+/// never answers.
 class FakeService {
 public:
-    enum Mode { kGarbage, kSilent };
+    enum Mode { kGarbage, kRefusing, kSilent };
 
     explicit FakeService(Mode mode);
     ~FakeService();
