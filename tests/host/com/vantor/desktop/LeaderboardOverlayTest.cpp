@@ -2,15 +2,14 @@
 // process and VM, headless at the wall clock's pace), against the real service and against a
 // service that is down, refuses, answers garbage or never answers.
 
-#include "core/GameEngine.h"
-#include "core/Preferences.h"
 #include "online/LeaderboardRow.h"
-#include "online/Network.h"
 #include "tests/host/com/vantor/desktop/HostFixture.h"
 #include "tests/host/com/vantor/desktop/HostProcess.h"
 #include "tests/host/com/vantor/desktop/TestServices.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,29 +25,17 @@ constexpr int kFramesForATimeOut = 1200;
 
 hosttest::HostRun openOverlay(const std::string& url, const std::string& state, int frames, const std::string& screenshot)
 {
-    hosttest::ScratchFolder files;
+    stage::test::TempDir files;
+    std::ofstream(files.path() + "state.txt") << state;
+    std::ofstream(files.path() + "script.txt") << kOpenTheOverlay;
     std::filesystem::create_directories(std::filesystem::path(screenshot).parent_path());
     return hosttest::runHost({"--headless", "--realtime", "--scene", "main", "--frames", std::to_string(frames),
-                              "--state", files.write("state.txt", state), "--script", files.write("script.txt", kOpenTheOverlay),
+                              "--state", files.path() + "state.txt", "--script", files.path() + "script.txt",
                               "--screenshot", screenshot},
                              {{"BRIMFROST_LEADERBOARD_URL", url}});
 }
 
-class LeaderboardOverlayTest : public hosttest::HostTest {
-protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        Network::instance();
-        Network::setDelegate(&engine());
-    }
-
-    void TearDown() override
-    {
-        hosttest::setting("BRIMFROST_LEADERBOARD_URL", nullptr);
-        HostTest::TearDown();
-    }
-};
+using LeaderboardOverlayTest = hosttest::LeaderboardHostTest;
 
 } // namespace
 
@@ -56,7 +43,7 @@ TEST_F(LeaderboardOverlayTest, ShowsThePlayersRowAndRankFromTheService)
 {
     hosttest::ServiceProcess service;
     ASSERT_FALSE(service.url().empty());
-    hosttest::setting("BRIMFROST_LEADERBOARD_URL", service.url().c_str());
+    useService(service.url());
 
     // A player registered by the game's own code, who won the final 9-0 today.
     engine().leaderboardLogin();
