@@ -1,67 +1,55 @@
 #include "tests/host/com/vantor/desktop/HostProcess.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 extern char** environ;
 
 namespace hosttest {
 
-ScratchFolder::ScratchFolder()
+namespace {
+
+std::string readLog(const std::string& path)
 {
-    char folder[] = "/tmp/brimfrost-host-run-XXXXXX";
-    if (mkdtemp(folder)) {
-        mPath = folder;
-    } else {
-        ADD_FAILURE() << "no scratch folder in /tmp";
-    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-ScratchFolder::~ScratchFolder()
-{
-    if (!mPath.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(mPath, error);
-    }
-}
-
-std::string ScratchFolder::write(const std::string& name, const std::string& text) const
-{
-    const std::string path = file(name);
-    std::ofstream(path) << text;
-    return path;
-}
+} // namespace
 
 HostRun runHost(const std::vector<std::string>& arguments,
-                const std::vector<std::pair<std::string, std::string>>& environment)
+                const std::vector<std::pair<std::string, std::string>>& environment, const std::string& terminateAfter)
 {
     HostRun run;
-    ScratchFolder scratch;
-    std::vector<std::pair<std::string, std::string>> settings = {{"SDL_AUDIODRIVER", "dummy"},
-                                                                 {"BRIMFROST_DATA_DIR", scratch.file("data")}};
-    settings.insert(settings.end(), environment.begin(), environment.end());
+    stage::test::TempDir scratch;
+    std::map<std::string, std::string> settings = {{"SDL_AUDIODRIVER", "dummy"},
+                                                   {"BRIMFROST_DATA_DIR", scratch.path() + "data"}};
+    for (const auto& [name, value] : environment) {
+        settings[name] = value;
+    }
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        bool replaced = false;
-        for (const auto& setting : settings) {
-            replaced = replaced || setting.first == name;
-        }
-        if (!replaced) {
+        if (!settings.count(variable.substr(0, variable.find('=')))) {
             variables.push_back(variable);
         }
     }
-    for (const auto& setting : settings) {
-        variables.push_back(setting.first + "=" + setting.second);
+    for (const auto& [name, value] : settings) {
+        variables.push_back(name + "=" + value);
     }
     std::vector<std::string> command = {BRIMFROST_HOST_LAUNCHER};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -75,7 +63,7 @@ HostRun runHost(const std::vector<std::string>& arguments,
     }
     envp.push_back(nullptr);
 
-    const std::string log = scratch.file("host.log");
+    const std::string log = scratch.path() + "host.log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -87,14 +75,23 @@ HostRun runHost(const std::vector<std::string>& arguments,
         ADD_FAILURE() << "cannot start " << BRIMFROST_HOST_LAUNCHER;
         return run;
     }
+    if (!terminateAfter.empty()) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (readLog(log).find(terminateAfter) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "the host never logged '" << terminateAfter << "'";
+                kill(pid, SIGKILL);
+                break;
+            }
+            usleep(20000);
+        }
+        kill(pid, SIGTERM);
+    }
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.log = text.str();
+    run.log = readLog(log);
     return run;
 }
 

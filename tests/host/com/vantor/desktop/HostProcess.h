@@ -17,25 +17,11 @@ struct HostRun {
 };
 
 /// Runs `brimfrost-host` with `arguments` until it ends; `environment` is set (NAME, value) over
-/// this process's own, with the sound on the dummy driver and a fresh data folder.
+/// this process's own, with the sound on the dummy driver and a fresh data folder unless it names
+/// one. With `terminateAfter`, the host gets a TERM once its log holds that text (it is killed,
+/// with a test failure, when it does not come within a minute).
 HostRun runHost(const std::vector<std::string>& arguments,
-                const std::vector<std::pair<std::string, std::string>>& environment);
-
-/// A fresh folder under /tmp for one test's files, removed when this goes.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    /// The folder followed by `name`.
-    std::string file(const std::string& name) const { return mPath + "/" + name; }
-    /// Writes `text` into the file `name`; its path.
-    std::string write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string mPath;
-};
+                const std::vector<std::pair<std::string, std::string>>& environment,
+                const std::string& terminateAfter = "");
 
 } // namespace hosttest
