@@ -74,9 +74,7 @@ void RewardedVideoMgr::setShowing(bool showing)
 
 void RewardedVideoMgr::keyBackClicked()
 {
-    if (mShowing) {
-        Everyplay::backKeyPressed();
-    }
+    Everyplay::backKeyPressed();
 }
 
 void RewardedVideoMgr::doReward()

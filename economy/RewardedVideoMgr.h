@@ -44,7 +44,7 @@ public:
     RewardedVideoPlacement getPlacement() const { return mPlacement; }
 
     void onVideoCompleted(const char* text, bool skipped) override;
-    /// While a video is on screen: handed to the host's video.
+    /// The back key, taken only while a video is on screen: handed to the host's video.
     void keyBackClicked() override;
 
 private:

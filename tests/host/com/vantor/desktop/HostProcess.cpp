@@ -1,5 +1,6 @@
 #include "tests/host/com/vantor/desktop/HostProcess.h"
 
+#include "tests/host/com/vantor/desktop/TestServices.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,25 +12,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 extern char** environ;
 
 namespace hosttest {
 
-namespace {
-
-std::string readLog(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
 
 HostRun runHost(const std::vector<std::string>& arguments,
                 const std::vector<std::pair<std::string, std::string>>& environment, const std::string& terminateAfter)
@@ -77,7 +65,7 @@ HostRun runHost(const std::vector<std::string>& arguments,
     }
     if (!terminateAfter.empty()) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (readLog(log).find(terminateAfter) == std::string::npos) {
+        while (readFile(log).find(terminateAfter) == std::string::npos) {
             if (std::chrono::steady_clock::now() > end) {
                 ADD_FAILURE() << "the host never logged '" << terminateAfter << "'";
                 kill(pid, SIGKILL);
@@ -91,7 +79,7 @@ HostRun runHost(const std::vector<std::string>& arguments,
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }
-    run.log = readLog(log);
+    run.log = readFile(log);
     return run;
 }
 

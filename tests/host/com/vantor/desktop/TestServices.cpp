@@ -47,6 +47,8 @@ std::string loopbackUrl(int port)
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+} // namespace
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path);
@@ -54,8 +56,6 @@ std::string readFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
-
-} // namespace
 
 ServiceProcess::ServiceProcess()
 {

@@ -55,6 +55,9 @@ private:
     std::thread mThread;
 };
 
+/// The whole text of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 /// An address on which nothing listens (a port that was free a moment ago).
 std::string closedAddress();
 
