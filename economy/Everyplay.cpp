@@ -43,6 +43,11 @@ bool Everyplay::showRewarded()
     });
 }
 
+void Everyplay::backKeyPressed()
+{
+    callHostVoid(kTag, kClass, "onBackPressed", "()V");
+}
+
 void Everyplay::release()
 {
 }

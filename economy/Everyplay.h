@@ -21,6 +21,9 @@ public:
     /// Pauses the background music and asks the host to play a video; does neither when the
     /// host cannot be reached. Answers whether the host was asked.
     static bool showRewarded();
+    /// Hands the back key to the host's video while one is on screen (the host "onBackPressed"
+    /// "()V"): a host whose video does not own the device's keys, as the desktop's, skips it.
+    static void backKeyPressed();
     static void release();
 };
 

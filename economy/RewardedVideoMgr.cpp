@@ -1,6 +1,7 @@
 #include "economy/RewardedVideoMgr.h"
 
 #include "stage/base/Log.h"
+#include "stage/core/Director.h"
 #include "ui/Soundmanager.h"
 
 namespace {
@@ -62,6 +63,18 @@ void RewardedVideoMgr::setShowing(bool showing)
 {
     mShowing = showing;
     Soundmanager::sharedSoundmanager()->setVideoOnScreen(showing);
+    // The video covers the screens: it takes the keys first while it plays.
+    stage::KeypadDispatcher* keys = stage::Director::getInstance()->getKeypadDispatcher();
+    if (showing) {
+        keys->addDelegate(this, nullptr);
+    } else {
+        keys->removeDelegate(this);
+    }
+}
+
+void RewardedVideoMgr::keyBackClicked()
+{
+    Everyplay::backKeyPressed();
 }
 
 void RewardedVideoMgr::doReward()

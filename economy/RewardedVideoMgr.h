@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Everyplay.h"
+#include "stage/core/KeypadDispatcher.h"
 
 /// A screen that wants to hear that a watched video has been paid. Must clear itself from the
 /// manager (setDelegate(nullptr)) before it is destroyed.
@@ -11,8 +12,9 @@ public:
 
 /// Remembers why a rewarded video was started, starts it through Everyplay and pays the reward
 /// when the host reports it watched, through the payer the game engine registers. While a video
-/// is on screen the sound manager holds the music. A process-wide singleton made on first use.
-class RewardedVideoMgr : public EveryplayObserver {
+/// is on screen the sound manager holds the music, and the back key goes to the video, not to the
+/// screen under it (the host skips the video with it). A process-wide singleton made on first use.
+class RewardedVideoMgr : public EveryplayObserver, public stage::KeypadDelegate {
 public:
     enum RewardedVideoPlacement : int {
         kPlacementFreeCoins = 0,
@@ -42,11 +44,13 @@ public:
     RewardedVideoPlacement getPlacement() const { return mPlacement; }
 
     void onVideoCompleted(const char* text, bool skipped) override;
+    /// The back key, taken only while a video is on screen: handed to the host's video.
+    void keyBackClicked() override;
 
 private:
     RewardedVideoMgr() = default;
     ~RewardedVideoMgr() override = default;
-    /// Keeps the sound manager's hold on the music in step with the video.
+    /// Keeps the sound manager's hold on the music, and the hold on the keys, in step with the video.
     void setShowing(bool showing);
 
     RewardedVideoDelegate* mDelegate = nullptr;

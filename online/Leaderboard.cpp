@@ -4,6 +4,7 @@
 #include "core/Preferences.h"
 #include "core/Timestamp.h"
 #include "menus/Localizer.h"
+#include "online/LeaderboardRow.h"
 #include "online/MedalsContainer.h"
 #include "online/MedalsItem.h"
 #include "online/ScoresContainer.h"
@@ -297,6 +298,7 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
         mStatusText->removeFromParent();
     }
     const char* key = kind == kLeaderboardNetworkErrorLogin ? "LOC_LOLGIN_ERROR" : "LOC_LEADER_DATA";
+    logInfo(kTag, "status: %s", key);
     mStatusText = addLabel(Localizer::instance()->get(key), (mWindow.width - 12 * mLayout.fx) * 0.9f, kBrimRed);
     mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
 }
@@ -310,6 +312,13 @@ void Leaderboard::createUiElements()
     createLeadrboardInfo();
     createUserInfo();
     updateUiElements();
+    // What the player sees of the day, without any id.
+    GameEngine* engine = GameEngine::getInstance();
+    const std::vector<LeaderboardScoreData>& scores = engine->getScores();
+    const std::vector<LeaderboardMedalData>& medals = engine->getMedals();
+    logInfo(kTag, "shown: %zu score rows (the player's rank %d), %zu medal rows (the player's rank %d); the player's row: %d points",
+            scores.size(), LeaderboardRow::rankOf(scores, prefs().userid), medals.size(),
+            LeaderboardRow::rankOf(medals, prefs().userid), engine->getUserData().score);
 }
 
 ScrollView* Leaderboard::createScrollView(Node* container)

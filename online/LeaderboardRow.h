@@ -36,6 +36,18 @@ public:
         }
         placeRows(container, rows);
     }
+    /// The rank stackRows gives the entry of `userid` in `table`; 0 when it has none.
+    template <class Table>
+    static int rankOf(const Table& table, const std::string& userid)
+    {
+        const int count = static_cast<int>(table.size());
+        for (int i = 0; i < count; ++i) {
+            if (!userid.empty() && table[i].userid == userid) {
+                return count - i;
+            }
+        }
+        return 0;
+    }
     /// Stacks rows bottom-up in `container`, 2 × fy apart, and makes the container their height.
     static void placeRows(stage::Node* container, const std::vector<LeaderboardRow*>& rows);
 

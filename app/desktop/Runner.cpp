@@ -132,12 +132,11 @@ bool wantsScreenshot(const RunnerOptions& options, int frame)
                        [&](const Screenshot& shot) { return dueFrame(shot, options) == frame; });
 }
 
-// The window, its input and the frame clock of a windowed run.
-struct Window {
-    std::unique_ptr<stage::SdlBackend> backend;
-    std::unique_ptr<stage::SdlInput> input;
+// Keeps frames to the wall clock: a windowed run, and a headless one with --realtime.
+struct FrameClock {
     Uint64 lastTick = 0;
 
+    /// Waits out the rest of the frame; the time since the last one, at most kLongestFrame.
     double nextFrameSeconds()
     {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -151,6 +150,12 @@ struct Window {
         lastTick = now;
         return std::min(elapsed, kLongestFrame);
     }
+};
+
+// The window and its input of a windowed run.
+struct Window {
+    std::unique_ptr<stage::SdlBackend> backend;
+    std::unique_ptr<stage::SdlInput> input;
 };
 
 } // namespace
@@ -227,11 +232,14 @@ int run(const RunnerOptions& options)
         exitCode = kExitFailed;
     }
     int framesRun = 0;
+    FrameClock clock;
     for (int frame = 1; exitCode == kExitOk && (options.frames == 0 || frame <= options.frames); ++frame) {
         double dt = kFrameSeconds;
         if (window.input) {
-            dt = window.nextFrameSeconds();
+            dt = clock.nextFrameSeconds();
             window.input->pollEvents(frame * kFrameSeconds);
+        } else if (options.realtime) {
+            clock.nextFrameSeconds();
         }
         script.deliver(frame, receiver);
         if (match) {

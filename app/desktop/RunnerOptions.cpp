@@ -43,6 +43,7 @@ std::string usageText()
            "  --script FILE           input at given frames (tap, drag, back, tilt, text, ...)\n"
            "  --screenshot PATH[@N]   save frame N (default: the last) as a PNG; repeatable\n"
            "  --draw-every-frame      headless: draw every frame, not only those saved\n"
+           "  --realtime              headless: 60 frames a second of wall-clock time\n"
            "  --assets DIR            the asset folder (default: $BRIMFROST_ASSETS or the build's)\n"
            "  --scene NAME            open one screen directly, in its own saved state\n"
            "  --state FILE            a saved state over the scene's: lines of KEY = VALUE\n"
@@ -77,6 +78,8 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
             options.listScenes = true;
         } else if (option == "--draw-every-frame") {
             options.drawEveryFrame = true;
+        } else if (option == "--realtime") {
+            options.realtime = true;
         } else if (option == "--size") {
             if (!value(text)) {
                 return false;

@@ -24,6 +24,10 @@ struct RunnerOptions {
     std::string scriptPath;
     std::vector<Screenshot> screenshots;
     bool drawEveryFrame = false;
+    /// Headless frames keep the wall clock's pace (60 a second; each still exactly 1/60 s), so
+    /// that what arrives in real time, such as the host's answers, comes within the frames it
+    /// would for a player.
+    bool realtime = false;
     /// The asset folder; empty until resolved from --assets, $BRIMFROST_ASSETS or the build's folder.
     std::string assetDirectory;
     /// A screen of the scene catalogue to open directly, instead of the game's start.

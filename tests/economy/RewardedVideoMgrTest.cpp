@@ -1,6 +1,7 @@
 #include "economy/RewardedVideoMgr.h"
 
 #include "stage/audio/AudioEngine.h"
+#include "stage/core/Director.h"
 #include "tests/host/com/vantor/testing/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "ui/Soundmanager.h"
@@ -121,6 +122,30 @@ TEST_F(RewardedVideoTest, AReportWithoutAShowPaysTheLastPlacementOrFreeCoins)
     EXPECT_EQ(prefs().champRound, 1);
     EXPECT_EQ(prefs().team1Goals, 3);
     EXPECT_EQ(prefs().coins, 70);
+}
+
+TEST_F(RewardedVideoTest, TheBackKeyGoesToTheVideoWhileItIsOnScreen)
+{
+    struct Screen : stage::KeypadDelegate {
+        void keyBackClicked() override { ++backs; }
+        int backs = 0;
+    } screen;
+    stage::KeypadDispatcher* keys = stage::Director::getInstance()->getKeypadDispatcher();
+    keys->addDelegate(&screen, nullptr);
+    hostjournal::call(kEveryplay, "setReady", "(Z)V", {true});
+    videos()->show(RewardedVideoMgr::kPlacementFreeCoins);
+    hostjournal::take();
+
+    stage::Director::getInstance()->dispatchBackKey();
+    EXPECT_EQ(hostjournal::take(), "Everyplay.onBackPressed()\n");
+    EXPECT_EQ(screen.backs, 0);
+
+    // Once the video has ended the screen has its key back.
+    videos()->onVideoCompleted("", true);
+    stage::Director::getInstance()->dispatchBackKey();
+    EXPECT_EQ(screen.backs, 1);
+    EXPECT_EQ(hostjournal::take(), "");
+    keys->removeDelegate(&screen);
 }
 
 TEST_F(RewardedVideoTest, TheMusicWaitsUntilTheVideoHasEnded)

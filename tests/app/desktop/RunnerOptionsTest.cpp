@@ -58,6 +58,9 @@ TEST(RunnerOptionsTest, GoodCommandLines)
     EXPECT_EQ(options.assetDirectory, "/a");
     EXPECT_TRUE(options.help);
     EXPECT_FALSE(options.viewsAGivenState());
+    EXPECT_FALSE(options.realtime);
+    ASSERT_TRUE(parseArguments(words("--headless --realtime --frames 60"), options, error));
+    EXPECT_TRUE(options.realtime);
     for (const char* line : {"--scene about", "--state s.txt", "--lang fi"}) {
         ASSERT_TRUE(parseArguments(words(line), options, error)) << line << ": " << error;
         EXPECT_TRUE(options.viewsAGivenState()) << line;

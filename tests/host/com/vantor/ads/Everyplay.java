@@ -19,6 +19,10 @@ public final class Everyplay {
         Journal.add("Everyplay.showRewarded()");
     }
 
+    public static void onBackPressed() {
+        Journal.add("Everyplay.onBackPressed()");
+    }
+
     public static void setReady(boolean ready) {
         sReady = ready;
     }

@@ -1,9 +1,10 @@
 // The desktop's device services: which addresses open in the browser, no vibrator, and the
-// rewarded video's sandbox paying through the game's own video manager.
+// rewarded video's sandbox paying through the game's own video manager, or skipped with Escape.
 
 #include "core/GameEngine.h"
 #include "economy/RewardedVideoMgr.h"
 #include "platform/BrimPlatform.h"
+#include "stage/core/Director.h"
 #include "tests/host/com/vantor/desktop/HostFixture.h"
 
 #include <string>
@@ -63,6 +64,27 @@ TEST_F(DeviceServicesTest, TheVideoSandboxIsWatchedAndPaysTheFreeCoins)
     videos->show(RewardedVideoMgr::kPlacementFreeCoins);
     EXPECT_FALSE(videos->canShowAds());
     ASSERT_TRUE(frameUntil([&] { return engine().getCoins() == coins + 40; }, 10));
+    EXPECT_TRUE(videos->canShowAds());
+    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", nullptr);
+}
+
+// The window is the game's: Escape there reaches the sandbox through the game, which hands the
+// back key to the video while it is on screen, and the countdown ends as skipped.
+TEST_F(DeviceServicesTest, EscapeDuringTheVideoSandboxSkipsIt)
+{
+    RewardedVideoMgr* videos = RewardedVideoMgr::instance();
+    videos->init();
+    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", "1");
+    const int coins = engine().getCoins();
+    videos->show(RewardedVideoMgr::kPlacementFreeCoins);
+    ASSERT_TRUE(videos->isShowing());
+
+    stage::Director::getInstance()->dispatchBackKey();
+    ASSERT_TRUE(frameUntil([&] { return !videos->isShowing(); }, 10));
+    EXPECT_EQ(engine().getCoins(), coins);
+    // Nothing more arrives: the video was reported once, skipped.
+    idle(4);
+    EXPECT_EQ(engine().getCoins(), coins);
     EXPECT_TRUE(videos->canShowAds());
     hosttest::setting("BRIMFROST_VIDEO_SANDBOX", nullptr);
 }

@@ -4,7 +4,9 @@
 // stand-ins), the game's call-backs are bound to them, and the host's settings can be set.
 // LivesTest runs the game in several processes one after the other, as restarts and kills.
 
+#include "core/GameEngine.h"
 #include "core/Preferences.h"
+#include "online/Network.h"
 #include "stage/io/FileUtils.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/support/GameTest.h"
@@ -107,6 +109,26 @@ protected:
     {
         frameUntil([] { return false; }, seconds);
     }
+};
+
+/// The host's fixture with the game's leaderboard bridge answering the engine, and the
+/// service's address as a setting (reset at the end).
+class LeaderboardHostTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        Network::instance();
+        Network::setDelegate(&engine());
+    }
+
+    void TearDown() override
+    {
+        setting("BRIMFROST_LEADERBOARD_URL", nullptr);
+        HostTest::TearDown();
+    }
+
+    void useService(const std::string& url) { setting("BRIMFROST_LEADERBOARD_URL", url.c_str()); }
 };
 
 /// Tests of what survives the process: each "life" of the game runs in a process of its own (a

@@ -12,23 +12,8 @@
 
 namespace {
 
-class LeaderboardClientTest : public hosttest::HostTest {
+class LeaderboardClientTest : public hosttest::LeaderboardHostTest {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        Network::instance();
-        Network::setDelegate(&engine());
-    }
-
-    void TearDown() override
-    {
-        hosttest::setting("BRIMFROST_LEADERBOARD_URL", nullptr);
-        HostTest::TearDown();
-    }
-
-    void useService(const std::string& url) { hosttest::setting("BRIMFROST_LEADERBOARD_URL", url.c_str()); }
-
     bool registerPlayer()
     {
         engine().leaderboardLogin();

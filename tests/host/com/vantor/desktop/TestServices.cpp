@@ -47,6 +47,8 @@ std::string loopbackUrl(int port)
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+} // namespace
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path);
@@ -54,8 +56,6 @@ std::string readFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
-
-} // namespace
 
 ServiceProcess::ServiceProcess()
 {
@@ -170,8 +170,12 @@ void FakeService::serve()
             }
             request.append(buffer, std::size_t(got));
         }
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 13\r\n"
-                                   "Connection: close\r\n\r\n{\"id\":\"u1\",,}";
+        const std::string answer =
+            mMode == kRefusing
+                ? "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 32\r\n"
+                  "Connection: close\r\n\r\n{\"error\":\"database unavailable\"}"
+                : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 13\r\n"
+                  "Connection: close\r\n\r\n{\"id\":\"u1\",,}";
         ssize_t written = write(client, answer.data(), answer.size());
         (void)written;
         close(client);

@@ -31,10 +31,11 @@ private:
     std::string mUrl;
 };
 
-/// A loopback HTTP "service" that answers every request with garbage, or never answers.
+/// A loopback HTTP "service" that answers every request with garbage, refuses it (503), or
+/// never answers.
 class FakeService {
 public:
-    enum Mode { kGarbage, kSilent };
+    enum Mode { kGarbage, kRefusing, kSilent };
 
     explicit FakeService(Mode mode);
     ~FakeService();
@@ -53,6 +54,9 @@ private:
     std::vector<int> mHeld;
     std::thread mThread;
 };
+
+/// The whole text of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
 
 /// An address on which nothing listens (a port that was free a moment ago).
 std::string closedAddress();
