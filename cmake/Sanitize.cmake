@@ -25,9 +25,10 @@ if(BRIMFROST_SANITIZE)
     OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libubsan.so
     OUTPUT_VARIABLE ubsan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(BRIMFROST_SANITIZER_JVM_PRELOAD "${asan_runtime} ${ubsan_runtime}")
+  set(BRIMFROST_SANITIZER_JVM_ASAN_OPTIONS "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:allocator_may_return_null=1")
   set(BRIMFROST_SANITIZER_JVM_LAUNCHER "${CMAKE_COMMAND}" -E env
-    "LD_PRELOAD=${asan_runtime} ${ubsan_runtime}"
-    "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:allocator_may_return_null=1"
+    "LD_PRELOAD=${BRIMFROST_SANITIZER_JVM_PRELOAD}" "ASAN_OPTIONS=${BRIMFROST_SANITIZER_JVM_ASAN_OPTIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   # Tools the build runs (the asset generator) are checked for memory errors but not for leaks:
   # what a short-lived build step leaves behind is no leak of the game.

@@ -26,6 +26,11 @@ HostRun runHost(const std::vector<std::string>& arguments,
     stage::test::TempDir scratch;
     std::map<std::string, std::string> settings = {{"SDL_AUDIODRIVER", "dummy"},
                                                    {"BRIMFROST_DATA_DIR", scratch.path() + "data"}};
+#ifdef BRIMFROST_SANITIZER_JVM_PRELOAD
+    // A sanitized library in the Java launcher needs the runtimes loaded first.
+    settings["LD_PRELOAD"] = BRIMFROST_SANITIZER_JVM_PRELOAD;
+    settings["ASAN_OPTIONS"] = BRIMFROST_SANITIZER_JVM_ASAN_OPTIONS;
+#endif
     for (const auto& [name, value] : environment) {
         settings[name] = value;
     }
