@@ -1,0 +1,172 @@
+#include "app/desktop/autoplay/ScreenAutoplayer.h"
+
+#include "championship/MenuChampionship.h"
+#include "championship/PreMatchGrid.h"
+#include "championship/QualificationDialog.h"
+#include "core/SceneId.h"
+#include "flow/AfterMatch.h"
+#include "flow/AfterPeriod.h"
+#include "flow/BeforeMatch.h"
+#include "menus/BrimSplash.h"
+#include "menus/MenuItem.h"
+#include "menus/RateDialog.h"
+#include "ui/ButtonItem.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Scene.h"
+#include "ui/ButtonBase.h"
+
+namespace autoplay {
+
+namespace {
+
+// Its own finger, apart from the match autoplayer's.
+constexpr int kTapId = 2;
+// A new screen is looked at this long (and up to kSettleSpread more) before its button is
+// tapped, as a player reads it and its animations end; a tap the screen did not take yet is
+// tried again this often.
+constexpr int kSettleFrames = 40;
+constexpr int kSettleSpread = 30;
+constexpr int kRetryFrames = 45;
+// The most team steps on the championship menu before playing.
+constexpr int kMostArrowTaps = 15;
+
+// A button a player can press: on screen, with every ancestor shown, and taking taps.
+bool pressable(const stage::Node* node)
+{
+    for (const stage::Node* up = node; up; up = up->getParent()) {
+        if (!up->isVisible()) {
+            return false;
+        }
+    }
+    auto* button = dynamic_cast<const ButtonBase*>(node);
+    return node && (!button || button->isEnabled());
+}
+
+stage::Node* childAt(stage::Node* node, int first, int second)
+{
+    node = node ? node->getChildByTag(first) : nullptr;
+    return node ? node->getChildByTag(second) : nullptr;
+}
+
+stage::Vec2 centreOf(const stage::Node* node)
+{
+    const stage::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(stage::Vec2(size.width / 2, size.height / 2));
+}
+
+} // namespace
+
+ScreenAutoplayer::ScreenAutoplayer(Skill skill, unsigned seed) : mMatch(skill, seed), mRandom(seed) {}
+
+void ScreenAutoplayer::play(stage::InputReceiver& input)
+{
+    if (mTapDown) {
+        input.touchesEnded({{kTapId, mTapAt}});
+        mTapDown = false;
+    }
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    if (scene && scene->getTag() == kSceneIdMatch) {
+        mMatch.play(input);
+        mScene = scene;
+        return;
+    }
+    // The match autoplayer lifts its last tap after the match scene has gone.
+    mMatch.play(input);
+    if (!scene) {
+        return;
+    }
+    if (scene != mScene) {
+        mScene = scene;
+        mWait = kSettleFrames + int(mRandom() % kSettleSpread);
+        mArrowTaps = scene->getTag() == kSceneIdChampionship ? int(mRandom() % (kMostArrowTaps + 1)) : 0;
+    }
+    if (--mWait > 0) {
+        return;
+    }
+    mWait = kRetryFrames;
+    if (stage::Node* button = buttonToTap(scene)) {
+        tap(button, input);
+    }
+}
+
+stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
+{
+    stage::Node* button = nullptr;
+    switch (scene->getTag()) {
+    case kSceneIdSplash:
+        button = childAt(scene, kSceneIdSplash, BrimSplash::kTagContinue);
+        break;
+    case kSceneIdMainMenu:
+        button = mainMenuEntry(scene);
+        break;
+    case kSceneIdChampionship:
+        button = championshipButton(scene->getChildByTag(kSceneIdChampionship));
+        break;
+    case kSceneIdQualification:
+        button = childAt(scene, kSceneIdQualification, QualificationDialog::kTagContinue);
+        break;
+    case kSceneIdPreMatchGrid:
+        button = childAt(scene, kSceneIdPreMatchGrid, PreMatchGrid::kTagContinue);
+        break;
+    case kSceneIdBeforeMatch:
+        button = childAt(scene, BeforeMatch::kTagLayer, BeforeMatch::kTagContinue);
+        break;
+    case kSceneIdAfterPeriod:
+        button = childAt(scene, AfterPeriod::kTagLayer, AfterPeriod::kTagContinue);
+        break;
+    case kSceneIdAfterMatch:
+        button = childAt(scene, AfterMatch::kTagLayer, AfterMatch::kTagContinue);
+        break;
+    default:
+        break;
+    }
+    return pressable(button) ? button : nullptr;
+}
+
+stage::Node* ScreenAutoplayer::championshipButton(stage::Node* menu)
+{
+    if (!menu) {
+        return nullptr;
+    }
+    stage::Node* arrow = menu->getChildByTag(MenuChampionship::kTagRightArrow);
+    if (mArrowTaps > 0 && pressable(arrow)) {
+        --mArrowTaps;
+        // The next team slides in quicker than a whole screen settles.
+        mWait = 15 + int(mRandom() % 15);
+        return arrow;
+    }
+    return menu->getChildByTag(MenuChampionship::kTagPlay);
+}
+
+stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
+{
+    // The entries are the menu's widgets; the player reads which is which from their titles.
+    stage::Node* menu = scene->getChildByTag(kSceneIdMainMenu);
+    stage::Node* tournament = nullptr;
+    if (!menu) {
+        return nullptr;
+    }
+    for (stage::Node* child : menu->getChildren()) {
+        // Asked to rate the game, the player answers "not now" (or "never") and goes on.
+        if (auto* rate = dynamic_cast<RateDialog*>(child)) {
+            return (mRandom() % 4 == 0) ? static_cast<stage::Node*>(rate->getNeverButton()) : rate->getNotNowButton();
+        }
+        auto* entry = dynamic_cast<MenuItem*>(child);
+        if (entry && entry->getType() == MenuItem::kMenuItemContinue && pressable(entry)) {
+            return entry;
+        }
+        if (entry && entry->getType() == MenuItem::kMenuItemTournament) {
+            tournament = entry;
+        }
+    }
+    return tournament;
+}
+
+void ScreenAutoplayer::tap(const stage::Node* button, stage::InputReceiver& input)
+{
+    mTapAt = centreOf(button);
+    input.touchesBegan({{kTapId, mTapAt}});
+    mTapDown = true;
+}
+
+} // namespace autoplay
