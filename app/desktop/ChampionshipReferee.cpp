@@ -69,6 +69,16 @@ const char* roundName(int round)
     }
 }
 
+// The group draw as sixteen hex digits: it tells one championship from another across runs.
+std::string drawSignature()
+{
+    std::string signature;
+    for (int team : record().roundRobinTeam) {
+        signature += "0123456789abcdef"[team & 15];
+    }
+    return signature;
+}
+
 } // namespace
 
 ChampionshipReferee::Totals ChampionshipReferee::totalsNow()
@@ -160,7 +170,8 @@ bool ChampionshipReferee::checkProcessing(const Totals& before)
     }
     std::cout << "championship " << mChampionship << " match " << mMatchInChampionship << " " << roundName(round)
               << ": " << kTeamCodes[p.team1] << " " << p.team1Goals << " - " << p.team2Goals << " "
-              << kTeamCodes[p.team2] << (p.periodNum >= 4 ? " (overtime)" : "") << " coins " << p.coins << std::endl;
+              << kTeamCodes[p.team2] << (p.periodNum >= 4 ? " (overtime)" : "") << " coins " << p.coins << " draw "
+              << drawSignature() << std::endl;
     if (round != p.champRound || round < kChampRoundQualification || round > kChampRoundBronze) {
         return fail("the match of round " + std::to_string(p.champRound) + " was processed as round " +
                     std::to_string(round));

@@ -16,6 +16,23 @@ constexpr int kMostFramesInMatchScene = 60 * 60 * 10;
 constexpr int kMostFramesOnScreen = 60 * 60;
 constexpr float kAverageSkill = 0.5f;
 
+// The screens the main menu's "continue" may lead to: back into the championship where it stood.
+const char* continuedScreen(int tag)
+{
+    switch (tag) {
+    case kSceneIdQualification:
+        return "qualification";
+    case kSceneIdPreMatchGrid:
+        return "bracket";
+    case kSceneIdBeforeMatch:
+        return "before-match";
+    case kSceneIdAfterMatch:
+        return "after-match";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 ChampionshipSession::ChampionshipSession(int championships, const std::vector<float>& skills)
@@ -41,9 +58,13 @@ bool ChampionshipSession::afterFrame()
     }
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
     if (scene != mScene) {
+        const int left = mSceneTag;
         mScene = scene;
         mSceneTag = scene ? scene->getTag() : 0;
         mFramesOnScene = 0;
+        if (left == kSceneIdMainMenu && !noteMenuChoice()) {
+            return false;
+        }
     }
     const int most = mSceneTag == kSceneIdMatch ? kMostFramesInMatchScene : kMostFramesOnScreen;
     if (++mFramesOnScene > most) {
@@ -53,10 +74,28 @@ bool ChampionshipSession::afterFrame()
     return !(mReferee.finished() >= mChampionships && mSceneTag == kSceneIdMainMenu);
 }
 
+bool ChampionshipSession::noteMenuChoice()
+{
+    if (!mAutoplayer.tookContinue()) {
+        std::cout << "main menu: tournament" << std::endl;
+        return true;
+    }
+    if (const char* screen = continuedScreen(mSceneTag)) {
+        std::cout << "main menu: continued to the " << screen << std::endl;
+        return true;
+    }
+    mContinuedAstray = true;
+    return false;
+}
+
 bool ChampionshipSession::finish()
 {
     if (!mReferee.failure().empty()) {
         std::cerr << "brimfrost: autoplay: " << mReferee.failure() << "\n";
+        return false;
+    }
+    if (mContinuedAstray) {
+        std::cerr << "brimfrost: autoplay: continue on the main menu led to the scene " << mSceneTag << "\n";
         return false;
     }
     if (mStuck) {

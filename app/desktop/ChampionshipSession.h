@@ -14,7 +14,8 @@ namespace desktop {
 /// The runner's --autoplay outside --match: the autoplayer plays the game from whatever screen
 /// the run starts on, through the menus and whole championships, while the referee checks the
 /// record after every frame. It ends once `championships` have been played to their end and the
-/// game is back on the main menu, or at the first broken rule or a screen that stays too long.
+/// game is back on the main menu, or at the first broken rule, a screen that stays too long or a
+/// "continue" that leads out of the championship. It prints where each visit of the main menu led.
 class ChampionshipSession {
 public:
     /// `skills`: the match autoplayer's levels, one per championship in turn (empty: average).
@@ -29,6 +30,9 @@ public:
 
 private:
     float skillFor(int championship) const;
+    /// Prints where the main menu led; false when its "continue" led anywhere but back into the
+    /// championship.
+    bool noteMenuChoice();
 
     int mChampionships;
     std::vector<float> mSkills;
@@ -39,6 +43,7 @@ private:
     int mFramesOnScene = 0;
     int mSceneTag = 0;
     bool mStuck = false;
+    bool mContinuedAstray = false;
 };
 
 } // namespace desktop

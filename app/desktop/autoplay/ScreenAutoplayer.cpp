@@ -7,6 +7,7 @@
 #include "flow/AfterMatch.h"
 #include "flow/AfterPeriod.h"
 #include "flow/BeforeMatch.h"
+#include "match/BaseGame.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuItem.h"
 #include "menus/RateDialog.h"
@@ -66,8 +67,10 @@ void ScreenAutoplayer::play(stage::InputReceiver& input)
     }
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
     if (scene && scene->getTag() == kSceneIdMatch) {
-        mMatch.play(input);
         mScene = scene;
+        if (!resumeMatch(scene->getChildByTag(kSceneIdMatch), input)) {
+            mMatch.play(input);
+        }
         return;
     }
     // The match autoplayer lifts its last tap after the match scene has gone.
@@ -86,7 +89,30 @@ void ScreenAutoplayer::play(stage::InputReceiver& input)
     mWait = kRetryFrames;
     if (stage::Node* button = buttonToTap(scene)) {
         tap(button, input);
+        auto* entry = dynamic_cast<MenuItem*>(button);
+        mTookContinue = entry && entry->getType() == MenuItem::kMenuItemContinue;
     }
+}
+
+bool ScreenAutoplayer::resumeMatch(stage::Node* layer, stage::InputReceiver& input)
+{
+    // The pause menu (after the game came back from the background) shows the quit button; the
+    // pause button takes the player back into the match.
+    if (!layer || !pressable(layer->getChildByTag(kMatchTagQuit))) {
+        mPaused = false;
+        return false;
+    }
+    if (!mPaused) {
+        mPaused = true;
+        mWait = kSettleFrames + int(mRandom() % kSettleSpread);
+    }
+    if (--mWait <= 0) {
+        mWait = kRetryFrames;
+        if (stage::Node* pause = layer->getChildByTag(kMatchTagPause); pressable(pause)) {
+            tap(pause, input);
+        }
+    }
+    return true;
 }
 
 stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)

@@ -17,16 +17,19 @@ namespace autoplay {
 /// "continue" when a championship runs and the tournament otherwise; on the championship menu it
 /// steps the team arrows a few times (a different team each championship) and plays; on the
 /// qualification dialog, the bracket and the before-match, after-period and after-match screens
-/// it taps their continue once they have settled; asked to rate the game, it answers "not now" or
-/// "never"; inside a match the match autoplayer plays. It
-/// finds every button by the tags and positions of the nodes on screen and answers only with
-/// taps, never reading the game's record.
+/// it taps their continue once they have settled; asked to rate the game, it answers "not now"
+/// or "never". Inside a match the match autoplayer plays, and the pause menu (shown when the game
+/// comes back from the background) is left by the pause button. It finds every button by the
+/// tags and positions of the nodes on screen and answers only with taps, never reading the
+/// game's record.
 class ScreenAutoplayer {
 public:
     ScreenAutoplayer(Skill skill, unsigned seed);
 
     /// Looks at the running scene and gives this frame's input.
     void play(stage::InputReceiver& input);
+    /// Whether the last button tapped was the main menu's "continue".
+    bool tookContinue() const { return mTookContinue; }
     /// The match autoplayer, for its skill.
     MatchAutoplayer& matchAutoplayer() { return mMatch; }
 
@@ -35,6 +38,8 @@ private:
     stage::Node* buttonToTap(stage::Scene* scene);
     stage::Node* championshipButton(stage::Node* menu);
     stage::Node* mainMenuEntry(stage::Scene* scene);
+    /// Leaves the match's pause menu; false when it is not shown.
+    bool resumeMatch(stage::Node* layer, stage::InputReceiver& input);
     void tap(const stage::Node* button, stage::InputReceiver& input);
 
     MatchAutoplayer mMatch;
@@ -45,6 +50,8 @@ private:
     int mWait = 0;
     /// Right-arrow taps still to make on this championship menu before playing.
     int mArrowTaps = 0;
+    bool mPaused = false;
+    bool mTookContinue = false;
     bool mTapDown = false;
     stage::Vec2 mTapAt;
 };
