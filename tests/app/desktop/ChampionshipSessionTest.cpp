@@ -54,7 +54,7 @@ TEST(ChampionshipSessionTest, TheGameIsPlayedFromTheSplashAndItsProgressKept)
     // The next start reads what the first left: the championship over, its last round processed.
     std::string second;
     ASSERT_EQ(runProgram(data.path(), "--autoplay --frames 2", second), 0) << second;
-    const std::regex matchLine(R"(match \d [a-z -]+: .* coins (\d+)\n)");
+    const std::regex matchLine(R"(match \d [a-z -]+: .* coins (\d+) draw [0-9a-f]{16}\n)");
     std::string lastCoins;
     for (std::sregex_iterator m(first.begin(), first.end(), matchLine), end; m != end; ++m) {
         lastCoins = (*m)[1];
