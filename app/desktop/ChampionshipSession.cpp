@@ -76,6 +76,10 @@ bool ChampionshipSession::afterFrame()
 
 bool ChampionshipSession::noteMenuChoice()
 {
+    if (mSceneTag == kSceneIdOptions) {
+        std::cout << "main menu: options" << std::endl;
+        return true;
+    }
     if (!mAutoplayer.tookContinue()) {
         std::cout << "main menu: tournament" << std::endl;
         return true;

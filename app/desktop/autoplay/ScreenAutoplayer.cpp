@@ -9,6 +9,10 @@
 #include "flow/BeforeMatch.h"
 #include "match/BaseGame.h"
 #include "menus/BrimSplash.h"
+#include "menus/MenuHead.h"
+#include "menus/MenuOptions.h"
+#include "menus/SettingsItem.h"
+#include "online/Leaderboard.h"
 #include "menus/MenuItem.h"
 #include "menus/RateDialog.h"
 #include "ui/ButtonItem.h"
@@ -30,6 +34,10 @@ constexpr int kSettleSpread = 30;
 constexpr int kRetryFrames = 45;
 // The most team steps on the championship menu before playing.
 constexpr int kMostArrowTaps = 15;
+// On the options screen: the period row three times round (back to the length it had), the
+// sound row twice (back on or off as it was), then back.
+constexpr int kPeriodTaps = 3;
+constexpr int kSoundTaps = 2;
 
 // A button a player can press: on screen, with every ancestor shown, and taking taps.
 bool pressable(const stage::Node* node)
@@ -80,6 +88,8 @@ void ScreenAutoplayer::play(stage::InputReceiver& input)
     }
     if (scene != mScene) {
         mScene = scene;
+        mMenuVisits += scene->getTag() == kSceneIdMainMenu;
+        mOptionTaps = 0;
         mWait = kSettleFrames + int(mRandom() % kSettleSpread);
         mArrowTaps = scene->getTag() == kSceneIdChampionship ? int(mRandom() % (kMostArrowTaps + 1)) : 0;
     }
@@ -125,6 +135,9 @@ stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
     case kSceneIdMainMenu:
         button = mainMenuEntry(scene);
         break;
+    case kSceneIdOptions:
+        button = optionsButton(dynamic_cast<MenuOptions*>(scene->getChildByTag(kSceneIdOptions)));
+        break;
     case kSceneIdChampionship:
         button = championshipButton(scene->getChildByTag(kSceneIdChampionship));
         break;
@@ -166,9 +179,7 @@ stage::Node* ScreenAutoplayer::championshipButton(stage::Node* menu)
 
 stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
 {
-    // The entries are the menu's widgets; the player reads which is which from their titles.
-    stage::Node* menu = scene->getChildByTag(kSceneIdMainMenu);
-    stage::Node* tournament = nullptr;
+    auto* menu = dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu));
     if (!menu) {
         return nullptr;
     }
@@ -177,15 +188,40 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         if (auto* rate = dynamic_cast<RateDialog*>(child)) {
             return (mRandom() % 4 == 0) ? static_cast<stage::Node*>(rate->getNeverButton()) : rate->getNotNowButton();
         }
-        auto* entry = dynamic_cast<MenuItem*>(child);
-        if (entry && entry->getType() == MenuItem::kMenuItemContinue && pressable(entry)) {
-            return entry;
-        }
-        if (entry && entry->getType() == MenuItem::kMenuItemTournament) {
-            tournament = entry;
-        }
     }
-    return tournament;
+    // Once a run, back from a championship, the player looks at the leaderboard and the options.
+    if (Leaderboard* board = menu->getLeaderboard()) {
+        return board->getCloseButton();
+    }
+    if (mTour == kTourLeaderboard && mMenuVisits >= 2) {
+        mTour = kTourLeaderboardOpened;
+        return menu->getLeaderboardsButton();
+    }
+    if (mTour == kTourLeaderboardOpened) {
+        mTour = kTourDone;
+        return menu->getEntry(MenuItem::kMenuItemSettings);
+    }
+    if (MenuItem* entry = menu->getEntry(MenuItem::kMenuItemContinue); pressable(entry)) {
+        return entry;
+    }
+    return menu->getEntry(MenuItem::kMenuItemTournament);
+}
+
+stage::Node* ScreenAutoplayer::optionsButton(MenuOptions* options)
+{
+    if (!options) {
+        return nullptr;
+    }
+    const int tap = mOptionTaps++;
+    mWait = 20 + int(mRandom() % 10);
+    if (tap < kPeriodTaps) {
+        return options->getPeriodItem();
+    }
+    if (tap < kPeriodTaps + kSoundTaps) {
+        return options->getSoundsItem();
+    }
+    mWait = kRetryFrames;
+    return options->getBackButton();
 }
 
 void ScreenAutoplayer::tap(const stage::Node* button, stage::InputReceiver& input)

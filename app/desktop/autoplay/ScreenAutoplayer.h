@@ -11,6 +11,8 @@ class Node;
 class Scene;
 }
 
+class MenuOptions;
+
 namespace autoplay {
 
 /// Plays the whole game as a player would, screen after screen: on the main menu it takes
@@ -18,7 +20,9 @@ namespace autoplay {
 /// steps the team arrows a few times (a different team each championship) and plays; on the
 /// qualification dialog, the bracket and the before-match, after-period and after-match screens
 /// it taps their continue once they have settled; asked to rate the game, it answers "not now"
-/// or "never". Inside a match the match autoplayer plays, and the pause menu (shown when the game
+/// or "never". Back on the main menu from its first championship, it opens the leaderboard
+/// overlay and closes it, then visits the options (the period length three times round, the
+/// sound twice: both as they were) and comes back. Inside a match the match autoplayer plays, and the pause menu (shown when the game
 /// comes back from the background) is left by the pause button. It finds every button by the
 /// tags and positions of the nodes on screen and answers only with taps, never reading the
 /// game's record.
@@ -38,9 +42,13 @@ private:
     stage::Node* buttonToTap(stage::Scene* scene);
     stage::Node* championshipButton(stage::Node* menu);
     stage::Node* mainMenuEntry(stage::Scene* scene);
+    stage::Node* optionsButton(MenuOptions* options);
     /// Leaves the match's pause menu; false when it is not shown.
     bool resumeMatch(stage::Node* layer, stage::InputReceiver& input);
     void tap(const stage::Node* button, stage::InputReceiver& input);
+
+    /// The once-a-run visit of the leaderboard overlay and the options screen.
+    enum Tour { kTourLeaderboard, kTourLeaderboardOpened, kTourDone };
 
     MatchAutoplayer mMatch;
     std::mt19937 mRandom;
@@ -50,6 +58,10 @@ private:
     int mWait = 0;
     /// Right-arrow taps still to make on this championship menu before playing.
     int mArrowTaps = 0;
+    Tour mTour = kTourLeaderboard;
+    /// Main menus seen so far, and the taps made on this options screen.
+    int mMenuVisits = 0;
+    int mOptionTaps = 0;
     bool mPaused = false;
     bool mTookContinue = false;
     bool mTapDown = false;

@@ -46,10 +46,13 @@ TEST(ChampionshipSessionTest, TheGameIsPlayedFromTheSplashAndItsProgressKept)
 {
     stage::test::TempDir data;
     std::string first;
-    ASSERT_EQ(runProgram(data.path(), "--autoplay --skill good", first), 0) << first;
+    ASSERT_EQ(runProgram(data.path(), "--autoplay --skill good --championships 2", first), 0) << first;
     EXPECT_NE(first.find("record: score 0 gold 0 silver 0 bronze 0 shutouts 0 coins 30 round 0"), std::string::npos)
         << first;
-    EXPECT_NE(first.find("championship 1 over: "), std::string::npos) << first;
+    EXPECT_NE(first.find("championship 2 over: "), std::string::npos) << first;
+    // Between the two, the leaderboard overlay and the options were looked at, and left as they were.
+    EXPECT_EQ(count(first, std::regex("main menu: tournament\n")), 2) << first;
+    EXPECT_EQ(count(first, std::regex("main menu: options\n")), 1) << first;
 
     // The next start reads what the first left: the championship over, its last round processed.
     std::string second;
