@@ -1,5 +1,6 @@
 #include "app/desktop/autoplay/ScreenAutoplayer.h"
 
+#include "app/desktop/autoplay/NodeCentre.h"
 #include "championship/MenuChampionship.h"
 #include "championship/PreMatchGrid.h"
 #include "championship/QualificationDialog.h"
@@ -24,8 +25,8 @@ namespace autoplay {
 
 namespace {
 
-// Its own finger, apart from the match autoplayer's.
-constexpr int kTapId = 2;
+// Its own finger, apart from the match autoplayer's two.
+constexpr int kTapId = 3;
 // A new screen is looked at this long (and up to kSettleSpread more) before its button is
 // tapped, as a player reads it and its animations end; a tap the screen did not take yet is
 // tried again this often.
@@ -55,12 +56,6 @@ stage::Node* childAt(stage::Node* node, int first, int second)
 {
     node = node ? node->getChildByTag(first) : nullptr;
     return node ? node->getChildByTag(second) : nullptr;
-}
-
-stage::Vec2 centreOf(const stage::Node* node)
-{
-    const stage::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(stage::Vec2(size.width / 2, size.height / 2));
 }
 
 } // namespace

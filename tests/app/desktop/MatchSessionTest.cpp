@@ -59,7 +59,8 @@ TEST(MatchSessionTest, OneMatchOfTheGivenTeamsAndRound)
     std::string output;
     ASSERT_EQ(runMatches("--match --autoplay --skill good --teams SWE-CZE --round 4", output), 0) << output;
     EXPECT_NE(output.find("match 1 round 4: SWE "), std::string::npos) << output;
-    EXPECT_NE(output.find(" CZE | SWE shots"), std::string::npos) << output;
+    // A level score after three periods goes to overtime, marked after the opponent.
+    EXPECT_TRUE(std::regex_search(output, std::regex(R"( CZE( \(overtime\))? \| SWE shots)"))) << output;
     EXPECT_EQ(output.find("match 2"), std::string::npos) << output;
 }
 
