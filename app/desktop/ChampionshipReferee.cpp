@@ -40,7 +40,7 @@ std::pair<int, int> unordered(int a, int b)
     return {std::min(a, b), std::max(a, b)};
 }
 
-// The pair of `team` among `count` slots and where it sits in it: the slot, or -1.
+// The slot of `team` among the first `count` slots, or -1.
 int slotOf(int team, const int* teams, int count)
 {
     for (int slot = 0; slot < count; ++slot) {

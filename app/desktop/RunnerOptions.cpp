@@ -51,10 +51,10 @@ std::string usageText()
            "                          saved progress is neither read nor changed)\n"
            "  --list-scenes           the names --scene takes, one a line\n" +
            std::string(matchUsageText()) +
-           "  --autoplay without --match: the autoplayer plays the game from its first screen (the\n"
-           "                          splash, or --scene) through whole championships, checking the\n"
-           "                          record after every frame; headless it runs until they are played\n"
-           "  --championships N       championships to play so (default 1)\n"
+           "  --autoplay (no --match) the autoplayer plays the game from its first screen (the\n"
+           "                          splash, or --scene) through whole championships, checking\n"
+           "                          the record after every frame; headless, until they are played\n"
+           "  --championships N       championships it plays so (default 1)\n"
            "  --help                  this text\n";
 }
 
