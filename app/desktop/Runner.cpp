@@ -1,5 +1,6 @@
 #include "app/desktop/Runner.h"
 
+#include "app/desktop/ChampionshipSession.h"
 #include "app/desktop/CreateApplication.h"
 #include "app/desktop/InputFile.h"
 #include "app/desktop/InputScript.h"
@@ -221,6 +222,10 @@ int run(const RunnerOptions& options)
     if (options.match.enabled) {
         match.emplace(options.match);
     }
+    std::optional<ChampionshipSession> championships;
+    if (options.playsChampionships()) {
+        championships.emplace(options.championships, options.match.skills);
+    }
     // A --match run plays straight from the match scene; every other run starts as the phone does.
     std::unique_ptr<stage::Application> application =
         match ? match->createApplication() : startApplication(scene, backend->getWindowSizeInPixels());
@@ -245,6 +250,9 @@ int run(const RunnerOptions& options)
         if (match) {
             match->beforeFrame(receiver);
         }
+        if (championships) {
+            championships->beforeFrame(receiver);
+        }
         // The window closed, or a back key no screen took: the game leaves as a phone leaves it.
         if (receiver.isQuitRequested()) {
             receiver.enterBackground();
@@ -255,6 +263,11 @@ int run(const RunnerOptions& options)
         director->mainLoop(float(dt));
         framesRun = frame;
         if (match && !match->afterFrame()) {
+            break;
+        }
+        // The autoplayer done, the game leaves as when its window closes: its progress is saved.
+        if (championships && !championships->afterFrame()) {
+            receiver.enterBackground();
             break;
         }
         for (const Screenshot& shot : options.screenshots) {
@@ -273,7 +286,7 @@ int run(const RunnerOptions& options)
         }
     }
 
-    if (match && !match->finish() && exitCode == kExitOk) {
+    if (((match && !match->finish()) || (championships && !championships->finish())) && exitCode == kExitOk) {
         exitCode = kExitFailed;
     }
     director->reset();

@@ -51,12 +51,18 @@ std::string usageText()
            "                          (--scene, --state and --lang run on scratch settings: the\n"
            "                          saved progress is neither read nor changed)\n"
            "  --list-scenes           the names --scene takes, one a line\n" +
-           std::string(matchUsageText()) + "  --help                  this text\n";
+           std::string(matchUsageText()) +
+           "  --autoplay (no --match) the autoplayer plays the game from its first screen (the\n"
+           "                          splash, or --scene) through whole championships, checking\n"
+           "                          the record after every frame; headless, until they are played\n"
+           "  --championships N       championships it plays so (default 1)\n"
+           "  --help                  this text\n";
 }
 
 bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error)
 {
     options = RunnerOptions();
+    bool championshipsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         auto value = [&](std::string& out) {
@@ -130,6 +136,15 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
                 return false;
             }
             options.screenshots.push_back(shot);
+        } else if (option == "--championships") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseInt(text, 1, INT_MAX, options.championships)) {
+                error = "--championships takes a number from 1 up, not '" + text + "'";
+                return false;
+            }
+            championshipsGiven = true;
         } else if (int read = parseMatchOption(arguments, i, options.match, error)) {
             if (read < 0) {
                 return false;
@@ -140,13 +155,20 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
         }
     }
     const MatchOptions& match = options.match;
-    if (!match.enabled && (match.autoplay || match.team1 >= 0 || match.round > 0 || !match.skills.empty() ||
-                           match.matches != 1)) {
-        error = "--teams, --round, --matches, --autoplay and --skill go with --match";
+    if (!match.enabled && (match.team1 >= 0 || match.round > 0 || match.matches != 1)) {
+        error = "--teams, --round and --matches go with --match";
         return false;
     }
-    // A headless match runs until it is decided.
-    if (options.headless && options.frames == 0 && !options.match.enabled) {
+    if (!match.autoplay && !match.skills.empty()) {
+        error = "--skill goes with --autoplay";
+        return false;
+    }
+    if (championshipsGiven && !options.playsChampionships()) {
+        error = "--championships goes with --autoplay, without --match";
+        return false;
+    }
+    // A headless match or autoplay runs until it is over.
+    if (options.headless && options.frames == 0 && !options.match.enabled && !options.playsChampionships()) {
         options.frames = 1;
     }
     for (const Screenshot& shot : options.screenshots) {

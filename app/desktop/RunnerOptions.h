@@ -40,6 +40,8 @@ struct RunnerOptions {
     bool listScenes = false;
     /// --match, --teams, --round, --matches, --autoplay, --skill.
     MatchOptions match;
+    /// --autoplay without --match: championships to play to their end (--championships N).
+    int championships = 1;
     bool help = false;
 
     /// A run that shows a given state (a scene, a state file or a language) works on a scratch
@@ -49,6 +51,8 @@ struct RunnerOptions {
     {
         return !sceneName.empty() || !statePath.empty() || !language.empty() || match.enabled;
     }
+    /// The autoplayer plays the game itself, through its screens and championships.
+    bool playsChampionships() const { return match.autoplay && !match.enabled; }
 };
 
 /// The usage text printed by --help and after a bad argument.

@@ -1,5 +1,6 @@
 #include "app/desktop/autoplay/MatchAutoplayer.h"
 
+#include "app/desktop/autoplay/NodeCentre.h"
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
 #include "match/Puck.h"
@@ -33,12 +34,6 @@ constexpr float kCentreBand = 18;
 // The goalie's range in front of the goal, in layout units.
 constexpr float kGoalieLeft = 310;
 constexpr float kGoalieRight = 410;
-
-stage::Vec2 centreOf(const stage::Node* node)
-{
-    const stage::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(stage::Vec2(size.width / 2, size.height / 2));
-}
 
 // The puck as the player sees it: its picture, which is what moves (the match layer's space).
 const stage::Node* puckPicture(stage::Node* layer)

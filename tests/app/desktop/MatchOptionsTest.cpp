@@ -25,6 +25,22 @@ TEST(MatchOptionsTest, MatchOptionsAreRead)
     EXPECT_TRUE(options.viewsAGivenState());
 }
 
+TEST(MatchOptionsTest, AutoplayWithoutAMatchPlaysChampionships)
+{
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parseArguments({"--headless", "--autoplay", "--championships", "3", "--skill", "good"}, options, error))
+        << error;
+    EXPECT_TRUE(options.playsChampionships());
+    EXPECT_EQ(options.championships, 3);
+    // Played to the end from the game's own start, on the player's own settings.
+    EXPECT_EQ(options.frames, 0);
+    EXPECT_FALSE(options.viewsAGivenState());
+
+    ASSERT_TRUE(parseArguments({"--headless", "--match", "--autoplay"}, options, error)) << error;
+    EXPECT_FALSE(options.playsChampionships());
+}
+
 TEST(MatchOptionsTest, BadValuesAreRefusedWithTheReason)
 {
     const struct {
@@ -41,7 +57,12 @@ TEST(MatchOptionsTest, BadValuesAreRefusedWithTheReason)
         {{"--match", "--skill", "expert"}, "--skill takes weak, average, good"},
         {{"--match", "--skill", "1.5"}, "--skill takes weak, average, good"},
         {{"--match", "--matches"}, "--matches needs a value"},
-        {{"--autoplay"}, "--teams, --round, --matches, --autoplay and --skill go with --match"},
+        {{"--teams", "CAN-FIN"}, "--teams, --round and --matches go with --match"},
+        {{"--autoplay", "--matches", "3"}, "--teams, --round and --matches go with --match"},
+        {{"--skill", "good"}, "--skill goes with --autoplay"},
+        {{"--championships", "3"}, "--championships goes with --autoplay, without --match"},
+        {{"--match", "--autoplay", "--championships", "3"}, "--championships goes with --autoplay, without --match"},
+        {{"--autoplay", "--championships", "0"}, "--championships takes a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.back());

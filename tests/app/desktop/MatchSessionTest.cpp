@@ -1,13 +1,10 @@
 // Matches played by the runner from the match scene, start to end, by the autoplayer.
 
+#include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,16 +15,7 @@ namespace {
 int runMatches(const std::string& arguments, std::string& output)
 {
     stage::test::TempDir data;
-    const std::string outFile = data.path() + "out.txt";
-    const std::string command = "BRIMFROST_DATA_DIR='" + data.path() + "' SDL_AUDIODRIVER=dummy '" +
-                                BRIMFROST_RUNNER_PATH + "' --headless " + arguments + " >'" + outFile +
-                                "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    std::ifstream file(outFile);
-    std::stringstream text;
-    text << file.rdbuf();
-    output = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return desktop::test::runProgram(data.path(), arguments, output);
 }
 
 TEST(MatchSessionTest, AutoplayedMatchesEndWithConsistentStatistics)

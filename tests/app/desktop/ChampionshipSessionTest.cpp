@@ -1,0 +1,73 @@
+// Whole championships played by the autoplayer through every screen, as a soak of the game.
+
+#include "tests/app/desktop/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using desktop::test::runProgram;
+
+int count(const std::string& output, const std::regex& pattern)
+{
+    return int(std::distance(std::sregex_iterator(output.begin(), output.end(), pattern), std::sregex_iterator()));
+}
+
+TEST(ChampionshipSessionTest, TwoChampionshipsArePlayedToTheirEnd)
+{
+    stage::test::TempDir data;
+    std::string output;
+    ASSERT_EQ(runProgram(data.path(), "--scene championship --autoplay --championships 2", output), 0) << output;
+    EXPECT_EQ(count(output, std::regex(R"(championship [12] over: \w{3} (gold|silver|bronze|fourth place|)"
+                                       R"(out in the (qualification|quarter-final))\n)")),
+              2)
+        << output;
+    EXPECT_NE(output.find("championships played: 2 of 2\n"), std::string::npos) << output;
+    // Every championship begins with its qualification match; each match is printed once.
+    const std::regex match(R"(championship (\d) match (\d) ([a-z -]+): \w{3} (\d+) - (\d+) \w{3})");
+    std::set<std::string> seen;
+    int qualifications = 0;
+    for (std::sregex_iterator m(output.begin(), output.end(), match), end; m != end; ++m) {
+        EXPECT_TRUE(seen.insert((*m)[1].str() + "/" + (*m)[2].str()).second) << (*m)[0];
+        EXPECT_NE((*m)[4], (*m)[5]) << (*m)[0];
+        qualifications += (*m)[3] == "qualification";
+        EXPECT_EQ((*m)[3] == "qualification", (*m)[2] == "1") << (*m)[0];
+    }
+    EXPECT_EQ(qualifications, 2) << output;
+}
+
+TEST(ChampionshipSessionTest, TheGameIsPlayedFromTheSplashAndItsProgressKept)
+{
+    stage::test::TempDir data;
+    std::string first;
+    ASSERT_EQ(runProgram(data.path(), "--autoplay --skill good --championships 2", first), 0) << first;
+    EXPECT_NE(first.find("record: score 0 gold 0 silver 0 bronze 0 shutouts 0 coins 30 round 0"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("championship 2 over: "), std::string::npos) << first;
+    // Between the two, the leaderboard overlay and the options were looked at, and left as they were.
+    EXPECT_EQ(count(first, std::regex("main menu: tournament\n")), 2) << first;
+    EXPECT_EQ(count(first, std::regex("main menu: options\n")), 1) << first;
+
+    // The next start reads what the first left: the championship over, its last round processed.
+    std::string second;
+    ASSERT_EQ(runProgram(data.path(), "--autoplay --frames 2", second), 0) << second;
+    const std::regex matchLine(R"(match \d [a-z -]+: .* coins (\d+) draw [0-9a-f]{16}\n)");
+    std::string lastCoins;
+    for (std::sregex_iterator m(first.begin(), first.end(), matchLine), end; m != end; ++m) {
+        lastCoins = (*m)[1];
+    }
+    const std::regex resumed(R"(record: score \d+ gold \d silver \d bronze \d shutouts \d+ coins (\d+) round ([1-5]) )"
+                             R"(processed ([1-5]) over 1)");
+    std::smatch again;
+    ASSERT_TRUE(std::regex_search(second, again, resumed)) << second;
+    EXPECT_EQ(again[2], again[3]);
+    EXPECT_EQ(again[1], lastCoins) << first << second;
+}
+
+} // namespace
