@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string>
 
@@ -139,6 +141,9 @@ TEST_F(PhysicsTest, AWideShotIsReportedOnlyWhenItReachesTheBoards)
 
 TEST_F(PhysicsTest, AShotShortOfItsHitLevelIsNotJudgedYet)
 {
+    // The puck draws its hit level at random (seeded by the clock when it is made): a level next
+    // to the crossbar would make this a frame save, so the draw is fixed.
+    std::srand(1);
     mPuck->shootForward();
     float level = mPuck->getHitLevel();
     holdAt({mouthMiddleX(), level - 1});
