@@ -8,8 +8,8 @@ class Sprite;
 
 /// One large entry of the main menu's column: a wide picture with the entry's icon at its left
 /// end and its title in the middle. A press clicks, jumps to 115 % of the scale it has and
-/// springs back in 0.2 s, and then opens the entry's screen (a screen that cannot be built yet
-/// leaves the menu where it is). A second press during the spring starts it again, so the
+/// springs back in 0.2 s, and then opens the entry's screen (one that cannot be built leaves the
+/// menu where it is). A second press during the spring starts it again, so the
 /// screen changes once, 0.2 s after the last press. The node is as big as its picture and
 /// centred on its position.
 class MenuItem : public ButtonBase {

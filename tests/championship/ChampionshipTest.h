@@ -15,7 +15,6 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Scene.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LogLines.h"
 
 #include <string>
 
@@ -59,17 +58,10 @@ protected:
 
     static int runningTag() { return stage::Director::getInstance()->getRunningScene()->getTag(); }
 
-    /// The screen went on to the scene `sceneId`; or, while that screen is not built yet (its
-    /// `scene` answers null), it asked for it with `call` and stayed.
-    void expectWentTo(int sceneId, const std::string& call, int stayedOn)
+    /// The screen went on to the scene `sceneId`.
+    static void expectWentTo(int sceneId)
     {
-        if (runningTag() == sceneId) {
-            return;
-        }
-        EXPECT_EQ(runningTag(), stayedOn);
-        EXPECT_NE(mLog.text().find(call + " gave no scene"), std::string::npos)
-            << "neither scene " << sceneId << " nor a call of " << call << ":\n"
-            << mLog.text();
+        EXPECT_EQ(runningTag(), sceneId);
     }
 
     // A championship of `team` as the screens and the engine play it.
@@ -121,6 +113,4 @@ protected:
             nextRound();
         }
     }
-
-    stage::test::LogLines mLog;
 };

@@ -125,7 +125,7 @@ TEST_F(MenuChampionshipTest, BackLeavesForTheMainMenuAndStaysWholeWhileThereIsNo
     ASSERT_TRUE(Director::getInstance()->getKeypadDispatcher()->dispatchBackKey());
     EXPECT_NE(audioJournal().find("tp.mp3"), std::string::npos);
     runSeconds(0.3f);
-    expectWentTo(kSceneIdMainMenu, "MenuHead::scene()", kSceneIdChampionship);
+    expectWentTo(kSceneIdMainMenu);
     if (runningTag() == kSceneIdChampionship) {
         // The title comes back and the buttons work again.
         runSeconds(0.3f);

@@ -252,7 +252,7 @@ TEST_F(PreMatchGridTest, BeforeAMatchContinueLeadsToTheBeforeMatchScreenOnceTheB
     EXPECT_EQ(runningTag(), kSceneIdPreMatchGrid);
     EXPECT_FLOAT_EQ(nodeAt(at(PreMatchGrid::kTagConnector))->getScale(), 0);
     runSeconds(0.5f);
-    expectWentTo(kSceneIdBeforeMatch, "BeforeMatch::scene(true)", kSceneIdPreMatchGrid);
+    expectWentTo(kSceneIdBeforeMatch);
     if (runningTag() == kSceneIdPreMatchGrid) {
         EXPECT_LE(nodeAt(at(PreMatchGrid::kTagQuarterPlate))->getBoundingBox().getMaxX(), 0);
         // Only its scene id is written; the bracket and the match stay as they were.
@@ -270,7 +270,7 @@ TEST_F(PreMatchGridTest, AfterAMedalGameTheBackKeyLeadsToTheAfterMatchScreenAsCo
     ASSERT_TRUE(Director::getInstance()->getKeypadDispatcher()->dispatchBackKey());
     EXPECT_NE(audioJournal().find("tp.mp3"), std::string::npos);
     runSeconds(1.2f);
-    expectWentTo(kSceneIdAfterMatch, "AfterMatch::scene()", kSceneIdPreMatchGrid);
+    expectWentTo(kSceneIdAfterMatch);
 }
 
 TEST_F(PreMatchGridTest, TheMainMenusContinueOpensTheBracketInTheModeOfTheSavedMoment)

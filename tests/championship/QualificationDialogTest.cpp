@@ -163,11 +163,8 @@ TEST_F(QualificationDialogTest, AfterALossTheTeamIsOutWithoutPointsOrHornAndLeav
     EXPECT_EQ(audioJournal().find("horn.mp3"), std::string::npos);
     const Preferences before = prefs();
     pressContinue();
-    // The main menu, or the team choice while there is no main menu; nothing is drawn.
-    if (runningTag() != kSceneIdMainMenu) {
-        EXPECT_EQ(runningTag(), kSceneIdChampionship);
-        EXPECT_NE(mLog.text().find("MenuHead::scene() gave no scene"), std::string::npos);
-    }
+    // The main menu; nothing is drawn.
+    expectWentTo(kSceneIdMainMenu);
     EXPECT_EQ(prefs().champRound, kChampRoundQualification);
     EXPECT_TRUE(std::equal(std::begin(before.quarterTeam), std::end(before.quarterTeam), prefs().quarterTeam));
 }
@@ -209,7 +206,7 @@ TEST_F(QualificationDialogTest, ContinueBeforeTheMatchOpensTheBeforeMatchScreen)
     open(false);
     const Preferences drawn = prefs();
     pressContinue();
-    expectWentTo(kSceneIdBeforeMatch, "BeforeMatch::scene(true)", kSceneIdQualification);
+    expectWentTo(kSceneIdBeforeMatch);
     EXPECT_TRUE(std::equal(std::begin(drawn.roundRobinTeam), std::end(drawn.roundRobinTeam), prefs().roundRobinTeam));
     EXPECT_EQ(prefs().team2, drawn.team2);
     EXPECT_EQ(prefs().champRound, kChampRoundQualification);
