@@ -4,6 +4,7 @@
 #include "app/desktop/runner/CreateApplication.h"
 #include "app/desktop/runner/InputFile.h"
 #include "app/desktop/runner/InputScript.h"
+#include "app/desktop/runner/QuitSignals.h"
 #include "app/desktop/rigs/MatchSession.h"
 #include "app/desktop/text/Printable.h"
 #include "app/desktop/runner/SavedState.h"
@@ -194,6 +195,9 @@ int run(const RunnerOptions& options)
         applySavedState(state, *stage::UserDefault::getInstance());
     }
 
+    // Before any SDL subsystem starts: SDL would put in handlers of its own that only a window
+    // reads, so a headless run would not hear the signals.
+    installQuitSignals();
     stage::DirectorInput receiver;
     std::unique_ptr<stage::SoftwareRasterizer> headless;
     Window window;
@@ -253,7 +257,11 @@ int run(const RunnerOptions& options)
         if (championships) {
             championships->beforeFrame(receiver);
         }
-        // The window closed, or a back key no screen took: the game leaves as a phone leaves it.
+        if (quitSignalReceived()) {
+            receiver.quit();
+        }
+        // The window closed, a back key no screen took, or a quit signal: the game leaves as a
+        // phone leaves it.
         if (receiver.isQuitRequested()) {
             receiver.enterBackground();
             break;
