@@ -20,7 +20,8 @@ public:
     static Preferences* sharedPreferences();
 
     /// Replaces every persisted field by the stored value, or by its default when the key is
-    /// missing. Does nothing when the store is unavailable.
+    /// missing. A value outside what the game can produce is mended to the nearest one it can
+    /// (the file as it was is kept aside). Does nothing when the store is unavailable.
     static void read();
     /// Copies every persisted field into the store and flushes it in one transaction, so the
     /// file holds either the whole earlier or the whole new state. Does nothing when the store

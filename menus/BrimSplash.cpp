@@ -1,5 +1,6 @@
 #include "menus/BrimSplash.h"
 
+#include "core/CountLimits.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "menus/MainMenuSwitch.h"
@@ -118,6 +119,6 @@ void BrimSplash::goToMainMenu()
     if (mLeaving) {
         return;
     }
-    Preferences::sharedPreferences()->mainmenu += 1;
+    addToCount(Preferences::sharedPreferences()->mainmenu, 1);
     mLeaving = switchToMainMenu(kTag);
 }
