@@ -1,14 +1,18 @@
 // Whole championships played by the autoplayer through every screen, as a soak of the game.
 
+#include "app/desktop/catalogue/SceneCatalogue.h"
 #include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,3 +75,43 @@ TEST(ChampionshipSessionTest, TheGameIsPlayedFromTheSplashAndItsProgressKept)
 }
 
 } // namespace
+
+// Started on any screen of the catalogue, in its own saved state, the autoplayer gets to an end by
+// itself (a championship played out, or the screen's own way out) and the referee finds nothing.
+class CatalogueAutoplayTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CatalogueAutoplayTest, EndsByItselfWithTheRecordSound)
+{
+    stage::test::TempDir data;
+    std::string output;
+    EXPECT_EQ(desktop::test::runProgram(data.path(), "--scene " + GetParam() + " --autoplay --frames 400000", output), 0)
+        << output;
+    EXPECT_NE(output.find("championships played:"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CatalogueAutoplayTest, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const desktop::SceneEntry& entry : desktop::sceneCatalogue()) {
+                                 names.push_back(entry.name);
+                             }
+                             return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(ChampionshipSessionTest, ADamagedChampionshipInProgressIsEndedNotContinuedForEver)
+{
+    stage::test::TempDir data;
+    std::ofstream(data.path() + "damaged.txt") << "champOver = false\nchampRound = 2\nteam1 = 40\nsceneID = 1024\n";
+    std::string output;
+    EXPECT_EQ(desktop::test::runProgram(data.path(), "--scene main --state '" + data.path() +
+                                                         "damaged.txt' --autoplay --frames 400000",
+                                        output),
+              0)
+        << output;
+    EXPECT_EQ(output.find("main menu: continued"), std::string::npos) << output;
+    EXPECT_NE(output.find("main menu: tournament"), std::string::npos) << output;
+}
