@@ -12,6 +12,7 @@
 #include "app/desktop/runner/ScratchStore.h"
 #include "core/text/UiLanguage.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/backend/sdl/DisplayErrors.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
 #include "stage/core/Director.h"
@@ -213,6 +214,9 @@ int run(const RunnerOptions& options)
             return kExitFailed;
         }
         backend = window.backend.get();
+        // The window destroyed under the game, or the display gone, ends it as a closed window
+        // does: the state is written first.
+        stage::watchDisplayErrors(window.backend->getWindow(), [&receiver] { receiver.enterBackground(); });
         window.input = std::make_unique<stage::SdlInput>(receiver, backend->getWindowSizeInPixels(),
                                                          window.backend->getPixelsPerWindowUnit());
         // SDL starts with text input on; the game asks for the keyboard when a text field wants it.
@@ -257,11 +261,11 @@ int run(const RunnerOptions& options)
         if (championships) {
             championships->beforeFrame(receiver);
         }
-        if (quitSignalReceived()) {
+        if (quitSignalReceived() || stage::displayLost()) {
             receiver.quit();
         }
-        // The window closed, a back key no screen took, or a quit signal: the game leaves as a
-        // phone leaves it.
+        // The window closed or gone, a back key no screen took, or a quit signal: the game leaves
+        // as a phone leaves it.
         if (receiver.isQuitRequested()) {
             receiver.enterBackground();
             break;

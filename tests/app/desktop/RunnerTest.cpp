@@ -7,6 +7,7 @@
 
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
+#include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -315,48 +316,15 @@ TEST_F(RunnerTest, ClosingTheWindowWritesTheStateThroughTheBackground)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Waits up to `seconds` for `pid` to end; its exit code, or -1 when it did not exit by itself.
-int waitForExit(pid_t pid, int seconds)
-{
-    for (int tries = 0; tries < seconds * 20; ++tries) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
-}
-
 class QuitSignalTest : public RunnerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(QuitSignalTest, EndsAHeadlessRunWithTheStateWritten)
 {
-    const std::string errors = mData.path() + "stderr.txt";
-    const pid_t pid = fork();
+    const pid_t pid = test::startProgram(mData.path(), {"--headless", "--realtime", "--frames", "1000000"});
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("BRIMFROST_DATA_DIR", mData.path().c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        freopen(errors.c_str(), "w", stderr);
-        freopen("/dev/null", "w", stdout);
-        execl(BRIMFROST_RUNNER_PATH, BRIMFROST_RUNNER_PATH, "--headless", "--realtime", "--frames", "1000000",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // The game is up once it has said something (its start-up lines come after the handlers).
-    auto saidSomething = [&] {
-        std::error_code notYet;
-        const auto size = std::filesystem::file_size(errors, notYet);
-        return !notYet && size > 0;
-    };
-    for (int tries = 0; tries < 400 && !saidSomething(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    ASSERT_TRUE(test::waitUntilItSpeaks(mData.path(), 20));
     ASSERT_EQ(kill(pid, GetParam()), 0);
-    EXPECT_EQ(waitForExit(pid, 20), kExitOk) << "the run did not end by itself after the signal";
+    EXPECT_EQ(test::waitForExit(pid, 20), kExitOk) << "the run did not end by itself after the signal";
     stage::UserDefault::destroyInstance();
     EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("coins", -1), 30) << "the state was not written";
 }
