@@ -8,8 +8,9 @@ namespace desktop {
 
 namespace {
 
-// The largest window side we accept; beyond it no backend can make a frame.
-constexpr int kMaxSide = 16384;
+// The largest window side we accept: a headless frame of 8192 x 8192 and its screenshot take
+// about 0.8 GiB at their peak (16384 took 3.3 GiB), more than a player's machine should give.
+constexpr int kMaxSide = 8192;
 
 bool parseSize(const std::string& text, int& width, int& height)
 {
@@ -36,7 +37,7 @@ bool parseScreenshot(const std::string& text, Screenshot& out)
 std::string usageText()
 {
     return "usage: brimfrost [options]\n"
-           "  --size WxH              window size in pixels (default 1200x800)\n"
+           "  --size WxH              window size in pixels (default 1200x800, each side at most 8192)\n"
            "  --fullscreen            fill the screen\n"
            "  --headless              run without a window, exactly 1/60 s per frame\n"
            "  --frames N              stop after N frames (headless default: 1)\n"
