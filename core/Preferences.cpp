@@ -270,6 +270,28 @@ void Preferences::refresh()
     sInstance.gdpr = store->getIntegerForKey("gdpr", 0);
 }
 
+const std::vector<Preferences::StoredField>& Preferences::storedFields()
+{
+    static const std::vector<StoredField> fields = [] {
+        std::vector<StoredField> list;
+        Preferences record;
+        const Preferences initial;
+        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto&, Bounds bounds) {
+            StoredType stored = StoredType::kInteger;
+            if (type == StoreType::kBoolean) {
+                stored = StoredType::kBoolean;
+            } else if (type == StoreType::kFloat) {
+                stored = StoredType::kFloat;
+            } else if (type == StoreType::kString || type == StoreType::kTimeText) {
+                stored = StoredType::kText;
+            }
+            list.push_back({key, stored, bounds.lowest, bounds.highest});
+        });
+        return list;
+    }();
+    return fields;
+}
+
 void Preferences::resetToInitialValues()
 {
     *this = Preferences();

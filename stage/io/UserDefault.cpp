@@ -260,6 +260,13 @@ void UserDefault::reload()
     }
 }
 
+void UserDefault::discardChanges()
+{
+    mPending.clear();
+    mValues.clear();
+    reload();
+}
+
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) const
 {
     auto it = mValues.find(key);

@@ -40,6 +40,8 @@ public:
     /// Reads the file again (another writer, such as the host, may have changed it); changes not
     /// yet flushed keep their values.
     void reload();
+    /// Drops the changes not yet flushed and reads the file again.
+    void discardChanges();
     /// False when no database could be opened (values then live in memory only).
     bool isAvailable() const { return mDatabase != nullptr; }
     /// The database file's path.

@@ -7,6 +7,7 @@
 #include "app/desktop/runner/QuitSignals.h"
 #include "app/desktop/rigs/MatchSession.h"
 #include "app/desktop/text/Printable.h"
+#include "app/desktop/runner/SaveTransfer.h"
 #include "app/desktop/runner/SavedState.h"
 #include "app/desktop/catalogue/SceneCatalogue.h"
 #include "app/desktop/runner/ScratchStore.h"
@@ -23,6 +24,8 @@
 #include "stage/render/TextureCache.h"
 
 #include <SDL.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,13 +48,6 @@ constexpr double kLongestFrame = 0.25;
 // The largest script and saved state read; far beyond any written by hand or by a tool.
 constexpr std::size_t kScriptLimit = 4 << 20;
 constexpr std::size_t kStateLimit = 1 << 20;
-
-// One line for the user on stderr. Names and file contents in it are shown escaped, so that no
-// byte of a script reaches the terminal as a control sequence.
-void complain(const std::string& message)
-{
-    std::cerr << "brimfrost: " << printable(message) << "\n";
-}
 
 // Reads the file `path` names and hands its text to `parse`; false after saying what is wrong.
 bool loadFile(const char* what, const std::string& path, std::size_t limit,
@@ -309,6 +305,11 @@ int run(const RunnerOptions& options)
     return exitCode;
 }
 
+void complain(const std::string& message)
+{
+    std::cerr << "brimfrost: " << printable(message) << "\n";
+}
+
 int runCommandLine(const std::vector<std::string>& arguments)
 {
     RunnerOptions options;
@@ -327,6 +328,12 @@ int runCommandLine(const std::vector<std::string>& arguments)
     if (options.help) {
         std::cout << usageText();
         return kExitOk;
+    }
+    if (!options.exportSavePath.empty()) {
+        return exportSave(options.exportSavePath);
+    }
+    if (!options.importSavePath.empty()) {
+        return importSave(options.importSavePath, !options.replaceWithoutAsking, std::cin, isatty(STDIN_FILENO));
     }
     return run(options);
 }

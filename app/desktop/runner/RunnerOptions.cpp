@@ -57,6 +57,9 @@ std::string usageText()
            "                          splash, or --scene) through whole championships, checking\n"
            "                          the record after every frame; headless, until they are played\n"
            "  --championships N       championships it plays so (default 1)\n"
+           "  --export-save FILE      write the saved progress to FILE and stop\n"
+           "  --import-save FILE      replace the saved progress by FILE's (asks first when there\n"
+           "                          is progress to replace; --yes does not ask) and stop\n"
            "  --help                  this text\n";
 }
 
@@ -127,6 +130,16 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
                 error = "--lang takes en, ru or fi, not '" + options.language + "'";
                 return false;
             }
+        } else if (option == "--export-save") {
+            if (!value(options.exportSavePath)) {
+                return false;
+            }
+        } else if (option == "--import-save") {
+            if (!value(options.importSavePath)) {
+                return false;
+            }
+        } else if (option == "--yes") {
+            options.replaceWithoutAsking = true;
         } else if (option == "--screenshot") {
             Screenshot shot;
             if (!value(text)) {
@@ -162,6 +175,18 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
     }
     if (!match.autoplay && !match.skills.empty()) {
         error = "--skill goes with --autoplay";
+        return false;
+    }
+    if (!options.exportSavePath.empty() && !options.importSavePath.empty()) {
+        error = "--export-save and --import-save go one at a time";
+        return false;
+    }
+    if (options.replaceWithoutAsking && options.importSavePath.empty()) {
+        error = "--yes goes with --import-save";
+        return false;
+    }
+    if ((!options.exportSavePath.empty() || !options.importSavePath.empty()) && options.viewsAGivenState()) {
+        error = "--export-save and --import-save work on the saved progress, without --scene, --state, --lang or --match";
         return false;
     }
     if (championshipsGiven && !options.playsChampionships()) {
