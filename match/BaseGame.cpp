@@ -2,6 +2,7 @@
 
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
@@ -40,10 +41,6 @@ namespace {
 
 const char* const kTag = "BaseGame";
 const char* const kLightAtlas = "scoreLight.plist";
-// The clock in clock seconds: a regular period, an overtime, and where the sides change.
-constexpr float kPeriodClock = 1200;
-constexpr float kOvertimeClock = 600;
-constexpr int kHalfTime = 600;
 // Resumed below this clock, a regular period goes on in defence.
 constexpr int kResumeInDefenceBelow = 660;
 constexpr float kAssistDelay = 1.0f;
@@ -330,11 +327,7 @@ void BaseGame::setupMatchData()
     } else {
         ForwardModeOn();
     }
-    if (mOvertime) {
-        mPeriodSeconds = 15;
-    } else {
-        mPeriodSeconds = prefs.duration == 1 ? 60 : prefs.duration == 2 ? 90 : 30;
-    }
+    mPeriodSeconds = mOvertime ? kOvertimeSeconds : periodSecondsFor(prefs.duration);
     mScoreBoard->setMatchPeriod(prefs.periodNum);
     const int c = int(prefs.periodTimer);
     mScoreBoard->setMatchTime(c / 60, c % 60);
