@@ -12,7 +12,7 @@
 // - every delegate slot empty: the store's, the leaderboard's, the video observer and the video
 //   manager (released);
 // - the clock fixed at kStartTime (setTime, advanceTime) and the random seed fixed (seedRandom),
-//   so that draws, tables and screens come out the same at every run.
+//   so that draws, tables, matches and screens come out the same at every run.
 //
 // A screen test derives from it (or says `using MainMenuTest = GameTest;`), builds its scene,
 // runs it and looks at it:
@@ -32,7 +32,7 @@
 // Tests that talk to the Java host stand-ins start the VM themselves (tests/support/TestJvm.h).
 
 #include "core/GameEngine.h"
-#include "core/PlayOffGrid.h"
+#include "core/RandomSeed.h"
 #include "core/Preferences.h"
 #include "core/Timestamp.h"
 #include "economy/Everyplay.h"
@@ -116,13 +116,13 @@ protected:
     static void setTime(int64_t time) { sNow = time; }
     static void advanceTime(int64_t seconds) { sNow += seconds; }
 
-    /// Seeds rand() and every later re-seeding draw (the tournament's), which then all start
-    /// from `seed`.
+    /// Seeds rand() and every later re-seeding (the tournament's draws, each period's puck),
+    /// which then all start from `seed`.
     static void seedRandom(unsigned seed)
     {
         sSeed = seed;
         std::srand(seed);
-        PlayOffGrid::setSeedClock(&seedClock);
+        RandomSeed::setClock(&seedClock);
     }
 
     /// The node reached from the running scene through children of these tags ("12/3/1"), or
@@ -213,7 +213,7 @@ private:
         Preferences::sharedPreferences()->resetToInitialValues();
         if (writable.empty()) {
             Timestamp::setClock(nullptr);
-            PlayOffGrid::setSeedClock(nullptr);
+            RandomSeed::setClock(nullptr);
             return;
         }
         setTime(kStartTime);
