@@ -72,10 +72,7 @@ protected:
         EngineTest::SetUp();
         mResources = stage::FileUtils::getInstance()->getResourceDirectory();
         stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_ASSET_DIR);
-        resetGame(mFolder.path());
-        setWindowSize(720, 480);
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        startFresh();
     }
 
     void TearDown() override
@@ -89,8 +86,18 @@ protected:
     static Preferences& prefs() { return *Preferences::sharedPreferences(); }
     static GameEngine& engine() { return *GameEngine::getInstance(); }
 
+    /// Everything as at the start of the test again, on a new scratch folder: for a test that
+    /// plays the same thing twice from the same start.
+    void restartGame()
+    {
+        auto previous = std::make_unique<stage::test::TempDir>();
+        std::swap(mFolder, previous);
+        // The previous folder goes once the store in it is closed.
+        startFresh();
+    }
+
     /// The scratch folder that is the writable directory (ends with a separator).
-    const std::string& folder() const { return mFolder.path(); }
+    const std::string& folder() const { return mFolder->path(); }
     /// Closes the store so that the next access opens its file again, as a new process would.
     static void reopenStore() { stage::UserDefault::destroyInstance(); }
 
@@ -187,6 +194,14 @@ private:
         return static_cast<std::time_t>(sSeed);
     }
 
+    void startFresh()
+    {
+        resetGame(mFolder->path());
+        setWindowSize(720, 480);
+        stage::AudioEngine::getInstance()->setJournalEnabled(true);
+        stage::AudioEngine::getInstance()->clearJournal();
+    }
+
     static void dropCaches()
     {
         stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
@@ -225,7 +240,7 @@ private:
     static inline int64_t sNow = kStartTime;
     static inline unsigned sSeed = kSeed;
 
-    stage::test::TempDir mFolder;
+    std::unique_ptr<stage::test::TempDir> mFolder = std::make_unique<stage::test::TempDir>();
     std::string mResources;
     std::unique_ptr<stage::SoftwareRasterizer> mBackend;
 };
