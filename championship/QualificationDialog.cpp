@@ -236,21 +236,23 @@ void QualificationDialog::createRewards()
     mScoreBubble->setColor(kInkColour);
     mScoreBubble->setCallback(this, callfunc_selector(QualificationDialog::onScoreAnimationComplete));
     mScoreBubble->setVisible(false);
-    mPointsLabel = createText(Localizer::instance()->get("LOC_POINTS"), 40, kInkColour);
+    mPointsLabel = createText(Localizer::instance()->getCounted("LOC_POINTS", points), 40, kInkColour);
     mPointsLabel->setScale(mScale * 0.6f);
     mPointsLabel->setVisible(false);
 
+    // A word space keeps the count and its word apart.
+    const float gap = wordSpace(mPointsLabel);
     const float labelWidth = mPointsLabel->getContentSize().width * mPointsLabel->getScale();
-    const float room = rowLeft(mLastRowB) - rowRight(mLastRowA) - labelWidth - 4 * mScaleX;
+    const float room = rowLeft(mLastRowB) - rowRight(mLastRowA) - labelWidth - gap - 2 * mScaleX;
     const float bubbleWidth = mScoreBubble->getContentSize().width * mScoreBubble->getScale();
     if (bubbleWidth > room && mScoreBubble->getContentSize().width > 0) {
         mScoreBubble->setScale(room / mScoreBubble->getContentSize().width);
     }
     const Size bubble = mScoreBubble->getContentSize() * mScoreBubble->getScale();
     const float y = 64 * mScaleY + bubble.height * 0.5f;
-    const float x = 360 * mScaleX + bubble.width * 0.5f - labelWidth * 0.5f - 1 * mScaleX;
+    const float x = 360 * mScaleX + bubble.width * 0.5f - labelWidth * 0.5f - gap * 0.5f;
     mScoreBubble->setPosition(Vec2(x, y));
-    mPointsLabel->setPosition(Vec2(x + labelWidth * 0.5f + 2 * mScaleX, y));
+    mPointsLabel->setPosition(Vec2(x + labelWidth * 0.5f + gap, y));
     addChild(mScoreBubble, kZPanel, kTagScoreBubble);
     addChild(mPointsLabel, kZPanel, kTagPointsLabel);
 }

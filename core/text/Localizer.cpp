@@ -1,6 +1,7 @@
 #include "core/text/Localizer.h"
 
 #include "core/Preferences.h"
+#include "core/text/PluralRules.h"
 #include "core/text/UiLanguage.h"
 #include "stage/base/Log.h"
 #include "stage/io/PropertyList.h"
@@ -27,6 +28,7 @@ void Localizer::setup()
 {
     mDictionary.reset();
     mMissingKeys.clear();
+    mLanguage = Preferences::sharedPreferences()->lang;
     const std::string file = std::string(getLanguageSettings()) + ".plist";
     stage::ValueMap texts = stage::PropertyList::readDictionary(file);
     if (texts.empty()) {
@@ -51,6 +53,21 @@ const char* Localizer::get(const char* key)
         }
     }
     return mMissingKeys.insert(key).first->c_str();
+}
+
+const char* Localizer::getCounted(const char* key, long long count)
+{
+    if (!key) {
+        return "";
+    }
+    if (mDictionary) {
+        const PluralForm form = pluralForm(mLanguage, count);
+        auto found = mDictionary->find(std::string(key) + "." + pluralSuffix(form));
+        if (found != mDictionary->end()) {
+            return found->second.c_str();
+        }
+    }
+    return get(key);
 }
 
 const char* Localizer::getLanguageSettings()

@@ -22,6 +22,10 @@ public:
     /// The text of `key` in the loaded language, or the key itself. The text stays valid until
     /// the next setup() (or release()); use or copy it at once. A null key gives "".
     const char* get(const char* key);
+    /// The text of `key` in the grammatical form `count` takes in the loaded language: the key
+    /// with the form's suffix ("LOC_POINTS.one", ".few", ".many"; core/text/PluralRules.h), or
+    /// the plain key, which holds the form of every count the file gives no form of its own.
+    const char* getCounted(const char* key, long long count);
     /// The two-letter code of the saved language: "ru", "fi", else "en".
     static const char* getLanguageSettings();
 
@@ -34,6 +38,8 @@ private:
     std::unique_ptr<std::map<std::string, std::string>> mDictionary;
     /// Texts handed out for keys the dictionary lacks, so that they outlive the caller's key.
     std::set<std::string> mMissingKeys;
+    /// The saved "lang" value whose file is loaded: the counts take its grammar.
+    int mLanguage = 0;
 
     static Localizer* mInstance;
 };
