@@ -70,8 +70,13 @@ bool QualificationDialog::init(bool afterMatch)
     const std::string message = createBubblText();
     mSpeechBubble = SpeechBubble::create(message.c_str());
     if (mSpeechBubble) {
-        // In lines, so that a long message stays as large as the bubble allows.
-        mSpeechBubble->setInfoText(wrapForBubble(message, mSpeechBubble->getContentSize()).c_str());
+        // In lines, so that the message is as large as the bubble allows, and never larger than
+        // the English message is drawn: one size in every language where it fits.
+        const Size bubble = mSpeechBubble->getContentSize();
+        const BubbleText own = wrapForBubble(message, bubble);
+        const BubbleText english = wrapForBubble(Localizer::instance()->getReference(bubbleKey()), bubble);
+        mSpeechBubble->setInfoText(own.text.c_str());
+        mSpeechBubble->setMaxTextScale(std::min(own.scale, english.scale));
         mSpeechBubble->setFlipX(true);
         mSpeechBubble->setVisible(false);
         const float gap = (rowLeft(mLastRowB) - 2 * mScaleX) - (rowRight(mLastRowA) + 2 * mScaleX);
@@ -201,12 +206,14 @@ void QualificationDialog::createMatchTeams()
     addChild(panel, kZPanel, kTagMatchPanel);
 }
 
+const char* QualificationDialog::bubbleKey() const
+{
+    return !mAfterMatch ? "LOC_ONLY_8_BEST_TEAMS" : mQualified ? "LOC_TEAM_CONTINUE_PLAYOFF" : "LOC_TEAM_HAS_LOST";
+}
+
 const char* QualificationDialog::createBubblText() const
 {
-    const char* key = !mAfterMatch ? "LOC_ONLY_8_BEST_TEAMS"
-                      : mQualified ? "LOC_TEAM_CONTINUE_PLAYOFF"
-                                   : "LOC_TEAM_HAS_LOST";
-    return Localizer::instance()->get(key);
+    return Localizer::instance()->get(bubbleKey());
 }
 
 float QualificationDialog::rowLeft(const Sprite* row) const
