@@ -17,6 +17,7 @@
 #include "stage/scene/ScrollView.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
+#include "ui/CountText.h"
 #include "ui/DimmNode.h"
 #include "ui/OnOffButton.h"
 #include "ui/WidgetNodes.h"
@@ -396,6 +397,28 @@ void Leaderboard::createUserInfo()
     }
 }
 
+std::string Leaderboard::remainingTimeText(int64_t minutes)
+{
+    Localizer* texts = Localizer::instance();
+    const int64_t days = minutes / 1440;
+    const int64_t hours = minutes / 60 - days * 24;
+    // Each unit in the language's own abbreviation; the larger units only once they count.
+    std::string text = texts->get("LOC_LEADER_INFO");
+    const struct {
+        const char* key;
+        int64_t value;
+        bool shown;
+    } parts[] = {{"LOC_LEADER_DAYS", days, days > 0},
+                 {"LOC_LEADER_HOURS", hours, days > 0 || hours > 0},
+                 {"LOC_LEADER_MINUTES", minutes % 60, true}};
+    for (const auto& part : parts) {
+        if (part.shown) {
+            text += " " + formatCount(texts->getCounted(part.key, part.value), static_cast<int>(part.value), 64);
+        }
+    }
+    return text;
+}
+
 void Leaderboard::createLeadrboardInfo()
 {
     if (mPeriodText) {
@@ -407,13 +430,10 @@ void Leaderboard::createLeadrboardInfo()
     if (left < 1) {
         return;
     }
-    const int64_t minutes = left / 60;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s %" PRId64 "d %" PRId64 "h %" PRId64 "m", Localizer::instance()->get("LOC_LEADER_INFO"),
-                  minutes / 1440, minutes / 60 - (minutes / 1440) * 24, minutes % 60);
+    const std::string text = remainingTimeText(left / 60);
     const float from = mCloseButton->getPositionX() + shown(mCloseButton).width * 0.5f;
     const float to = mLayout.goldX - mLayout.cupWidth * 0.5f;
-    mPeriodText = addLabel(text, (to - from) * 0.9f, kWhite);
+    mPeriodText = addLabel(text.c_str(), (to - from) * 0.9f, kWhite);
     mPeriodText->setPosition(Vec2((from + to) * 0.5f, mTopCentreY));
 }
 

@@ -55,6 +55,9 @@ public:
     void createUserInfo();
     /// The time left in the daily period, once; nothing when the period is over.
     void createLeadrboardInfo();
+    /// "Ends in 1d 1h 1m" for the minutes left, in the units of the loaded language; days and
+    /// hours only once they count ("Ends in 16h 17m", "Ends in 5m").
+    static std::string remainingTimeText(int64_t minutes);
     /// Stops the indicator and shows the text of `kind` in the middle, replacing an earlier one.
     void createStatusText(LeaderboardNetworkError kind);
     void createScoresScrollView();

@@ -4,6 +4,7 @@
 
 #include "online/screens/Leaderboard.h"
 
+#include "core/text/UiLanguage.h"
 #include "online/DataFiles.h"
 #include "online/screens/MedalsItem.h"
 #include "online/screens/ScoresItem.h"
@@ -223,7 +224,7 @@ TEST_F(LeaderboardTest, NoRowsShowTheDataErrorWithThePlayersRowsAndThePeriod)
         EXPECT_FALSE(board->getUserMedalsRow()->isVisible());
         // A failed download keeps what the engine held: the answer read the first time round.
         EXPECT_EQ(board->getUserScoresRow()->getNumbers()[0]->getString(), "40");
-        EXPECT_EQ(textOf(board->getPeriodText()), "Ends in 0d 23h 0m");
+        EXPECT_EQ(textOf(board->getPeriodText()), "Ends in 23h 0m");
     }
 }
 
@@ -271,7 +272,9 @@ TEST_F(LeaderboardTest, ThePeriodTextTellsTheDaysHoursAndMinutesLeft)
         const char* text; // "" for no text
     };
     const Case cases[] = {
-        {86400 + 3600 + 60 + 1, "Ends in 1d 1h 1m"}, {59, "Ends in 0d 0h 0m"}, {0, ""}, {-100, ""}};
+        {86400 + 3600 + 60 + 1, "Ends in 1d 1h 1m"}, {86400 + 120, "Ends in 1d 0h 2m"},
+        {16 * 3600 + 17 * 60, "Ends in 16h 17m"},     {59, "Ends in 0m"},
+        {0, ""},                                    {-100, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         startScreen(720, 480);
@@ -281,6 +284,18 @@ TEST_F(LeaderboardTest, ThePeriodTextTellsTheDaysHoursAndMinutesLeft)
         Leaderboard* board = open();
         EXPECT_EQ(textOf(board->getPeriodText()), c.text);
     }
+}
+
+TEST_F(LeaderboardTest, ThePeriodTextTakesTheUnitsOfItsLanguage)
+{
+    const int64_t minutes = 2 * 1440 + 3 * 60 + 4;
+    useLanguage(kUiLanguageRussian);
+    const std::string russian = Leaderboard::remainingTimeText(minutes);
+    EXPECT_NE(russian.find("2 \xD0\xB4 3 \xD1\x87 4 \xD0\xBC\xD0\xB8\xD0\xBD"), std::string::npos) << russian;
+    useLanguage(kUiLanguageFinnish);
+    const std::string finnish = Leaderboard::remainingTimeText(minutes);
+    EXPECT_NE(finnish.find("2 pv 3 t 4 min"), std::string::npos) << finnish;
+    EXPECT_EQ(Leaderboard::remainingTimeText(17).find(" pv"), std::string::npos);
 }
 
 TEST_F(LeaderboardTest, TheTabsSwitchTheListsTheHeadingsAndThePlayersRows)
