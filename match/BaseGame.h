@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ForegroundListener.h"
 #include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
@@ -77,7 +78,7 @@ enum MatchTag : int {
 /// duels: a pass or set-up of the puck, at most one shot, and the world's judgement of it. The
 /// scene counts the statistics, pays a coin per goal of the user, spends the professional
 /// equipment and hands over to the after-period screen when the period is over.
-class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate {
+class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate, public ForegroundListener {
 public:
     /// The scene (tag kSceneIdMatch) for the period the saved record stands at; null while it cannot be built.
     static stage::Scene* scene();
@@ -130,8 +131,9 @@ public:
     void resumeGame();
     void onQuitPressed();
     void goToMainMenu();
-    /// The application came back from the background while this scene runs.
-    void willEnterForeground();
+    /// The application came back from the background while this scene runs: the pause menu
+    /// opens, so that play does not run on under a player who is not looking yet.
+    void willEnterForeground() override;
     void onControlsPressed();
 
     // Controls.
