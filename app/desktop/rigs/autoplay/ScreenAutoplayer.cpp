@@ -12,6 +12,7 @@
 #include "menus/BrimSplash.h"
 #include "menus/MenuHead.h"
 #include "menus/MenuOptions.h"
+#include "menus/QuitDialog.h"
 #include "menus/SettingsItem.h"
 #include "online/screens/Leaderboard.h"
 #include "menus/MenuItem.h"
@@ -191,6 +192,10 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         // Asked to rate the game, the player answers "not now" (or "never") and goes on.
         if (auto* rate = dynamic_cast<RateDialog*>(child)) {
             return (mRandom() % 4 == 0) ? static_cast<stage::Node*>(rate->getNeverButton()) : rate->getNotNowButton();
+        }
+        // Asked whether to quit, the player stays to play.
+        if (auto* quit = dynamic_cast<QuitDialog*>(child)) {
+            return quit->getStayButton();
         }
     }
     // Once a run, back from a championship, the player looks at the leaderboard and the options.
