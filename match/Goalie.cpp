@@ -1,5 +1,6 @@
 #include "match/Goalie.h"
 
+#include "core/Teams.h"
 #include "match/PhysicsCalls.h"
 #include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
@@ -140,7 +141,7 @@ void Goalie::setTeam(int team)
     mParts[kPartLeftArmOuter]->setColor(kGoalieArmTints[team]);
     mParts[kPartRightArmOuter]->setColor(kGoalieArmTints[team]);
     std::string code = kTeamCodes[team];
-    showPicture(kPartBody, code + "_body.png");
+    showPicture(kPartBody, getTeamGoalieBodyFile(team));
     showPicture(kPartLeftArm, code + "_handL.png");
     showPicture(kPartRightArm, code + "_handR.png");
 }
