@@ -1,6 +1,6 @@
 #include "championship/MenuChampionship.h"
 
-#include "championship/ChampionshipNodes.h"
+#include "championship/ChampionshipTexts.h"
 #include "championship/QualificationDialog.h"
 #include "championship/TeamHonours.h"
 #include "core/GameEngine.h"
@@ -17,7 +17,9 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <string>
@@ -53,7 +55,7 @@ void popIn(Node* node, float from, float to)
 
 Scene* MenuChampionship::scene()
 {
-    return sceneWith(MenuChampionship::create(), kSceneIdChampionship, false);
+    return screenScene(MenuChampionship::create(), kSceneIdChampionship);
 }
 
 MenuChampionship* MenuChampionship::create()
@@ -87,7 +89,7 @@ bool MenuChampionship::init()
         addChild(panel, kZBase, kTagPanel);
     }
 
-    mRankingLabel = LabelBMFont::create("0", "starfont.fnt");
+    mRankingLabel = LabelBMFont::create("0", kRankingDigitsFont);
     if (mRankingLabel) {
         mRankingLabel->setAnchorPoint(Vec2(0.5f, 0));
         mRankingLabel->setScale(mScale * 1.4f);

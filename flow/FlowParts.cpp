@@ -1,73 +1,20 @@
 #include "flow/FlowParts.h"
 
-#include "core/GameEngine.h"
-#include "core/Teams.h"
-#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
-#include "stage/base/Log.h"
-#include "stage/scene/Layer.h"
-#include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
 #include "ui/HintBox.h"
 #include "ui/Indicator.h"
+#include "ui/LayoutFrame.h"
 #include "ui/Shop.h"
-#include "ui/WidgetNodes.h"
 
 using namespace stage;
 
 namespace {
 
 constexpr float kSpinSeconds = 1;
-constexpr uint8_t kOverlayOpacity = 128;
 
 } // namespace
-
-Scene* sceneHolding(Layer* layer, int sceneId)
-{
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(sceneId);
-    scene->addChild(layer, 0, kTagScreenLayer);
-    return scene;
-}
-
-Scene* recordedScene(Layer* layer, int sceneId)
-{
-    Scene* scene = sceneHolding(layer, sceneId);
-    if (scene) {
-        GameEngine::getInstance()->updateChampSceneId(sceneId);
-    }
-    return scene;
-}
-
-const char* roundNameKey(int round)
-{
-    static const char* const kKeys[] = {"LOC_QUALIFICATION", "LOC_QUARTERFINAL", "LOC_SEMIFINAL", "LOC_FINAL",
-                                        "LOC_BRONZE"};
-    if (round < 1 || round > 5) {
-        return nullptr;
-    }
-    return kKeys[round - 1];
-}
-
-std::string roundName(int round)
-{
-    const char* key = roundNameKey(round);
-    return key ? Localizer::instance()->get(key) : "";
-}
-
-Sprite* createTeamFlag(int team)
-{
-    const char* file = getTeamFlagBigFile(team);
-    if (!file) {
-        logInfo("FlowParts", "createTeamFlag: no flag for team %d", team);
-        return nullptr;
-    }
-    return Sprite::create(file);
-}
 
 Sprite* addPicture(Node* parent, const char* file, int z)
 {
@@ -145,21 +92,6 @@ Shop* addShop(Node* parent, HintBox* hint, SEL_CallFunc onClose, int z, int tag)
         parent->addChild(shop, z, tag);
     }
     return shop;
-}
-
-Sprite* addShopOverlay(Node* parent, int z, int tag)
-{
-    Sprite* overlay = addPicture(parent, "overlayBlack.png", z);
-    if (overlay) {
-        overlay->setTag(tag);
-        const Vec2 f = screenFactors();
-        const Size size = overlay->getContentSize();
-        overlay->setPosition(Vec2(360 * f.x, 240 * f.y));
-        overlay->setScale(720 * f.x / size.width, 480 * f.y / size.height);
-        overlay->setOpacity(kOverlayOpacity);
-        overlay->setVisible(false);
-    }
-    return overlay;
 }
 
 bool isShopOpen(const Shop* shop)

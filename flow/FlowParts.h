@@ -15,26 +15,9 @@ class Indicator;
 class Shop;
 
 namespace stage {
-class Layer;
 class Node;
-class Scene;
 class Sprite;
 }
-
-/// Tag of a screen's layer in its scene.
-constexpr int kTagScreenLayer = 1;
-/// A new scene tagged `sceneId` holding `layer` (tag kTagScreenLayer); null when `layer` is.
-stage::Scene* sceneHolding(stage::Layer* layer, int sceneId);
-/// The same, and `sceneId` recorded as the championship's scene ("continue" comes back to it).
-stage::Scene* recordedScene(stage::Layer* layer, int sceneId);
-
-/// The localisation key of the championship round's name; null for a round outside 1–5.
-const char* roundNameKey(int round);
-/// The round's name in the interface language; empty for a round outside 1–5.
-std::string roundName(int round);
-
-/// The team's 110 × 110 flag; null (with a log line) for an unknown team or a missing picture.
-stage::Sprite* createTeamFlag(int team);
 
 /// A picture of `file` added to `parent` at `z`; null (with the sprite's log line) when it
 /// cannot be read, and nothing is added.
@@ -54,9 +37,6 @@ void stopSpinner(stage::Sprite* spinner);
 HintBox* addHintBox(stage::Node* parent, float marginX, float marginY, int z, int tag);
 /// The closed shop at (360 sx, 200 sy), telling `parent` of its close button, added to `parent`.
 Shop* addShop(stage::Node* parent, HintBox* hint, stage::SEL_CallFunc onClose, int z, int tag);
-/// The dimming overlay behind an open shop: "overlayBlack.png" at half opacity over the whole
-/// window, hidden.
-stage::Sprite* addShopOverlay(stage::Node* parent, int z, int tag);
 /// The shop is open: drawn above scale 0.
 bool isShopOpen(const Shop* shop);
 /// Opens the shop at `page` with the overlay behind it.

@@ -4,6 +4,7 @@
 #include "stage/base/Log.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool RIDUMessage::init()
     }
     addChild(mStrip);
     setContentSize(mStrip->getContentSize());
-    mLabel = stage::Label::create("RIDU message", "Helvetica", 30);
+    mLabel = stage::Label::create("RIDU message", kSystemFont, 30);
     mLabel->setScale(0.75f);
     mLabel->setPosition(mStrip->getContentSize().width / 2, mStrip->getContentSize().height / 2);
     mStrip->addChild(mLabel);

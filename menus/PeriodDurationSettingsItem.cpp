@@ -3,7 +3,7 @@
 #include "core/Preferences.h"
 #include "core/text/Localizer.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 namespace {
 

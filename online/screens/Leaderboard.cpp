@@ -18,8 +18,11 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/DimmNode.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/OnOffButton.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -31,7 +34,6 @@ namespace {
 
 constexpr const char* kTag = "Leaderboard";
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kBrimRed{181, 38, 41};
 constexpr Color3B kNavy{27, 55, 84};
 constexpr Color3B kGold{255, 215, 0};
 constexpr Color3B kSilver{192, 192, 192};
@@ -86,7 +88,7 @@ bool Leaderboard::init()
     }
     updateUiElements();
 
-    mActivityIndicator->setColor(kBrimRed);
+    mActivityIndicator->setColor(palette::kRed);
     mActivityIndicator->setScale(mLayout.k);
     mActivityIndicator->setOpacity(0);
     mActivityIndicator->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
@@ -122,7 +124,7 @@ void Leaderboard::buildHeaders()
                                  mWindow.height - 2 * (8 * mLayout.fy + top.height * e), kWhite)) {
         panel->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
     }
-    if (Sprite* strip = addStrip(top.width * e, 0, kBrimRed)) {
+    if (Sprite* strip = addStrip(top.width * e, 0, palette::kRed)) {
         strip->setAnchorPoint(Vec2(0.5f, 0));
         strip->setPosition(Vec2(mWindow.width * 0.5f, topBottom));
     }
@@ -192,7 +194,7 @@ void Leaderboard::buildTabSelectors()
     Localizer* texts = Localizer::instance();
     float x = 30 * mLayout.fx;
     auto addSelector = [&](const char* key, SEL_CallFunc callback, Label*& label, OnOffButton*& checkbox) {
-        label = Label::create(texts->get(key), "Helvetica", 30);
+        label = Label::create(texts->get(key), kSystemFont, 30);
         label->setScale(mLayout.k);
         label->setAnchorPoint(Vec2(0, 0.5f));
         label->setPosition(Vec2(x, mBottomCentreY));
@@ -284,7 +286,7 @@ void Leaderboard::checkForLeaderboards(float dt)
 
 Label* Leaderboard::addLabel(const char* text, float maxWidth, const Color3B& color)
 {
-    Label* label = Label::create(text, "Helvetica", 30);
+    Label* label = Label::create(text, kSystemFont, 30);
     label->setScale(fitWidth(label->getContentSize().width, maxWidth, mLayout.k));
     label->setColor(color);
     addChild(label);
@@ -299,7 +301,7 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
     }
     const char* key = kind == kLeaderboardNetworkErrorLogin ? "LOC_LOLGIN_ERROR" : "LOC_LEADER_DATA";
     logInfo(kTag, "status: %s", key);
-    mStatusText = addLabel(Localizer::instance()->get(key), (mWindow.width - 12 * mLayout.fx) * 0.9f, kBrimRed);
+    mStatusText = addLabel(Localizer::instance()->get(key), (mWindow.width - 12 * mLayout.fx) * 0.9f, palette::kRed);
     mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
 }
 
@@ -379,7 +381,7 @@ void Leaderboard::createUserInfo()
         mEditNameButton->setPosition(Vec2(mMedalsCheckbox->getPositionX(), mUserBarCentreY));
         mEditNameButton->setCallback(this, callfunc_selector(Leaderboard::onLeaderboardNamePressed));
         const Size button = mEditNameButton->getContentSize();
-        Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), "Helvetica", 40);
+        Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), kSystemFont, 40);
         label->setScale(fitScale(label->getContentSize(), button, 0.9f, 0.75f));
         label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
         mEditNameButton->addChild(label, 1);
