@@ -31,6 +31,7 @@
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "platform/sound/Soundmanager.h"
 #include "ui/ScreenScene.h"
@@ -81,13 +82,7 @@ stage::Scene* BaseGame::scene()
 
 BaseGame* BaseGame::create()
 {
-    auto* layer = new BaseGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new BaseGame(), [](BaseGame* layer) { return layer->init(); });
 }
 
 BaseGame::~BaseGame()

@@ -11,6 +11,7 @@
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
 #include "ui/Fonts.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "ui/Palette.h"
 
@@ -59,13 +60,7 @@ std::string number(int value)
 
 ContextMenu* ContextMenu::create()
 {
-    auto* node = new ContextMenu();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return initialised(new ContextMenu(), [](ContextMenu* node) { return node->init(); });
 }
 
 bool ContextMenu::init()

@@ -9,6 +9,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <string>
@@ -103,13 +104,7 @@ bool loadFrames(const char* stem, std::array<stage::RefPtr<stage::SpriteFrame>, 
 
 Forward* Forward::create(int team)
 {
-    auto* forward = new Forward();
-    if (!forward->init(team)) {
-        delete forward;
-        return nullptr;
-    }
-    forward->autorelease();
-    return forward;
+    return initialised(new Forward(), [&](Forward* forward) { return forward->init(team); });
 }
 
 bool Forward::init(int team)

@@ -3,6 +3,7 @@
 #include "match/PhysicsCalls.h"
 #include "match/PhysicsSpace.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ constexpr float kMouthTop = 179;
 
 GoalNet* GoalNet::create()
 {
-    auto* goal = new GoalNet();
-    if (!goal->init()) {
-        delete goal;
-        return nullptr;
-    }
-    goal->autorelease();
-    return goal;
+    return initialised(new GoalNet(), [](GoalNet* goal) { return goal->init(); });
 }
 
 bool GoalNet::init()

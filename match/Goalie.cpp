@@ -8,6 +8,7 @@
 #include "stage/core/Director.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 #include <cstdlib>
 #include <string>
@@ -29,13 +30,7 @@ const char* const kPictures[kPartCount] = {
 
 Goalie* Goalie::create()
 {
-    auto* goalie = new Goalie();
-    if (!goalie->init()) {
-        delete goalie;
-        return nullptr;
-    }
-    goalie->autorelease();
-    return goalie;
+    return initialised(new Goalie(), [](Goalie* goalie) { return goalie->init(); });
 }
 
 bool Goalie::init()

@@ -5,6 +5,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "ui/Fonts.h"
+#include "ui/Initialised.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ stage::ActionInterval* elastic(stage::ActionInterval* move)
 
 RIDUMessage* RIDUMessage::create()
 {
-    auto* node = new RIDUMessage();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return initialised(new RIDUMessage(), [](RIDUMessage* node) { return node->init(); });
 }
 
 bool RIDUMessage::init()

@@ -8,6 +8,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "ui/Fonts.h"
+#include "ui/Initialised.h"
 #include "ui/TeamFlags.h"
 
 #include <cstdio>
@@ -50,13 +51,7 @@ std::string twoDigits(int value)
 
 ScoreBoard* ScoreBoard::create()
 {
-    auto* board = new ScoreBoard();
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return initialised(new ScoreBoard(), [](ScoreBoard* board) { return board->init(); });
 }
 
 bool ScoreBoard::init()
