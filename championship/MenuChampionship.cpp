@@ -19,6 +19,7 @@
 #include "platform/sound/Soundmanager.h"
 #include "ui/Fonts.h"
 #include "ui/Initialised.h"
+#include "ui/Palette.h"
 #include "ui/ScreenScene.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ void MenuChampionship::createMedalTable()
     addChild(mHeaderTitle, kZTop, kTagMedalTitle);
 
     const char* const medals[3] = {"gold.png", "silver.png", "bronze.png"};
-    const Color3B colours[3] = {{99, 51, 0}, {46, 46, 46}, {71, 37, 4}};
+    const Color3B colours[3] = {{99, 51, 0}, palette::kInk, {71, 37, 4}};
     Label** labels[3] = {&mGoldLabel, &mSilverLabel, &mBronzeLabel};
     for (int i = 0; i < 3; ++i) {
         const float x = plateLeft + plateWidth * 0.33f * (0.5f + i);
