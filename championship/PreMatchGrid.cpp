@@ -5,6 +5,7 @@
 #include "core/ChampRound.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
+#include "core/text/LocalizedNames.h"
 #include "flow/AfterMatch.h"
 #include "flow/BeforeMatch.h"
 #include "core/text/Localizer.h"
@@ -97,7 +98,8 @@ const char* PreMatchGrid::medalTitleKey() const
 
 void PreMatchGrid::createHeaders()
 {
-    const char* const titles[3] = {"LOC_QUARTERFINAL", "LOC_SEMIFINAL", medalTitleKey()};
+    const char* const titles[3] = {roundNameKey(kChampRoundQuarterfinal), roundNameKey(kChampRoundSemifinal),
+                                   medalTitleKey()};
     Sprite** headers[3] = {&mQuarterHeader, &mSemiHeader, &mMedalHeader};
     float left = 15 * mScaleX;
     for (int i = 0; i < 3; ++i) {
