@@ -11,9 +11,10 @@
 #include "core/Teams.h"
 #include "economy/RewardedVideoMgr.h"
 #include "flow/DoubleRewards.h"
-#include "flow/FlowParts.h"
 #include "core/text/LocalizedNames.h"
 #include "core/text/Localizer.h"
+#include "flow/FlowHud.h"
+#include "flow/FlowShop.h"
 #include "menus/MenuHead.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -23,20 +24,23 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
 #include "ui/FireWorkParticles.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 #include "ui/ScoreBubble.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <vector>
 
 using namespace stage;
-
-static_assert(AfterMatch::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
 
 namespace {
 
@@ -47,7 +51,6 @@ constexpr int kZHint = 5;
 constexpr float kStepSeconds = 0.25f;
 constexpr size_t kHintLimit = 255;
 
-constexpr Color3B kDarkText{46, 46, 46};
 constexpr Color3B kUserText{182, 67, 45};
 constexpr Color3B kGold{255, 215, 0};
 constexpr Color3B kSilver{192, 192, 192};
@@ -117,7 +120,7 @@ float scaledWidth(const Node* node)
 
 Label* statsLabel(const std::string& text, const Color3B& colour, float scale)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setColor(colour);
     label->setScale(scale);
     return label;
@@ -125,7 +128,7 @@ Label* statsLabel(const std::string& text, const Color3B& colour, float scale)
 
 LabelBMFont* statsValue(const std::string& text, const Color3B& colour, float scale)
 {
-    LabelBMFont* value = LabelBMFont::create(text, "zero-thre-nums-font.fnt");
+    LabelBMFont* value = LabelBMFont::create(text, kTableDigitsFont);
     if (value) {
         value->setColor(colour);
         value->setScale(scale);
@@ -142,7 +145,7 @@ Scene* AfterMatch::scene()
 
 Scene* AfterMatch::scene(bool replayOffer)
 {
-    return recordedScene(AfterMatch::create(replayOffer), kSceneIdAfterMatch);
+    return resumableScreenScene(AfterMatch::create(replayOffer), kSceneIdAfterMatch);
 }
 
 AfterMatch* AfterMatch::create(bool replayOffer)
@@ -164,11 +167,7 @@ bool AfterMatch::init(bool replayOffer)
     mScaleX = f.x;
     mScaleY = f.y;
     mScale = std::min(f.x, f.y);
-    if (Sprite* background = addPicture(this, "111.png", kZBackground)) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        background->setScale(mScaleX, mScaleY);
-    }
+    addScreenBackground(this, kZBackground);
     createNextButton();
     // Shown only: a tap on them does nothing here.
     const float padsRight = addIndicatorRow(this,
@@ -236,7 +235,7 @@ Node* AfterMatch::buildGameStats()
     const Size size = panel->getContentSize();
     const Preferences& p = prefs();
 
-    Label* title = statsLabel(Localizer::instance()->get("LOC_STATISTICS"), kDarkText, 0.7f);
+    Label* title = statsLabel(Localizer::instance()->get("LOC_STATISTICS"), palette::kInk, 0.7f);
     const float titleY = size.height - halfHeight(title) - 10;
     title->setPosition(Vec2(0.27f * size.width, titleY));
     panel->addChild(title, 1, kTagStatsTitle);
@@ -259,7 +258,7 @@ Node* AfterMatch::buildGameStats()
         }
     }
 
-    Label* opponentCode = statsLabel(isValidTeam(p.team2) ? kTeamCodes[p.team2] : "", kDarkText, 0.6f);
+    Label* opponentCode = statsLabel(isValidTeam(p.team2) ? kTeamCodes[p.team2] : "", palette::kInk, 0.6f);
     opponentCode->setPosition(Vec2(0.85f * size.width, titleY));
     panel->addChild(opponentCode, 1, kTagOpponentCode);
     Label* userCode = statsLabel(isValidTeam(p.team1) ? kTeamCodes[p.team1] : "", kUserText, 0.6f);
@@ -288,7 +287,7 @@ Node* AfterMatch::buildGameStats()
     float top = upperBottom - 9;
     for (int row = 0; row < 5; ++row) {
         const float y = top - rowHeight * t / 2;
-        Label* name = statsLabel(Localizer::instance()->get(rows[row].key), kDarkText, t);
+        Label* name = statsLabel(Localizer::instance()->get(rows[row].key), palette::kInk, t);
         name->setAnchorPoint(Vec2(0, 0.5f));
         if (name->getContentSize().width * t > nameRoom) {
             name->setScale(nameRoom / name->getContentSize().width);
@@ -299,7 +298,7 @@ Node* AfterMatch::buildGameStats()
             value->setPosition(Vec2(userX, y));
             panel->addChild(value, 1, kTagUserValues + row);
         }
-        if (LabelBMFont* value = statsValue(number(rows[row].opponent), kDarkText, 2 * t)) {
+        if (LabelBMFont* value = statsValue(number(rows[row].opponent), palette::kInk, 2 * t)) {
             value->setPosition(Vec2(opponentCode->getPositionX(), y));
             panel->addChild(value, 1, kTagOpponentValues + row);
         }
@@ -310,7 +309,7 @@ Node* AfterMatch::buildGameStats()
 
 Label* AfterMatch::addRowLabel(const char* text, int tag)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setScale(0.6f * mScale);
     label->setVisible(false);

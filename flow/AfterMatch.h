@@ -20,10 +20,9 @@ class Sprite;
 /// of the next play-off match, or out of the championship.
 class AfterMatch : public stage::Layer {
 public:
-    /// Tags of the layer (in the scene) and of its parts (in the layer), for tests and tools.
+    /// Tags of the layer's parts, for tests and tools.
     enum Tag : int {
-        kTagLayer = 1,
-        kTagCoins,
+        kTagCoins = 2,
         kTagStick,
         kTagPads,
         kTagContinue,
@@ -92,7 +91,7 @@ private:
     void createNextButton();
     stage::Node* buildGameStats();
     void createRewards();
-    /// A hidden "Helvetica" 40 label at 0.6 s anchored at its left middle.
+    /// A hidden 40 label in the system font at 0.6 s anchored at its left middle.
     stage::Label* addRowLabel(const char* text, int tag);
     /// A hidden cup tinted `tint`, and its medal's name.
     void addCup(const stage::Color3B& tint, const char* medalKey);

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
@@ -31,8 +32,10 @@
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <string>
@@ -64,22 +67,6 @@ float halfWidth(const stage::Node* node)
     return node->getContentSize().width / 2 * node->getScale();
 }
 
-const char* roundKey(int round)
-{
-    switch (round) {
-    case kChampRoundQuarterfinal:
-        return "LOC_QUARTERFINAL";
-    case kChampRoundSemifinal:
-        return "LOC_SEMIFINAL";
-    case kChampRoundFinal:
-        return "LOC_FINAL";
-    case kChampRoundBronze:
-        return "LOC_BRONZE";
-    default:
-        return "LOC_QUALIFICATION";
-    }
-}
-
 } // namespace
 
 float BaseGame::sAccelerometer[3] = {};
@@ -87,27 +74,12 @@ int BaseGame::sAccelerometerIndex = 0;
 
 stage::Scene* BaseGame::scene()
 {
-    BaseGame* layer = BaseGame::create();
-    if (!layer) {
-        return nullptr;
-    }
-    stage::Scene* scene = stage::Scene::create();
-    scene->setTag(kSceneIdMatch);
-    layer->setTag(kSceneIdMatch);
-    scene->addChild(layer);
-    GameEngine::getInstance()->updateChampSceneId(kSceneIdMatch);
-    return scene;
+    return resumableScreenScene(BaseGame::create(), kSceneIdMatch);
 }
 
 BaseGame* BaseGame::create()
 {
-    auto* layer = new BaseGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new BaseGame(), [](BaseGame* layer) { return layer->init(); });
 }
 
 BaseGame::~BaseGame()
@@ -593,8 +565,13 @@ void BaseGame::riduMessageAnnounce()
         return;
     }
     mAnnounced = true;
-    mMessage->animateShow(Localizer::instance()->get(roundKey(GameEngine::getInstance()->getChampRound())), nullptr,
-                          nullptr);
+    // A round the championship does not know (a match played on its own) is announced as the
+    // qualification.
+    int round = GameEngine::getInstance()->getChampRound();
+    if (!roundNameKey(round)) {
+        round = kChampRoundQualification;
+    }
+    mMessage->animateShow(roundName(round), nullptr, nullptr);
 }
 
 // --- the lights and the period's end ------------------------------------------------------------

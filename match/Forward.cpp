@@ -9,6 +9,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <string>
@@ -105,13 +106,7 @@ Forward::Forward(Physics& world) : mWorld(world) {}
 
 Forward* Forward::create(Physics& world, int team)
 {
-    auto* forward = new Forward(world);
-    if (!forward->init(team)) {
-        delete forward;
-        return nullptr;
-    }
-    forward->autorelease();
-    return forward;
+    return initialised(new Forward(world), [&](Forward* forward) { return forward->init(team); });
 }
 
 bool Forward::init(int team)

@@ -1,5 +1,6 @@
 #include "match/Goalie.h"
 
+#include "core/Teams.h"
 #include "match/Physics.h"
 #include "match/PhysicsCalls.h"
 #include "stage/action/Actions.h"
@@ -7,6 +8,7 @@
 #include "stage/core/Director.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 #include <cstdlib>
 #include <string>
@@ -28,13 +30,7 @@ const char* const kPictures[kPartCount] = {
 
 Goalie* Goalie::create(Physics& world)
 {
-    auto* goalie = new Goalie(world);
-    if (!goalie->init()) {
-        delete goalie;
-        return nullptr;
-    }
-    goalie->autorelease();
-    return goalie;
+    return initialised(new Goalie(world), [](Goalie* goalie) { return goalie->init(); });
 }
 
 bool Goalie::init()
@@ -139,7 +135,7 @@ void Goalie::setTeam(int team)
     mParts[kPartLeftArmOuter]->setColor(kGoalieArmTints[team]);
     mParts[kPartRightArmOuter]->setColor(kGoalieArmTints[team]);
     std::string code = kTeamCodes[team];
-    showPicture(kPartBody, code + "_body.png");
+    showPicture(kPartBody, getTeamGoalieBodyFile(team));
     showPicture(kPartLeftArm, code + "_handL.png");
     showPicture(kPartRightArm, code + "_handR.png");
 }

@@ -19,7 +19,7 @@ namespace {
 
 std::string at(int tag)
 {
-    return "1/" + std::to_string(tag);
+    return std::to_string(kSceneIdAfterMatch) + "/" + std::to_string(tag);
 }
 
 std::string panelAt(int tag)
@@ -44,10 +44,10 @@ protected:
         p.team1Saves = 3;
         p.team2Saves = 5;
     }
-    static AfterMatch* screen() { return static_cast<AfterMatch*>(nodeAt("1")); }
+    static AfterMatch* screen() { return static_cast<AfterMatch*>(nodeAt(std::to_string(kSceneIdAfterMatch))); }
     static Node* panel() { return nodeAt(at(AfterMatch::kTagPanel)); }
     static DoubleRewards* offer() { return dynamic_cast<DoubleRewards*>(panel()); }
-    static Node* child(int tag) { return nodeAt("1")->getChildByTag(tag); }
+    static Node* child(int tag) { return nodeAt(std::to_string(kSceneIdAfterMatch))->getChildByTag(tag); }
     /// The opening is over: the continue arrow is there (the points counted, if any).
     void open() { runFrames(150); }
 };
