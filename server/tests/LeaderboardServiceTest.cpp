@@ -367,6 +367,7 @@ TEST_F(ServerTest, SlowAndSilentConnectionsAreClosedAfterTheTimeOut)
 {
     leaderboard::Settings settings = looseSettings();
     settings.ioTimeoutMs = 200;
+    settings.headerTimeoutMs = 200;
     startService(settings);
     int silent = connectTo(port());
     int slow = connectTo(port());

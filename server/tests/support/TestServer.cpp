@@ -48,26 +48,38 @@ leaderboard::Settings ServerTest::looseSettings() const
     settings.databaseUrl = databaseUrl();
     settings.postLimit = {1000000, 0};
     settings.registerLimit = {1000000, 0};
-    settings.threads = 8;
+    settings.threads = 4;
+    // Long enough that a board read under way is always waited for, on the slowest machine.
+    settings.boardWaitMs = 10000;
     return settings;
 }
 
 void ServerTest::startService(const leaderboard::Settings& settings)
 {
     stopService();
-    mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads);
-    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, mKey,
+    mDatabase = std::make_unique<leaderboard::Database>(settings);
+    mMetrics = std::make_unique<leaderboard::Metrics>(leaderboard::LeaderboardService::routes());
+    mServer = std::make_unique<leaderboard::HttpServer>(settings, *mMetrics);
+    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, *mMetrics, mKey,
                                                                  [this] { return mNowMs.load(); });
-    mServer = std::make_unique<leaderboard::HttpServer>(
-        settings, [this](const leaderboard::HttpRequest& request) { return mService->handle(request); });
     std::string error;
-    ASSERT_TRUE(mServer->start(error)) << error;
+    ASSERT_TRUE(mServer->start(
+        [this](leaderboard::HttpRequest request, leaderboard::Respond respond) {
+            mService->handle(std::move(request), std::move(respond));
+        },
+        error))
+        << error;
 }
 
 void ServerTest::stopService()
 {
-    mServer.reset();
+    // The loops stop first, then the service's pending work ends, then the loops go.
+    if (mServer) {
+        mServer->stop();
+    }
     mService.reset();
+    mServer.reset();
+    mMetrics.reset();
     mDatabase.reset();
 }
 

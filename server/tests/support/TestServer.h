@@ -56,6 +56,7 @@ protected:
     std::atomic<int64_t> mNowMs{kNoonMs};
     std::string mKey = std::string(32, 'k');
     std::unique_ptr<leaderboard::Database> mDatabase;
-    std::unique_ptr<leaderboard::LeaderboardService> mService;
+    std::unique_ptr<leaderboard::Metrics> mMetrics;
     std::unique_ptr<leaderboard::HttpServer> mServer;
+    std::unique_ptr<leaderboard::LeaderboardService> mService;
 };
