@@ -5,7 +5,10 @@
 
 #include <pqxx/pqxx>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <fstream>
 
 std::string ServerTest::clusterDir()
@@ -25,6 +28,31 @@ void ServerTest::cluster(const std::string& command)
 {
     std::string line = std::string(BRIMFROST_PG_CLUSTER) + " " + command + " " + clusterDir();
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+void ServerTest::signalCluster(int signal)
+{
+    std::ifstream pidFile(clusterDir() + "/data/postmaster.pid");
+    pid_t postmaster = 0;
+    ASSERT_TRUE(pidFile >> postmaster) << "the test cluster is not running";
+    std::vector<pid_t> processes = {postmaster};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its last ")".
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == postmaster) {
+            processes.push_back(std::stoi(entry.path().filename()));
+        }
+    }
+    for (pid_t process : processes) {
+        kill(process, signal);
+    }
 }
 
 void ServerTest::SetUp()
