@@ -38,7 +38,7 @@ const char* kTag = "Leaderboard HTTP";
 // Files kept for what is not a connection: the database's, the listener, the log.
 constexpr long kReservedFiles = 64;
 constexpr std::size_t kReadChunk = 4096;
-const char* kPreflightHeaders = "Authorization, Content-Type";
+const char* kPreflightHeaders = "Authorization, Content-Type, Idempotency-Key";
 
 std::string errorJson(const char* reason)
 {

@@ -309,28 +309,23 @@ void LeaderboardService::healthz(const Request&, const Respond& respond)
 
 void LeaderboardService::metrics(const Request&, const Respond& respond)
 {
-    std::string text = mMetrics.render();
-    text += "# HELP leaderboard_db_up Whether the database answers (1) or is away (0).\n"
-            "# TYPE leaderboard_db_up gauge\n" +
-            metricLine("leaderboard_db_up", "", mDatabase.health().isUp() ? 1 : 0);
-    text += "# HELP leaderboard_db_pool_threads Database connections of the pool.\n"
-            "# TYPE leaderboard_db_pool_threads gauge\n" +
-            metricLine("leaderboard_db_pool_threads", "", mPool.threads());
-    text += "# HELP leaderboard_db_pool_busy Database connections at work now.\n"
-            "# TYPE leaderboard_db_pool_busy gauge\n" +
-            metricLine("leaderboard_db_pool_busy", "", mPool.busy());
-    text += "# HELP leaderboard_db_pool_queued Database jobs waiting for a connection.\n"
-            "# TYPE leaderboard_db_pool_queued gauge\n" +
-            metricLine("leaderboard_db_pool_queued", "", mPool.queued());
-    text += "# HELP leaderboard_db_pool_expired_total Database jobs whose request's deadline passed while they waited.\n"
-            "# TYPE leaderboard_db_pool_expired_total counter\n" +
-            metricLine("leaderboard_db_pool_expired_total", "", double(mPool.expired()));
-    text += "# HELP leaderboard_db_errors_total Statements that failed.\n"
-            "# TYPE leaderboard_db_errors_total counter\n" +
-            metricLine("leaderboard_db_errors_total", "", double(mDatabase.failedStatements()));
-    text += "# HELP leaderboard_db_cut_off_total Statements cut off for running past the database time-out.\n"
-            "# TYPE leaderboard_db_cut_off_total counter\n" +
-            metricLine("leaderboard_db_cut_off_total", "", double(mDatabase.cutOffStatements()));
+    const Database& db = mDatabase;
+    std::string text = mMetrics.render() +
+                       metricFamily("leaderboard_db_up", "gauge", "Whether the database answers (1) or is away (0).",
+                                    db.health().isUp() ? 1 : 0) +
+                       metricFamily("leaderboard_db_pool_threads", "gauge", "Database connections of the pool.",
+                                    mPool.threads()) +
+                       metricFamily("leaderboard_db_pool_busy", "gauge", "Database connections at work now.", mPool.busy()) +
+                       metricFamily("leaderboard_db_pool_queued", "gauge", "Database jobs waiting for a connection.",
+                                    mPool.queued()) +
+                       metricFamily("leaderboard_db_pool_expired_total", "counter",
+                                    "Database jobs whose request's deadline passed while they waited.",
+                                    double(mPool.expired())) +
+                       metricFamily("leaderboard_db_errors_total", "counter", "Statements that failed.",
+                                    double(db.failedStatements())) +
+                       metricFamily("leaderboard_db_cut_off_total", "counter",
+                                    "Statements cut off for running past the database time-out.",
+                                    double(db.cutOffStatements()));
     respond({200, std::move(text), "text/plain; version=0.0.4"});
 }
 

@@ -25,6 +25,11 @@ std::string metricLine(const std::string& name, const std::string& labels, doubl
     return name + (labels.empty() ? "" : "{" + labels + "}") + " " + number(value) + "\n";
 }
 
+std::string metricFamily(const std::string& name, const char* type, const char* help, double value)
+{
+    return "# HELP " + name + " " + help + "\n# TYPE " + name + " " + type + "\n" + metricLine(name, "", value);
+}
+
 Metrics::Metrics(std::vector<std::string> routes) : mPaths(std::move(routes))
 {
     mPaths.resize(std::min<std::size_t>(mPaths.size(), kMaxRoutes - 1));
@@ -78,9 +83,7 @@ std::string Metrics::render() const
         text += metricLine("leaderboard_http_request_duration_seconds_sum", label, route.sumMicros / 1e6);
         text += metricLine("leaderboard_http_request_duration_seconds_count", label, double(route.count));
     }
-    text += "# HELP leaderboard_http_connections Connections open now.\n"
-            "# TYPE leaderboard_http_connections gauge\n" +
-            metricLine("leaderboard_http_connections", "", double(mConnections));
+    text += metricFamily("leaderboard_http_connections", "gauge", "Connections open now.", double(mConnections));
     text += "# HELP leaderboard_limit_refusals_total Requests and connections turned away by a limit.\n"
             "# TYPE leaderboard_limit_refusals_total counter\n";
     for (int i = 0; i < static_cast<int>(Refusal::kCount); ++i) {

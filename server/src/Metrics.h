@@ -61,5 +61,7 @@ private:
 
 /// One line of the exposition format: `name{labels} value`.
 std::string metricLine(const std::string& name, const std::string& labels, double value);
+/// A metric of one value without labels, with its HELP and TYPE lines.
+std::string metricFamily(const std::string& name, const char* type, const char* help, double value);
 
 } // namespace leaderboard

@@ -48,7 +48,7 @@ struct Settings {
     /// How long a reader waits for a board read under way before it gets the previous board.
     int64_t boardWaitMs = 5;
     /// Connections open at once (also bounded by the open-file limit) and from one address.
-    int maxConnections = 10000;
+    int maxConnections = 20000;
     int maxConnectionsPerAddress = 256;
     /// After the open-file limit was hit, new connections are taken again after this.
     int64_t acceptBackoffMs = 100;
