@@ -166,16 +166,19 @@ void LeaderboardService::authenticate(const Request& request, const Respond& res
         next(id, player);
         return;
     }
-    // An id found unknown costs no second query; and an address that keeps sending unknown ids
-    // is stopped before the database is asked again.
+    // An address that keeps sending unknown ids is stopped before the database is asked again,
+    // and answered late: a flood then waits on its own connections instead of taking the
+    // service's time. An id found unknown costs no second query.
     int64_t now = mClock();
-    if (mUnknownIds.find(hash, now, mSettings.unknownIdTtlMs)) {
-        respond(refuse(401, "unknown player id"));
-        return;
-    }
     if (!mAuthFailures.hasToken(request->clientAddress, now)) {
         mMetrics.refuse(Refusal::kAuthFailureLimit);
-        respond(refuse(429, "too many unknown player ids, try again later"));
+        mTimers.at(TimerQueue::Clock::now() + std::chrono::milliseconds(mSettings.refusalDelayMs),
+                   [respond] { respond(refuse(429, "too many unknown player ids, try again later")); });
+        return;
+    }
+    if (mUnknownIds.find(hash, now, mSettings.unknownIdTtlMs)) {
+        mAuthFailures.tryTake(request->clientAddress, now);
+        respond(refuse(401, "unknown player id"));
         return;
     }
     onDatabase(request, respond, [this, request, respond, id, hash, next = std::move(next)] {
@@ -200,25 +203,30 @@ HttpResponse LeaderboardService::boardAnswer(const BoardSnapshot& snapshot, cons
 {
     // Every row carries the keyed id, except the caller's own, which carries the caller's id.
     const bool onBoard = snapshot.totals.count(player.id) > 0;
-    auto rows = [&](const std::vector<BoardRow>& board, const std::vector<std::string>& json,
-                    const std::string& joined, auto render) {
+    std::string body;
+    auto appendRows = [&](const std::vector<BoardRow>& board, const std::vector<std::string>& json,
+                          const std::string& joined, auto render) {
         if (!onBoard) {
-            return joined;
+            body += joined;
+            return;
         }
-        std::string text;
         for (std::size_t i = 0; i < board.size(); ++i) {
             if (i > 0) {
-                text += ',';
+                body += ',';
             }
-            text += board[i].playerId == player.id ? render(board[i], id) : json[i];
+            body += board[i].playerId == player.id ? render(board[i], id) : json[i];
         }
-        return text;
     };
-    std::string body =
-        "{\"scoredaily\":[" + rows(snapshot.board.scores, snapshot.scoreRows, snapshot.scoreText, scoreRowJson) +
-        "],\"medalsdaily\":[" + rows(snapshot.board.medals, snapshot.medalRows, snapshot.medalText, medalRowJson) +
-        "],\"me\":" + totalsJson(me) + ",\"started\":" + std::to_string(int64_t(snapshot.day) * 86400) +
-        ",\"durationh\":" + std::to_string(kDurationHours) + "}";
+    // Appended in place: the tables are most of the answer, and are copied once.
+    body.reserve(snapshot.scoreText.size() + snapshot.medalText.size() + 256);
+    body += "{\"scoredaily\":[";
+    appendRows(snapshot.board.scores, snapshot.scoreRows, snapshot.scoreText, scoreRowJson);
+    body += "],\"medalsdaily\":[";
+    appendRows(snapshot.board.medals, snapshot.medalRows, snapshot.medalText, medalRowJson);
+    body += "],\"me\":";
+    body += totalsJson(me);
+    body += ",\"started\":" + std::to_string(int64_t(snapshot.day) * 86400) +
+            ",\"durationh\":" + std::to_string(kDurationHours) + "}";
     return {200, std::move(body)};
 }
 

@@ -158,6 +158,8 @@ const std::vector<Option>& options()
          "requests with an unknown player id per client address: BURST/SECONDS",
          [](const Settings& s) { return showLimit(s.authFailureLimit); },
          [](Settings& s, const std::string& v) { return parseLimit(v, s.authFailureLimit); }},
+        milliseconds("--refusal-delay", "BRIMFROST_LEADERBOARD_REFUSAL_DELAY_MS",
+                     "milliseconds before an address past the unknown-id limit gets its 429", &Settings::refusalDelayMs),
         milliseconds("--unknown-id-ttl", "BRIMFROST_LEADERBOARD_UNKNOWN_ID_TTL_MS",
                      "milliseconds an unknown id is refused from memory", &Settings::unknownIdTtlMs),
         {"--tls-cert", "BRIMFROST_LEADERBOARD_TLS_CERT", "TLS certificate chain, PEM (none: plain HTTP, loopback only)",

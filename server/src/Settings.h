@@ -33,7 +33,7 @@ struct Settings {
     /// Event loops of the connections; 0: one for each core the process may run on.
     int threads = 0;
     /// Database connections, each worked by a thread of its own; requests never wait on them.
-    int dbConnections = 8;
+    int dbConnections = 64;
     /// Database jobs waiting for a connection; past that a request is answered 503 at once.
     int dbQueue = 4096;
     /// A statement still running after this is cut off (its connection is dropped); also the
@@ -54,6 +54,8 @@ struct Settings {
     int64_t acceptBackoffMs = 100;
     /// Requests with an unknown player id, per client address.
     RateLimit authFailureLimit{20, 1000};
+    /// An address past that limit gets its 429 only after this.
+    int64_t refusalDelayMs = 1000;
     /// An id found unknown is answered 401 from memory for this long.
     int64_t unknownIdTtlMs = 600000;
     /// TLS certificate chain and private key (PEM); empty: plain HTTP, for loopback only.

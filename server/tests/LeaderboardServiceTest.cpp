@@ -470,6 +470,7 @@ TEST_F(ServerTest, AnUnknownIdCostsOneQueryAndAnAddressOnlyAFewFailures)
 {
     leaderboard::Settings settings = looseSettings();
     settings.authFailureLimit = {3, 60000};
+    settings.refusalDelayMs = 50;
     startService(settings);
     LeadeboardLoginData known = registerPlayer();
     ASSERT_EQ(post(known, 10), 200);
@@ -478,13 +479,17 @@ TEST_F(ServerTest, AnUnknownIdCostsOneQueryAndAnAddressOnlyAFewFailures)
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 401);
     }
-    // Three failures spent: the next unknown id is refused before the database is asked, a known
-    // player is not held up.
-    EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 429);
+    // Three failures spent: the next unknown id is refused before the database is asked (so
+    // also with the database gone), the same one found unknown too; a known player is not held up.
     EXPECT_EQ(post(known, 10), 200);
+    cluster("stop");
+    EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 429);
+    EXPECT_EQ(readBoard(unknown).status, 429);
+    cluster("start");
     advance(60000);
     EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 401);
     // The id found unknown is answered from memory: even with the database gone it stays a 401.
+    advance(60000);
     cluster("stop");
     EXPECT_EQ(readBoard(unknown).status, 401);
     EXPECT_EQ(post(known, 10), 503);
@@ -515,8 +520,9 @@ TEST_F(ServerTest, HealthAndMetricsSayWhatHappened)
              "leaderboard_http_request_duration_seconds_bucket{route=\"/v1/results\",le=\"+Inf\"} 2\n",
              "leaderboard_limit_refusals_total{limit=\"post\"} 1\n",
              "leaderboard_db_up 1\n",
-             "leaderboard_db_pool_threads 8\n",
          }) {
         EXPECT_NE(metrics.body.find(line), std::string::npos) << line << metrics.body;
     }
+    EXPECT_NE(metrics.body.find("leaderboard_db_pool_threads " + std::to_string(settings.dbConnections) + "\n"),
+              std::string::npos);
 }
