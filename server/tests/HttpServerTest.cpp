@@ -123,8 +123,11 @@ TEST_F(ServerTest, ConnectionsAreCappedPerAddressAndInTotal)
     for (int i = 0; i < 50 && metrics.status != 200; ++i) {
         metrics = httpRequest(port(), "GET", "/metrics");
     }
-    EXPECT_NE(metrics.body.find("leaderboard_limit_refusals_total{limit=\"connections\"} 1\n"), std::string::npos)
-        << metrics.body;
+    // At least the one above (the tries to read the metrics may have met the cap too).
+    const std::string counter = "leaderboard_limit_refusals_total{limit=\"connections\"} ";
+    auto at = metrics.body.find(counter);
+    ASSERT_NE(at, std::string::npos) << metrics.body;
+    EXPECT_GE(std::stoi(metrics.body.substr(at + counter.size())), 1);
 }
 
 TEST_F(ServerTest, IncompleteHeadersAreClosedAfterTheHeaderTimeOut)

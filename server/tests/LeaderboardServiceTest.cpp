@@ -457,7 +457,7 @@ TEST_F(ServerTest, AFrozenDatabaseLeavesHealthAndCachedBoardsAnsweringAndTheRest
         }
     }
     EXPECT_EQ(status, 200);
-    advance(1000);
+    advance(2000);
     // The post answered 503 may still have been stored: it reached the database before the
     // freeze held it, and the database went on with it when it woke.
     int64_t score = readBoard(onBoard.id).me.score;
