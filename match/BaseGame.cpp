@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/TeamKits.h"
 #include "flow/AfterPeriod.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
@@ -345,7 +346,8 @@ void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
     mForward->show();
-    mGoalie->setTeam(Preferences::sharedPreferences()->team2);
+    const Preferences& prefs = *Preferences::sharedPreferences();
+    mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
 }
 

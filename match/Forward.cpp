@@ -1,5 +1,6 @@
 #include "match/Forward.h"
 
+#include "core/TeamKits.h"
 #include "core/Teams.h"
 #include "match/PhysicsCalls.h"
 #include "match/PhysicsSpace.h"
@@ -50,30 +51,8 @@ constexpr LayerSpec kLayerSpecs[Forward::kLayerCount] = {
 };
 const char* const kProStickStem = "stick2-";
 
-/// The tinted layers, in the column order of the team table below.
-constexpr int kTintedLayers[] = {kHelmet, kJersey, kEdge, kBands1, kBands2, kUpper, kLegBands, kPants, kLegs};
-constexpr int kTintCount = int(std::size(kTintedLayers));
-
-/// Per team, 0xRRGGBB in the order of kTintedLayers.
-constexpr uint32_t kTeamTints[kTeamCount][kTintCount] = {
-    //         helmet    jersey    edge      bands 1   bands 2   upper     leg bands pants     legs
-    /* CAN */ {0x4D4D4D, 0xFFFFFF, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0x252525, 0xFFFFFF},
-    /* CZE */ {0x3442B9, 0xFFFFFF, 0x0000B3, 0x0000B3, 0xB41917, 0x0000B3, 0xB41917, 0xB41917, 0xFFFFFF},
-    /* FIN */ {0x144391, 0xFFFFFF, 0x144391, 0x144391, 0x144391, 0x144391, 0x144391, 0x1B2743, 0xFFFFFF},
-    /* GER */ {0x4B433F, 0x1E1C1B, 0xFFCE00, 0xDD0000, 0xFFCE00, 0xDD0000, 0xFFCE00, 0x3C3632, 0x1E1C1B},
-    /* NOR */ {0xFFFFFF, 0xD63018, 0x224887, 0x224887, 0xFFFFFF, 0x224887, 0xFFFFFF, 0x244680, 0xD63018},
-    /* RUS */ {0xB20000, 0xAF1805, 0x2C4EB0, 0x2C4EB0, 0xFFFFFF, 0x2C4EB0, 0xFFFFFF, 0x801316, 0xAF1805},
-    /* SWE */ {0x1A3675, 0xF7BA1C, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0xF7BA1C},
-    /* USA */ {0xFFFFFF, 0x13214A, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0x13214A, 0x13214A},
-    /* LAT */ {0x302C2B, 0x7D1825, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x1E1C1B, 0x7D1825},
-    /* DEN */ {0xB3261F, 0xB3261F, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xB3261F, 0xB3261F},
-    /* SVK */ {0x142A6A, 0xFFFFFF, 0x13214A, 0xD63018, 0x13214A, 0xD63018, 0x13214A, 0x13214A, 0xFFFFFF},
-    /* SUI */ {0x37312E, 0xFFFFFF, 0xC11219, 0xC11219, 0xC11219, 0x1E1C1B, 0xC11219, 0x1E1C1B, 0xFFFFFF},
-    /* BLR */ {0xCD0502, 0xCD0502, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xCD0502, 0xCD0502},
-    /* FRA */ {0xFFFFFF, 0x242568, 0xFFFFFF, 0xFFFFFF, 0xAE0A0B, 0xFFFFFF, 0xAE0A0B, 0x242568, 0x242568},
-    /* UKR */ {0x035690, 0xF1C814, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0xF1C814},
-    /* KAZ */ {0x0A4EC0, 0x0A4EC0, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0x0A4EC0, 0x0A4EC0},
-};
+/// The tinted layers, in the order of a kit's skater tints.
+constexpr int kTintedLayers[kKitLayerCount] = {kHelmet, kJersey, kEdge, kBands1, kBands2, kUpper, kLegBands, kPants, kLegs};
 
 /// The blade, in the stick layer's units.
 constexpr stage::Vec2 kBlade[4] = {{70, -10}, {70, 17}, {150, 17}, {150, -10}};
@@ -159,15 +138,14 @@ void Forward::physicsFree()
     physics::freeBody(mBody);
 }
 
-void Forward::setTeam(int team)
+void Forward::setTeam(int team, bool alternate)
 {
     if (!isValidTeam(team)) {
         return;
     }
-    for (int column = 0; column < kTintCount; ++column) {
-        uint32_t tint = kTeamTints[team][column];
-        mLayers[std::size_t(kTintedLayers[column])]->setColor(
-            stage::Color3B{uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint)});
+    const TeamKit& kit = teamKit(team, alternate);
+    for (int layer = 0; layer < kKitLayerCount; ++layer) {
+        mLayers[std::size_t(kTintedLayers[layer])]->setColor(kit.skater[std::size_t(layer)]);
     }
 }
 

@@ -46,8 +46,8 @@ public:
     static Forward* create(int team);
     bool init(int team);
 
-    /// The team's colours; an id outside 0–15 changes nothing.
-    void setTeam(int team);
+    /// The team's colours, its own kit or its alternate; an id outside 0–15 changes nothing.
+    void setTeam(int team, bool alternate = false);
     int getState() const { return mState; }
     void setReady() { mState = kForwardReady; }
     int getStickType() const { return mStickType; }
