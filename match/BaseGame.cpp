@@ -11,6 +11,7 @@
 #include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
+#include "match/OpponentShooter.h"
 #include "match/Physics.h"
 #include "match/Puck.h"
 #include "match/RIDUMessage.h"
@@ -305,6 +306,7 @@ void BaseGame::buildLayout()
         mBlack->setOpacity(127);
         mBlack->setVisible(false);
     }
+    buildMoments();
     mPauseMenu = ContextMenu::create();
     place(mPauseMenu, 13, kMatchTagPauseMenu);
     mSubstitution = Substitution::create();
@@ -349,6 +351,7 @@ void BaseGame::ForwardModeOn()
     const Preferences& prefs = *Preferences::sharedPreferences();
     mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::KeeperModeOn()
@@ -357,6 +360,7 @@ void BaseGame::KeeperModeOn()
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::setupIndicators()
@@ -419,6 +423,7 @@ void BaseGame::update(float dt)
     default:
         break;
     }
+    followOpponentShot();
     Physics::instance()->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
@@ -456,6 +461,7 @@ void BaseGame::assistPuck(float)
     Statistics& statistics = *Statistics::sharedStatistics();
     if (mKeeperMode) {
         mPuck->assistGoalie();
+        momentOfSetUp();
         statistics.incrementTeam2Shots();
         statistics.incrementTeam2Attempts();
     } else {
@@ -473,12 +479,14 @@ void BaseGame::onPuck()
     }
     Statistics::sharedStatistics()->incrementTeam1Shots();
     mPuck->shootForward();
+    momentOfShot();
     mGoalie->makeSave();
     consumeStick();
 }
 
 void BaseGame::onGoal()
 {
+    momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
     Statistics& statistics = *Statistics::sharedStatistics();
@@ -497,6 +505,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
         Soundmanager::sharedSoundmanager()->onGoalieSound();
@@ -519,6 +528,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();
 }
@@ -687,6 +697,9 @@ void BaseGame::pausePlay()
     mPuck->pause();
     mGoalie->pause();
     mForward->pause();
+    if (mShooter) {
+        mShooter->pause();
+    }
     setTouchEnabled(false);
     pauseSchedulerAndActions();
 }
@@ -698,6 +711,9 @@ void BaseGame::resumePlay()
     mPuck->resume();
     mGoalie->resume();
     mForward->resume();
+    if (mShooter) {
+        mShooter->resume();
+    }
     mLeftTouchId = -1;
     mRightTouchId = -1;
     mMoveDirection = 0;

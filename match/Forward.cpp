@@ -91,7 +91,19 @@ Forward* Forward::create(int team)
     return forward;
 }
 
-bool Forward::init(int team)
+Forward* Forward::createFigure(int team, bool alternate)
+{
+    auto* forward = new Forward();
+    if (!forward->init(team, false)) {
+        delete forward;
+        return nullptr;
+    }
+    forward->setTeam(team, alternate);
+    forward->autorelease();
+    return forward;
+}
+
+bool Forward::init(int team, bool withBlade)
 {
     if (!Node::init()) {
         return false;
@@ -119,6 +131,10 @@ bool Forward::init(int team)
     mFrame = 0;
     setScale(s);
     setTeam(team);
+    setCascadeOpacityEnabled(true);
+    if (!withBlade) {
+        return true;
+    }
 
     cpSpace* space = PhysicsSpace::get();
     mBody = physics::addBody(space, mLayers[kStick], followBlade);
@@ -254,6 +270,27 @@ void Forward::show()
     for (stage::Sprite* layer : mLayers) {
         layer->setOpacity(255);
     }
+}
+
+void Forward::fadeTo(float seconds, uint8_t opacity)
+{
+    constexpr int kFadeTag = 0xFADE;
+    stopActionByTag(kFadeTag);
+    if (seconds <= 0) {
+        setOpacity(opacity);
+        return;
+    }
+    stage::Action* fade = stage::FadeTo::create(seconds, opacity);
+    fade->setTag(kFadeTag);
+    runAction(fade);
+}
+
+void Forward::windUp(float seconds)
+{
+    const float step = seconds / float(kSlapRestFrame - kWristRestFrame);
+    std::vector<stage::FiniteTimeAction*> actions;
+    appendFrames(actions, {{0, step}, {1, step}, {2, step}, {3, step}, {4, step}, {5, 0}});
+    runAction(stage::Sequence::create(actions));
 }
 
 void Forward::pause()
