@@ -53,7 +53,7 @@ bool MatchMoments::init(GoalNet* goal)
 
 void MatchMoments::goal(const stage::Vec2& puck, const std::vector<stage::Color3B>& colours, bool byUser)
 {
-    moments::flash(this, byUser ? kWhite : kIce, byUser ? 170 : 110, 0.35f, kZFlash);
+    moments::flash(this, byUser ? kWhite : kIce, byUser ? 170 : 110, 0.25f, kZFlash);
     // The net takes the puck: its picture shakes (the goal's frame in the world stays put).
     if (!mGoal->getChildren().empty()) {
         moments::shake(mGoal->getChildren().front(), 7 * mS, 0.45f);

@@ -110,13 +110,17 @@ void flash(stage::Node* parent, const stage::Color3B& colour, uint8_t peak, floa
     light->setColor(colour);
     light->setOpacity(uint8_t(float(peak) * motionShare()));
     parent->addChild(light, z);
-    light->runAction(stage::Sequence::create(stage::FadeOut::create(duration), stage::RemoveSelf::create(), nullptr));
+    light->runAction(stage::Sequence::create(stage::FadeTo::create(duration, 0), stage::RemoveSelf::create(), nullptr));
 }
 
 void shake(stage::Node* node, float amplitude, float duration)
 {
     constexpr int kShakeTag = 0x5A4E;
-    node->stopActionByTag(kShakeTag);
+    // A shake under way goes on: started again from an offset place, the node would drift.
+    if (node->getActionByTag(kShakeTag)) {
+        return;
+    }
+    const stage::Vec2 home = node->getPosition();
     const float travel = amplitude * motionShare();
     const int steps = std::max(2, int(duration / 0.04f));
     std::vector<stage::FiniteTimeAction*> moves;
@@ -129,6 +133,7 @@ void shake(stage::Node* node, float amplitude, float duration)
         moves.push_back(stage::MoveBy::create(duration / float(steps), next - offset));
         offset = next;
     }
+    moves.push_back(stage::CallFunc::create([node, home] { node->setPosition(home); }));
     stage::Action* action = stage::Sequence::create(moves);
     action->setTag(kShakeTag);
     node->runAction(action);
