@@ -236,6 +236,12 @@ TEST_F(MatchMomentsTest, TheUsersSkaterFadesWhileItsShotFliesAndComesBackWhenJud
     ASSERT_NE(game, nullptr);
     Forward* forward = game->getForward();
     ASSERT_TRUE(framesToNextDuel(game) > 0);
+    // The stick meets the pass low on the ice, where the skater stands (a pass down a side
+    // starts by the goal).
+    for (int i = 0; i < 60 && game->getPuck()->getSprite()->getPositionY() > 120; ++i) {
+        runFrames(1);
+    }
+    ASSERT_EQ(game->getPuck()->getState(), kPuckPassing);
     EXPECT_EQ(forward->getOpacity(), 255);
     forward->shoot();
     game->onPuck();
