@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
 #include "stage/base/Geometry.h"
@@ -7,6 +8,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/scene/Layer.h"
 
+#include <memory>
 #include <vector>
 
 class ContextMenu;
@@ -159,6 +161,8 @@ public:
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
     OpponentShooter* getShooter() const { return mShooter; }
+    /// The scene's physics world, made with it and freed with it.
+    Physics* getPhysics() const { return mPhysics.get(); }
 
     /// Touch ids that the desktop's arrow keys use when they hold the on-screen arrows.
     static constexpr int kLeftKeyTouchId = -100;
@@ -215,6 +219,9 @@ private:
     float mSy = 1;
     float mS = 1;
 
+    /// Made before the objects that put their bodies in it; it goes before the scene's
+    /// children, which it keeps until then.
+    std::unique_ptr<Physics> mPhysics;
     IndicatorCoins* mCoins = nullptr;
     IndicatorStick* mStickIndicator = nullptr;
     IndicatorPads* mPadsIndicator = nullptr;

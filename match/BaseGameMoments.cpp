@@ -6,7 +6,7 @@
 #include "match/Forward.h"
 #include "match/MatchMoments.h"
 #include "match/OpponentShooter.h"
-#include "match/PhysicsSpace.h"
+#include "match/CollisionType.h"
 #include "match/Puck.h"
 #include "stage/scene/Sprite.h"
 
@@ -53,7 +53,7 @@ void BaseGame::buildMoments()
         mMoments->setTag(kMatchTagMoments);
         addChild(mMoments, kZMoments);
     }
-    mShooter = OpponentShooter::create(Preferences::sharedPreferences()->team2, awayInAlternate());
+    mShooter = OpponentShooter::create(*mPhysics, Preferences::sharedPreferences()->team2, awayInAlternate());
     if (mShooter) {
         mShooter->setTag(kMatchTagShooter);
         addChild(mShooter, kZShooter);

@@ -2,8 +2,8 @@
 
 #include "core/TeamKits.h"
 #include "core/Teams.h"
+#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
-#include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -80,9 +80,11 @@ bool loadFrames(const char* stem, std::array<stage::RefPtr<stage::SpriteFrame>, 
 
 } // namespace
 
-Forward* Forward::create(int team)
+Forward::Forward(Physics& world) : mWorld(world) {}
+
+Forward* Forward::create(Physics& world, int team)
 {
-    auto* forward = new Forward();
+    auto* forward = new Forward(world);
     if (!forward->init(team)) {
         delete forward;
         return nullptr;
@@ -91,9 +93,9 @@ Forward* Forward::create(int team)
     return forward;
 }
 
-Forward* Forward::createFigure(int team, bool alternate)
+Forward* Forward::createFigure(Physics& world, int team, bool alternate)
 {
-    auto* forward = new Forward();
+    auto* forward = new Forward(world);
     if (!forward->init(team, false)) {
         delete forward;
         return nullptr;
@@ -136,7 +138,7 @@ bool Forward::init(int team, bool withBlade)
         return true;
     }
 
-    cpSpace* space = PhysicsSpace::get();
+    cpSpace* space = mWorld.getSpace();
     mBody = physics::addBody(space, mLayers[kStick], followBlade);
     mShape = physics::addSensorPolygon(space, mBody, kBlade, 4, getScale(), kCollisionStickBlade);
     return true;
@@ -145,7 +147,6 @@ bool Forward::init(int team, bool withBlade)
 Forward::~Forward()
 {
     physicsFree();
-    PhysicsSpace::forget(this);
 }
 
 void Forward::physicsFree()

@@ -2,7 +2,7 @@
 
 #include "core/text/Localizer.h"
 #include "match/GoalNet.h"
-#include "match/PhysicsSpace.h"
+#include "match/CollisionType.h"
 #include "stage/core/Director.h"
 #include "ui/MomentEffects.h"
 

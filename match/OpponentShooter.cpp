@@ -14,10 +14,10 @@ constexpr float kFadeSeconds = 0.15f;
 
 } // namespace
 
-OpponentShooter* OpponentShooter::create(int team, bool alternate)
+OpponentShooter* OpponentShooter::create(Physics& world, int team, bool alternate)
 {
     auto* shooter = new OpponentShooter();
-    if (!shooter->init(team, alternate)) {
+    if (!shooter->init(world, team, alternate)) {
         delete shooter;
         return nullptr;
     }
@@ -25,12 +25,12 @@ OpponentShooter* OpponentShooter::create(int team, bool alternate)
     return shooter;
 }
 
-bool OpponentShooter::init(int team, bool alternate)
+bool OpponentShooter::init(Physics& world, int team, bool alternate)
 {
     if (!Node::init()) {
         return false;
     }
-    mFigure = Forward::createFigure(team, alternate);
+    mFigure = Forward::createFigure(world, team, alternate);
     if (!mFigure) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "stage/scene/Node.h"
 
 class Forward;
+class Physics;
 
 /// The opponent's forward while the user defends: seen from behind as the user's skater is in
 /// attack, in the opponent's kit. It stands with its blade on the puck where the set-up places
@@ -13,8 +14,8 @@ class Forward;
 class OpponentShooter : public stage::Node {
 public:
     /// Null when the skater's pictures are missing.
-    static OpponentShooter* create(int team, bool alternate);
-    bool init(int team, bool alternate);
+    static OpponentShooter* create(Physics& world, int team, bool alternate);
+    bool init(Physics& world, int team, bool alternate);
 
     /// Stands with the blade at `puck` (in the parent's space) and winds up over `seconds`.
     void setUp(const stage::Vec2& puck, float seconds);

@@ -33,7 +33,13 @@ float jitter(unsigned& state)
     return float(state >> 8) / float(1u << 23) - 1.0f;
 }
 
-unsigned sJitterState = 12345u;
+/// The jitter's start for an effect, from what the effect is given: the same effect plays the
+/// same way every time, so a run stays repeatable.
+unsigned seedFrom(float a, float b, float c)
+{
+    auto bits = [](float value) { return unsigned(std::lround(value * 64)); };
+    return bits(a) * 73856093u ^ bits(b) * 19349663u ^ bits(c) * 83492791u;
+}
 
 } // namespace
 
@@ -121,6 +127,7 @@ void shake(stage::Node* node, float amplitude, float duration)
         return;
     }
     const stage::Vec2 home = node->getPosition();
+    unsigned state = seedFrom(home.x, home.y, amplitude + duration);
     const float travel = amplitude * motionShare();
     const int steps = std::max(2, int(duration / 0.04f));
     std::vector<stage::FiniteTimeAction*> moves;
@@ -129,7 +136,7 @@ void shake(stage::Node* node, float amplitude, float duration)
         // Fading out: the last steps move least, and the last one comes home.
         const float left = travel * float(steps - 1 - i) / float(steps);
         const stage::Vec2 next = i + 1 == steps ? stage::Vec2()
-                                                : stage::Vec2(jitter(sJitterState) * left, jitter(sJitterState) * left);
+                                                : stage::Vec2(jitter(state) * left, jitter(state) * left);
         moves.push_back(stage::MoveBy::create(duration / float(steps), next - offset));
         offset = next;
     }
@@ -178,13 +185,14 @@ void fireworks(stage::Node* parent, const stage::Rect& area, const std::vector<s
         return;
     }
     constexpr float kEvery = 0.22f;
+    unsigned state = seedFrom(area.origin.x + area.size.width, area.origin.y + area.size.height, seconds);
     const int shells = std::max(1, int(seconds / kEvery));
     std::vector<stage::FiniteTimeAction*> steps;
     for (int i = 0; i < shells; ++i) {
-        const stage::Vec2 at(area.origin.x + area.size.width * (0.5f + 0.5f * jitter(sJitterState)),
-                             area.origin.y + area.size.height * (0.5f + 0.5f * jitter(sJitterState)));
+        const stage::Vec2 at(area.origin.x + area.size.width * (0.5f + 0.5f * jitter(state)),
+                             area.origin.y + area.size.height * (0.5f + 0.5f * jitter(state)));
         const stage::Color3B colour = colours[std::size_t(i) % colours.size()];
-        const float size = scale * (0.8f + 0.3f * jitter(sJitterState));
+        const float size = scale * (0.8f + 0.3f * jitter(state));
         steps.push_back(stage::CallFunc::create([parent, at, colour, size, z] {
             particles(parent, "firework.plist", at, colour, size, z);
         }));

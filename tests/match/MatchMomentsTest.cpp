@@ -10,7 +10,7 @@
 #include "match/Goalie.h"
 #include "match/MatchMoments.h"
 #include "match/OpponentShooter.h"
-#include "match/PhysicsSpace.h"
+#include "match/CollisionType.h"
 #include "match/Puck.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Label.h"

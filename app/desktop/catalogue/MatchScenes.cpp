@@ -4,7 +4,7 @@
 #include "match/BaseGame.h"
 #include "match/Forward.h"
 #include "match/Goalie.h"
-#include "match/PhysicsSpace.h"
+#include "match/CollisionType.h"
 #include "match/Puck.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
