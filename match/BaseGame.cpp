@@ -6,12 +6,14 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/TeamKits.h"
 #include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
+#include "match/OpponentShooter.h"
 #include "match/Physics.h"
 #include "match/Puck.h"
 #include "match/RIDUMessage.h"
@@ -271,6 +273,7 @@ void BaseGame::buildLayout()
         mBlack->setOpacity(127);
         mBlack->setVisible(false);
     }
+    buildMoments();
     mPauseMenu = ContextMenu::create();
     place(mPauseMenu, 13, kMatchTagPauseMenu);
     mSubstitution = Substitution::create();
@@ -308,8 +311,10 @@ void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
     mForward->show();
-    mGoalie->setTeam(Preferences::sharedPreferences()->team2);
+    const Preferences& prefs = *Preferences::sharedPreferences();
+    mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::KeeperModeOn()
@@ -318,6 +323,7 @@ void BaseGame::KeeperModeOn()
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::setupIndicators()
@@ -380,6 +386,7 @@ void BaseGame::update(float dt)
     default:
         break;
     }
+    followOpponentShot();
     mPhysics->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
@@ -417,6 +424,7 @@ void BaseGame::assistPuck(float)
     Statistics& statistics = *Statistics::sharedStatistics();
     if (mKeeperMode) {
         mPuck->assistGoalie();
+        momentOfSetUp();
         statistics.incrementTeam2Shots();
         statistics.incrementTeam2Attempts();
     } else {
@@ -434,12 +442,14 @@ void BaseGame::onPuck()
     }
     Statistics::sharedStatistics()->incrementTeam1Shots();
     mPuck->shootForward();
+    momentOfShot();
     mGoalie->makeSave();
     consumeStick();
 }
 
 void BaseGame::onGoal()
 {
+    momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
     Statistics& statistics = *Statistics::sharedStatistics();
@@ -458,6 +468,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
         Soundmanager::sharedSoundmanager()->onGoalieSound();
@@ -480,6 +491,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();
 }
@@ -653,6 +665,9 @@ void BaseGame::pausePlay()
     mPuck->pause();
     mGoalie->pause();
     mForward->pause();
+    if (mShooter) {
+        mShooter->pause();
+    }
     setTouchEnabled(false);
     pauseSchedulerAndActions();
 }
@@ -664,6 +679,9 @@ void BaseGame::resumePlay()
     mPuck->resume();
     mGoalie->resume();
     mForward->resume();
+    if (mShooter) {
+        mShooter->resume();
+    }
     mLeftTouchId = -1;
     mRightTouchId = -1;
     mMoveDirection = 0;
