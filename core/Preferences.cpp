@@ -2,6 +2,7 @@
 
 #include "core/ChampRound.h"
 #include "core/CountLimits.h"
+#include "core/MatchClock.h"
 #include "core/SceneId.h"
 #include "core/Teams.h"
 #include "stage/base/Log.h"
@@ -41,7 +42,7 @@ constexpr Bounds kRounds{kChampRoundNone, kChampRoundBronze};
 constexpr Bounds kSceneIds{0, kSceneIdAfterPeriod};
 constexpr Bounds kPeriodLengths{0, 2};
 constexpr Bounds kPeriods{0, 4};
-constexpr Bounds kPeriodClock{0, 1200};
+constexpr Bounds kClock{0, kPeriodClock};
 constexpr Bounds kLanguages{0, 3};
 constexpr Bounds kTime{0, 1e18};
 
@@ -104,7 +105,7 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, userShutoutGames, kCount);
     BRIM_FIELD(kInteger, userTotalScoreBeginner, kCount);
     BRIM_FIELD(kInteger, championshipTeam1, kTeams);
-    BRIM_FIELD(kFloat, periodTimer, kPeriodClock);
+    BRIM_FIELD(kFloat, periodTimer, kClock);
     BRIM_FIELD(kInteger, lang, kLanguages);
     BRIM_FIELD(kInteger, mainmenu, kCount);
     BRIM_FIELD(kInteger, iaphint, kCount);

@@ -1,6 +1,7 @@
 #include "core/Statistics.h"
 
 #include "core/CountLimits.h"
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Statistics::initGameStatistics()
         p.team1GoalsInPeriod[period] = 0;
         p.team2GoalsInPeriod[period] = 0;
     }
-    p.periodTimer = 1200.0f;
+    p.periodTimer = kPeriodClock;
 }
 
 bool Statistics::userWon() const

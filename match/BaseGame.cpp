@@ -2,14 +2,18 @@
 
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/TeamKits.h"
+#include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
+#include "match/OpponentShooter.h"
 #include "match/Physics.h"
 #include "match/Puck.h"
 #include "match/RIDUMessage.h"
@@ -30,8 +34,10 @@
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <string>
@@ -40,10 +46,6 @@ namespace {
 
 const char* const kTag = "BaseGame";
 const char* const kLightAtlas = "scoreLight.plist";
-// The clock in clock seconds: a regular period, an overtime, and where the sides change.
-constexpr float kPeriodClock = 1200;
-constexpr float kOvertimeClock = 600;
-constexpr int kHalfTime = 600;
 // Resumed below this clock, a regular period goes on in defence.
 constexpr int kResumeInDefenceBelow = 660;
 constexpr float kAssistDelay = 1.0f;
@@ -67,22 +69,6 @@ float halfWidth(const stage::Node* node)
     return node->getContentSize().width / 2 * node->getScale();
 }
 
-const char* roundKey(int round)
-{
-    switch (round) {
-    case kChampRoundQuarterfinal:
-        return "LOC_QUARTERFINAL";
-    case kChampRoundSemifinal:
-        return "LOC_SEMIFINAL";
-    case kChampRoundFinal:
-        return "LOC_FINAL";
-    case kChampRoundBronze:
-        return "LOC_BRONZE";
-    default:
-        return "LOC_QUALIFICATION";
-    }
-}
-
 } // namespace
 
 float BaseGame::sAccelerometer[3] = {};
@@ -90,33 +76,17 @@ int BaseGame::sAccelerometerIndex = 0;
 
 stage::Scene* BaseGame::scene()
 {
-    BaseGame* layer = BaseGame::create();
-    if (!layer) {
-        return nullptr;
-    }
-    stage::Scene* scene = stage::Scene::create();
-    scene->setTag(kSceneIdMatch);
-    layer->setTag(kSceneIdMatch);
-    scene->addChild(layer);
-    GameEngine::getInstance()->updateChampSceneId(kSceneIdMatch);
-    return scene;
+    return resumableScreenScene(BaseGame::create(), kSceneIdMatch);
 }
 
 BaseGame* BaseGame::create()
 {
-    auto* layer = new BaseGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new BaseGame(), [](BaseGame* layer) { return layer->init(); });
 }
 
 BaseGame::~BaseGame()
 {
     unscheduleAllSelectors();
-    Physics::releaseFor(this);
     for (stage::SpriteFrame* frame : mLightFrames) {
         frame->release();
     }
@@ -134,19 +104,18 @@ bool BaseGame::init()
     mSy = win.height / 480;
     mS = std::min(mSx, mSy);
     setAccelerometerEnabled(true);
-    Physics::release();
+    mPhysics = std::make_unique<Physics>();
     buildLayout();
     if (!mPuck || !mGoalie || !mForward || !mGoal || !mScoreBoard || !mPauseMenu || !mSubstitution || !mMessage ||
         !mPauseButton || !mQuitButton || !mContinueButton || !mCoins || !mStickIndicator || !mPadsIndicator) {
         stage::logInfo(kTag, "init: a part of the match is missing, no match");
         return false;
     }
-    Physics* world = Physics::instance();
-    world->setPuck(mPuck);
-    world->setGoalie(mGoalie);
-    world->setForward(mForward);
-    world->setGoaleNet(mGoal);
-    world->setDelegate(this);
+    mPhysics->setPuck(mPuck);
+    mPhysics->setGoalie(mGoalie);
+    mPhysics->setForward(mForward);
+    mPhysics->setGoaleNet(mGoal);
+    mPhysics->setDelegate(this);
 
     mPauseMenu->setControlsCallback(this, callfunc_selector(BaseGame::onControlsPressed));
     mPauseMenu->hide();
@@ -252,13 +221,13 @@ void BaseGame::buildLayout()
         }
     }
 
-    mGoal = GoalNet::create();
+    mGoal = GoalNet::create(*mPhysics);
     if (place(mGoal, 3, kMatchTagGoal)) {
         mGoal->setScale(0.6f * mS);
         mGoal->setPosition(360 * mSx - mGoal->getContentSize().width / 2 * mGoal->getScale(), 270 * mSy);
         mGoal->physicsCreate();
     }
-    mPuck = Puck::create();
+    mPuck = Puck::create(*mPhysics);
     if (place(mPuck, 5, kMatchTagPuck) && mGoal) {
         mPuck->setGoalY1(mGoal->getBottomY());
         mPuck->setGoalY2(mGoal->getTopPostY());
@@ -267,13 +236,13 @@ void BaseGame::buildLayout()
         mPuck->setGoalX2(mGoal->getRightPostX());
         mPuck->setDelegate(this);
     }
-    mGoalie = Goalie::create();
+    mGoalie = Goalie::create(*mPhysics);
     if (place(mGoalie, 4, kMatchTagGoalie)) {
         mGoalie->setScale(0.25f * mS);
         mGoalie->setPosition(360 * mSx, 336 * mSy);
         mGoalie->physicsCreate();
     }
-    mForward = Forward::create(Preferences::sharedPreferences()->team1);
+    mForward = Forward::create(*mPhysics, Preferences::sharedPreferences()->team1);
     if (place(mForward, 10, kMatchTagForward)) {
         mForward->setPositionX(180 * mSx);
     }
@@ -304,6 +273,7 @@ void BaseGame::buildLayout()
         mBlack->setOpacity(127);
         mBlack->setVisible(false);
     }
+    buildMoments();
     mPauseMenu = ContextMenu::create();
     place(mPauseMenu, 13, kMatchTagPauseMenu);
     mSubstitution = Substitution::create();
@@ -330,11 +300,7 @@ void BaseGame::setupMatchData()
     } else {
         ForwardModeOn();
     }
-    if (mOvertime) {
-        mPeriodSeconds = 15;
-    } else {
-        mPeriodSeconds = prefs.duration == 1 ? 60 : prefs.duration == 2 ? 90 : 30;
-    }
+    mPeriodSeconds = mOvertime ? kOvertimeSeconds : periodSecondsFor(prefs.duration);
     mScoreBoard->setMatchPeriod(prefs.periodNum);
     const int c = int(prefs.periodTimer);
     mScoreBoard->setMatchTime(c / 60, c % 60);
@@ -345,8 +311,10 @@ void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
     mForward->show();
-    mGoalie->setTeam(Preferences::sharedPreferences()->team2);
+    const Preferences& prefs = *Preferences::sharedPreferences();
+    mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::KeeperModeOn()
@@ -355,6 +323,7 @@ void BaseGame::KeeperModeOn()
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::setupIndicators()
@@ -417,7 +386,8 @@ void BaseGame::update(float dt)
     default:
         break;
     }
-    Physics::instance()->simulate(dt);
+    followOpponentShot();
+    mPhysics->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
         mScoreBoard->setMatchTime(c / 60, c % 60);
@@ -454,6 +424,7 @@ void BaseGame::assistPuck(float)
     Statistics& statistics = *Statistics::sharedStatistics();
     if (mKeeperMode) {
         mPuck->assistGoalie();
+        momentOfSetUp();
         statistics.incrementTeam2Shots();
         statistics.incrementTeam2Attempts();
     } else {
@@ -471,12 +442,14 @@ void BaseGame::onPuck()
     }
     Statistics::sharedStatistics()->incrementTeam1Shots();
     mPuck->shootForward();
+    momentOfShot();
     mGoalie->makeSave();
     consumeStick();
 }
 
 void BaseGame::onGoal()
 {
+    momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
     Statistics& statistics = *Statistics::sharedStatistics();
@@ -495,6 +468,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
         Soundmanager::sharedSoundmanager()->onGoalieSound();
@@ -517,6 +491,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();
 }
@@ -602,8 +577,13 @@ void BaseGame::riduMessageAnnounce()
         return;
     }
     mAnnounced = true;
-    mMessage->animateShow(Localizer::instance()->get(roundKey(GameEngine::getInstance()->getChampRound())), nullptr,
-                          nullptr);
+    // A round the championship does not know (a match played on its own) is announced as the
+    // qualification.
+    int round = GameEngine::getInstance()->getChampRound();
+    if (!roundNameKey(round)) {
+        round = kChampRoundQualification;
+    }
+    mMessage->animateShow(roundName(round), nullptr, nullptr);
 }
 
 // --- the lights and the period's end ------------------------------------------------------------
@@ -685,6 +665,9 @@ void BaseGame::pausePlay()
     mPuck->pause();
     mGoalie->pause();
     mForward->pause();
+    if (mShooter) {
+        mShooter->pause();
+    }
     setTouchEnabled(false);
     pauseSchedulerAndActions();
 }
@@ -696,6 +679,9 @@ void BaseGame::resumePlay()
     mPuck->resume();
     mGoalie->resume();
     mForward->resume();
+    if (mShooter) {
+        mShooter->resume();
+    }
     mLeftTouchId = -1;
     mRightTouchId = -1;
     mMoveDirection = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ForegroundListener.h"
+#include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
 #include "stage/base/Geometry.h"
@@ -7,6 +9,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/scene/Layer.h"
 
+#include <memory>
 #include <vector>
 
 class ContextMenu;
@@ -17,7 +20,9 @@ class Goalie;
 class IndicatorCoins;
 class IndicatorPads;
 class IndicatorStick;
+class MatchMoments;
 class OnOffButton;
+class OpponentShooter;
 class ButtonItem;
 class Puck;
 class RIDUMessage;
@@ -67,6 +72,8 @@ enum MatchTag : int {
     kMatchTagBlack,
     kMatchTagPauseMenu,
     kMatchTagSubstitution,
+    kMatchTagMoments,
+    kMatchTagShooter,
 };
 
 /// The match scene: one period of a match. The user attacks (skater against the opponent's
@@ -75,7 +82,7 @@ enum MatchTag : int {
 /// duels: a pass or set-up of the puck, at most one shot, and the world's judgement of it. The
 /// scene counts the statistics, pays a coin per goal of the user, spends the professional
 /// equipment and hands over to the after-period screen when the period is over.
-class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate {
+class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate, public ForegroundListener {
 public:
     /// The scene (tag kSceneIdMatch) for the period the saved record stands at; null while it cannot be built.
     static stage::Scene* scene();
@@ -128,8 +135,9 @@ public:
     void resumeGame();
     void onQuitPressed();
     void goToMainMenu();
-    /// The application came back from the background while this scene runs.
-    void willEnterForeground();
+    /// The application came back from the background while this scene runs: the pause menu
+    /// opens, so that play does not run on under a player who is not looking yet.
+    void willEnterForeground() override;
     void onControlsPressed();
 
     // Controls.
@@ -154,6 +162,9 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    OpponentShooter* getShooter() const { return mShooter; }
+    /// The scene's physics world, made with it and freed with it.
+    Physics* getPhysics() const { return mPhysics.get(); }
 
     /// Touch ids that the desktop's arrow keys use when they hold the on-screen arrows.
     static constexpr int kLeftKeyTouchId = -100;
@@ -175,6 +186,21 @@ private:
     void touchGone(int id);
     void showLightFrames(int first);
 
+    // The moments laid over play (BaseGameMoments.cpp): they show what the duel did, and change
+    // none of it.
+    void buildMoments();
+    /// The user's shot is away: the skater fades so that the shot and its end are seen.
+    void momentOfShot();
+    void momentOfGoal();
+    void momentOfSave(int kind);
+    void momentOfWide();
+    /// The opponent's set-up: its forward stands at the puck and winds up.
+    void momentOfSetUp();
+    /// Once a frame: the opponent's forward swings when its shot leaves.
+    void followOpponentShot();
+    /// The skaters back as they stand between duels.
+    void endMoment();
+
     bool mKeeperMode = false;
     int mMatchState = kMatchEquipmentCheck;
     int mOverlay = kOverlayNone;
@@ -195,6 +221,9 @@ private:
     float mSy = 1;
     float mS = 1;
 
+    /// Made before the objects that put their bodies in it; it goes before the scene's
+    /// children, which it keeps until then.
+    std::unique_ptr<Physics> mPhysics;
     IndicatorCoins* mCoins = nullptr;
     IndicatorStick* mStickIndicator = nullptr;
     IndicatorPads* mPadsIndicator = nullptr;
@@ -214,6 +243,8 @@ private:
     stage::Sprite* mBlack = nullptr;
     ContextMenu* mPauseMenu = nullptr;
     Substitution* mSubstitution = nullptr;
+    MatchMoments* mMoments = nullptr;
+    OpponentShooter* mShooter = nullptr;
     /// The goal light's frames, retained while the scene lives.
     std::vector<stage::SpriteFrame*> mLightFrames;
     stage::RefPtr<stage::SpriteFrame> mLightFrame;

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+class Physics;
+
 namespace stage {
 class FiniteTimeAction;
 class Sprite;
@@ -33,7 +35,8 @@ enum StickType : int {
 /// through a seven-frame shooting animation, nine of them in the team's colours. Its stick blade
 /// is a sensor in the physics world that sweeps up and forward during a shot, so a tap at the
 /// right moment meets the passed puck. The basic stick shoots wrist shots (rest on frame 0),
-/// the professional stick slap shots (rest on frame 5, stick raised). One forward at a time.
+/// the professional stick slap shots (rest on frame 5, stick raised). One forward at a time; its
+/// blade lies in the space of the world it is made with.
 class Forward : public stage::Node {
 public:
     static constexpr int kLayerCount = 14;
@@ -43,11 +46,14 @@ public:
     static constexpr int kSlapRestFrame = 5;
 
     /// Null when the forward cannot be built (its atlas or a frame is missing).
-    static Forward* create(int team);
-    bool init(int team);
+    static Forward* create(Physics& world, int team);
+    /// A skater that only shows: no blade in `world` (the opponent's shooter in defence), in
+    /// `team`'s own kit or its alternate.
+    static Forward* createFigure(Physics& world, int team, bool alternate);
+    bool init(int team, bool withBlade = true);
 
-    /// The team's colours; an id outside 0–15 changes nothing.
-    void setTeam(int team);
+    /// The team's colours, its own kit or its alternate; an id outside 0–15 changes nothing.
+    void setTeam(int team, bool alternate = false);
     int getState() const { return mState; }
     void setReady() { mState = kForwardReady; }
     int getStickType() const { return mStickType; }
@@ -67,6 +73,12 @@ public:
     /// Hides (shows) every layer; the forward stays in the scene.
     void hide();
     void show();
+    /// Fades the whole skater to `opacity` in `seconds` (over what hide and show set), so that
+    /// the shot it covers can be seen.
+    void fadeTo(float seconds, uint8_t opacity);
+    /// Raises the stick from the wrist-shot rest to the slap-shot one over `seconds` (the wind-up
+    /// of a shot to come); the stick and the state stay as they are.
+    void windUp(float seconds);
     /// Holds (releases) a running animation.
     void pause();
     void resume();
@@ -80,7 +92,7 @@ public:
     stage::Sprite* getLayer(int index) const { return mLayers[std::size_t(index)]; }
 
 protected:
-    Forward() = default;
+    explicit Forward(Physics& world);
     ~Forward() override;
 
 private:
@@ -98,6 +110,7 @@ private:
     /// is on frame 0.
     static void followBlade(cpBody* body, cpFloat dt);
 
+    Physics& mWorld;
     int mStickType = kStickBasic;
     int mState = kForwardReady;
     int mFrame = 0;

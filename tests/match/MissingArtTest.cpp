@@ -18,26 +18,26 @@ TEST(MissingArtTest, EveryMatchObjectWithoutItsPicturesIsStandInOrNoneAndSaysWhy
 {
     struct Case {
         const char* name;
-        std::function<stage::Node*()> create;
+        std::function<stage::Node*(Physics&)> create;
         bool built;
     };
     const Case cases[] = {
-        {"goal", [] { return GoalNet::create(); }, true},
-        {"puck", [] { return Puck::create(); }, true},
-        {"forward", [] { return Forward::create(0); }, false},
-        {"goalie", [] { return Goalie::create(); }, true},
-        {"scoreboard", [] { return ScoreBoard::create(); }, true},
+        {"goal", [](Physics& world) { return GoalNet::create(world); }, true},
+        {"puck", [](Physics& world) { return Puck::create(world); }, true},
+        {"forward", [](Physics& world) { return Forward::create(world, 0); }, false},
+        {"goalie", [](Physics& world) { return Goalie::create(world); }, true},
+        {"scoreboard", [](Physics&) { return ScoreBoard::create(); }, true},
     };
     matchtest::MatchStage stage;
     stage::FileUtils::getInstance()->setResourceDirectory("/nonexistent/");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stage::test::LogLines log;
-        EXPECT_EQ(c.create() != nullptr, c.built);
+        EXPECT_EQ(c.create(*stage.world()) != nullptr, c.built);
         EXPECT_FALSE(log.get().empty());
     }
     // The world steps with whatever could be made.
-    Physics::instance()->simulate(1.0f / 60.0f);
+    stage.world()->simulate(1.0f / 60.0f);
 }
 
 } // namespace

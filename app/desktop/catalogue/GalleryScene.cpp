@@ -14,6 +14,7 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "ui/ScoreBubble.h"
 #include "ui/Shop.h"
@@ -50,13 +51,7 @@ Scene* GalleryScene::scene()
 
 GalleryScene* GalleryScene::create()
 {
-    auto* layer = new GalleryScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new GalleryScene(), [](GalleryScene* layer) { return layer->init(); });
 }
 
 bool GalleryScene::init()
@@ -237,22 +232,22 @@ void GalleryScene::closeShop()
 
 void GalleryScene::onCoinsPressed(Ref* sender)
 {
-    openShop(0);
+    openShop(kShopPageCoins);
 }
 
 void GalleryScene::onVideoPressed(Ref* sender)
 {
-    openShop(1);
+    openShop(kShopPageVideo);
 }
 
 void GalleryScene::onStickPressed(Ref* sender)
 {
-    openShop(2);
+    openShop(kShopPageStick);
 }
 
 void GalleryScene::onPadsPressed(Ref* sender)
 {
-    openShop(3);
+    openShop(kShopPagePads);
 }
 
 void GalleryScene::onShopClosePressed()

@@ -17,6 +17,9 @@
 #include "stage/scene/Scene.h"
 
 #include <deque>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace desktop {
@@ -29,6 +32,16 @@ stage::Scene* languageChooser()
     stage::Scene* scene = MenuOptions::scene();
     if (auto* options = scene ? static_cast<MenuOptions*>(scene->getChildByTag(kSceneIdOptions)) : nullptr) {
         options->onLanguagePressed(nullptr);
+    }
+    return scene;
+}
+
+// The main menu asking before the game closes, as after Escape.
+stage::Scene* quitQuestion()
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->keyBackClicked();
     }
     return scene;
 }
@@ -50,6 +63,37 @@ stage::Scene* afterMatchReplayOffer()
     return AfterMatch::scene(true);
 }
 
+stage::Scene* momentGoal()
+{
+    return matchMomentScene(MatchMoment::kGoal);
+}
+
+stage::Scene* momentSave()
+{
+    return matchMomentScene(MatchMoment::kSave);
+}
+
+stage::Scene* momentFrame()
+{
+    return matchMomentScene(MatchMoment::kFrame);
+}
+
+stage::Scene* momentWide()
+{
+    return matchMomentScene(MatchMoment::kWide);
+}
+
+stage::Scene* momentShotInAttack()
+{
+    return matchMomentScene(MatchMoment::kShotInAttack);
+}
+
+stage::Scene* momentShotInDefence()
+{
+    return matchMomentScene(MatchMoment::kShotInDefence);
+}
+
+
 // A moment of the catalogue's championship (Finland's) with the lines of the screen's own match
 // after it (a later line for a key wins), so every screen of a championship stands in one the
 // game could have played; kept for the life of the catalogue.
@@ -62,9 +106,35 @@ const char* momentWith(ChampionshipMoment moment, const char* lines)
 
 // A match under way: not yet processed.
 #define BRIMFROST_MATCH_ON "matchRound = 0\nsceneID = 128\n"
+// A semi-final lost 2-3 to the United States: the final and the bronze game drawn from it.
+#define BRIMFROST_LOST_SEMI "team1Goals = 2\nteam2Goals = 3\nsemiTeam0Score = 2\nsemiTeam1Score = 3\n" \
+    "finalTeam0 = 7\nfinalTeam1 = 11\nbronzeTeam0 = 2\nbronzeTeam1 = 9\n"
 // A finished match of three periods, processed.
 #define BRIMFROST_FLOW_MATCH "periodNum = 3\nperiodTimer = 0.0\nteam1Shots = 14\nteam2Shots = 11\n" \
     "team1ShotsOnGoal = 9\nteam2ShotsOnGoal = 8\nteam1Saves = 6\nteam2Saves = 5\nsceneID = 4096\n"
+
+// The catalogue's championship with Finland and Switzerland, its finalists, changed places with
+// Sweden and Ukraine, whose kits clash: the final of the moments, in its third period.
+const char* momentsFinal(const char* lines)
+{
+    static std::deque<std::string> states;
+    const std::regex teamKey("(team[12]|championshipTeam1|(roundRobin|quarter|semi|final|bronze)Team[0-9]+)");
+    const std::map<int, int> swapped = {{2, 6}, {6, 2}, {11, 14}, {14, 11}};
+    std::istringstream in(championshipState(ChampionshipMoment::kBeforeFinal));
+    std::string state;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find(" = ");
+        if (equals != std::string::npos && std::regex_match(line.substr(0, equals), teamKey)) {
+            const int team = std::stoi(line.substr(equals + 3));
+            const auto other = swapped.find(team);
+            line = line.substr(0, equals + 3) + std::to_string(other == swapped.end() ? team : other->second);
+        }
+        state += line + "\n";
+    }
+    return states.emplace_back(state + BRIMFROST_MATCH_ON "periodNum = 3\nteam1Goals = 2\nteam2Goals = 2\ncoins = 64\n"
+                                       "stick = 0\npads = 0\n" + lines)
+        .c_str();
+}
 
 } // namespace
 
@@ -82,8 +152,11 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
+        {"quit", quitQuestion, "lang = 1\ncoins = 85\nstick = 4\npads = 2\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"leaderboard-empty", leaderboardEmptyScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
+        {"leaderboard-offline", leaderboardOfflineScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"before", beforeNewMatch, momentWith(ChampionshipMoment::kBeforeQuarterfinal, "sceneID = 2048\n")},
         {"before-resumed", beforeResumedMatch,
@@ -101,11 +174,18 @@ const std::vector<SceneEntry>& sceneCatalogue()
          momentWith(ChampionshipMoment::kBeforeSemifinal, BRIMFROST_FLOW_MATCH "champRound = 2\nteam2 = 3\n")},
         {"after-match-lost", AfterMatch::scene,
          momentWith(ChampionshipMoment::kBeforeSemifinal,
-                    BRIMFROST_FLOW_MATCH "matchRound = 3\nteam1Goals = 2\nteam2Goals = 3\nsemiTeam0Score = 2\n"
-                                         "semiTeam1Score = 3\nfinalTeam0 = 7\nfinalTeam1 = 11\nbronzeTeam0 = 2\n"
-                                         "bronzeTeam1 = 9\n")},
+                    BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "matchRound = 3\n")},
         {"after-match-gold", AfterMatch::scene,
          momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH)},
+        {"after-match-silver", AfterMatch::scene,
+         momentWith(ChampionshipMoment::kBeforeFinal,
+                    BRIMFROST_FLOW_MATCH "matchRound = 4\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"
+                                         "finalTeam0Score = 1\nfinalTeam1Score = 3\nsilver = 1\n")},
+        {"after-match-bronze", AfterMatch::scene,
+         momentWith(ChampionshipMoment::kBeforeSemifinal,
+                    BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "champRound = 5\nmatchRound = 5\nchampOver = true\n"
+                                         "team2 = 9\nteam1Goals = 3\nteam2Goals = 2\nbronzeTeam0Score = 3\n"
+                                         "bronzeTeam1Score = 2\nbronze = 1\n")},
         {"after-match-replay", afterMatchReplayOffer,
          momentWith(ChampionshipMoment::kBeforeQuarterfinal,
                     BRIMFROST_FLOW_MATCH "matchRound = 2\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"
@@ -126,6 +206,12 @@ const std::vector<SceneEntry>& sceneCatalogue()
          momentWith(ChampionshipMoment::kGroupsPlayed,
                     BRIMFROST_MATCH_ON "periodNum = 1\nperiodTimer = 402.0\nteam1Goals = 0\nteam2Goals = 1\n"
                                        "team2Shots = 7\nteam2ShotsOnGoal = 5\nteam1Saves = 4\n")},
+        {"moment-goal", momentGoal, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-save", momentSave, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-frame", momentFrame, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-wide", momentWide, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-shot", momentShotInAttack, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-defence", momentShotInDefence, momentsFinal("periodTimer = 480.0\n")},
         {"match-pause", matchPauseScene,
          momentWith(ChampionshipMoment::kBeforeSemifinal,
                     BRIMFROST_MATCH_ON "periodNum = 3\nperiodTimer = 300.0\nteam1Goals = 3\nteam2Goals = 2\n"

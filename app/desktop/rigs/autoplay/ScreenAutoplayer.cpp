@@ -12,6 +12,7 @@
 #include "menus/BrimSplash.h"
 #include "menus/MenuHead.h"
 #include "menus/MenuOptions.h"
+#include "menus/QuitDialog.h"
 #include "menus/SettingsItem.h"
 #include "online/screens/Leaderboard.h"
 #include "menus/MenuItem.h"
@@ -149,13 +150,13 @@ stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
         button = childAt(scene, kSceneIdPreMatchGrid, PreMatchGrid::kTagContinue);
         break;
     case kSceneIdBeforeMatch:
-        button = childAt(scene, BeforeMatch::kTagLayer, BeforeMatch::kTagContinue);
+        button = childAt(scene, kSceneIdBeforeMatch, BeforeMatch::kTagContinue);
         break;
     case kSceneIdAfterPeriod:
-        button = childAt(scene, AfterPeriod::kTagLayer, AfterPeriod::kTagContinue);
+        button = childAt(scene, kSceneIdAfterPeriod, AfterPeriod::kTagContinue);
         break;
     case kSceneIdAfterMatch:
-        button = childAt(scene, AfterMatch::kTagLayer, AfterMatch::kTagContinue);
+        button = childAt(scene, kSceneIdAfterMatch, AfterMatch::kTagContinue);
         break;
     default:
         // A screen with nothing to play on (about, how to play, a gallery): the player leaves it
@@ -191,6 +192,10 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         // Asked to rate the game, the player answers "not now" (or "never") and goes on.
         if (auto* rate = dynamic_cast<RateDialog*>(child)) {
             return (mRandom() % 4 == 0) ? static_cast<stage::Node*>(rate->getNeverButton()) : rate->getNotNowButton();
+        }
+        // Asked whether to quit, the player stays to play.
+        if (auto* quit = dynamic_cast<QuitDialog*>(child)) {
+            return quit->getStayButton();
         }
     }
     // Once a run, back from a championship, the player looks at the leaderboard and the options.
