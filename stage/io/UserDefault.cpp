@@ -272,7 +272,15 @@ bool UserDefault::flush()
         return false;
     }
     mPending.clear();
+    if (sFlushListener) {
+        sFlushListener();
+    }
     return true;
+}
+
+void UserDefault::setFlushListener(std::function<void()> listener)
+{
+    sFlushListener = std::move(listener);
 }
 
 } // namespace stage

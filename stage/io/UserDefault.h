@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -42,6 +43,9 @@ public:
     bool isAvailable() const { return mDatabase != nullptr; }
     /// The database file's path.
     const std::string& getPath() const { return mPath; }
+    /// Called after each flush that wrote the file (the browser then copies the data folder into
+    /// its own storage); none by default.
+    static void setFlushListener(std::function<void()> listener);
 
 private:
     using Entry = std::variant<long long, double, std::string>;
@@ -52,6 +56,8 @@ private:
     /// SQLITE_OK, or the code of the step that failed.
     int load();
     void set(const char* key, Entry value);
+
+    static inline std::function<void()> sFlushListener;
 
     sqlite3* mDatabase = nullptr;
     std::string mPath;

@@ -250,3 +250,28 @@ TEST_F(UserDefaultTest, AFolderInTheStoresPlaceIsLoggedWithTheReason)
     EXPECT_NE(log.text().find("a folder stands in its place"), std::string::npos) << log.text();
     EXPECT_TRUE(std::filesystem::is_directory(mDir.path() + "UserDefault.sqlite")) << "nothing is moved";
 }
+
+TEST_F(UserDefaultTest, TheFlushListenerHearsOnlyFlushesThatWrote)
+{
+    int heard = 0;
+    UserDefault::setFlushListener([&] { ++heard; });
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 0) << "nothing pending, nothing written";
+    store->setIntegerForKey("coins", 3);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(heard, 1);
+
+    // A flush that fails (another writer holds the file) leaves the stored copy as it was.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir.path() + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setIntegerForKey("coins", 4);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(heard, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 2);
+    UserDefault::setFlushListener(nullptr);
+}
