@@ -2,9 +2,9 @@
 // backend, standing still and while its shop pops open again and again (the open animation
 // runs 0.2 s, so a new one starts every 12 frames). Each frame is the scheduler's update and the
 // drawing. Fireworks are over before the measurement starts, so both see the same screen.
-#include "app/desktop/GalleryScene.h"
+#include "app/desktop/catalogue/GalleryScene.h"
 #include "bench/BenchAssets.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/scene/Scene.h"
@@ -23,7 +23,7 @@ constexpr int kSettleFrames = 360;
 constexpr int kPopFrames = 12;
 
 // A settled gallery on the running scene; the caller resets the director.
-desktop::GalleryScene* startGallery(HeadlessBackend& backend)
+desktop::GalleryScene* startGallery(SoftwareRasterizer& backend)
 {
     FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
     Director* director = Director::getInstance();
@@ -41,7 +41,7 @@ desktop::GalleryScene* startGallery(HeadlessBackend& backend)
 
 void BM_GalleryStandingStill(benchmark::State& state)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     startGallery(backend);
     for (auto _ : state) {
         Director::getInstance()->mainLoop(kFrame);
@@ -51,7 +51,7 @@ void BM_GalleryStandingStill(benchmark::State& state)
 
 void BM_GalleryWhileTheShopPopsOpen(benchmark::State& state)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     desktop::GalleryScene* gallery = startGallery(backend);
     int frame = 0;
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 // headless backend at 1200 × 800 with the panel standing still, and one with the panel popping
 // in over and over (a new pop every 15 frames). The "pop_over_still" counter is the ratio.
 #include "stage/action/Actions.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Scene.h"
@@ -66,7 +66,7 @@ void report(benchmark::State& state, double seconds, double rasters)
 template <class Function>
 double framesOfPanel(benchmark::State& state, Function everyFrame, double& rasters)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     Director* director = Director::getInstance();
     director->reset();
     director->setBackend(&backend);

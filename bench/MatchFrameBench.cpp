@@ -6,9 +6,9 @@
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "match/BaseGame.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "bench/BenchAssets.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/scene/Scene.h"
@@ -30,7 +30,7 @@ constexpr int kSettleFrames = 240;
 double gMatchFrameSeconds = 0;
 double gIceFrameSeconds = 0;
 
-void startDirector(HeadlessBackend& backend)
+void startDirector(SoftwareRasterizer& backend)
 {
     FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
     Director* director = Director::getInstance();
@@ -39,7 +39,7 @@ void startDirector(HeadlessBackend& backend)
 }
 
 // A match of CAN against FIN in its first period, settled past its equipment check.
-void startMatch(HeadlessBackend& backend)
+void startMatch(SoftwareRasterizer& backend)
 {
     startDirector(backend);
     Preferences& prefs = *Preferences::sharedPreferences();
@@ -81,7 +81,7 @@ double timeFrames(benchmark::State& state, bool drawing)
 
 void BM_MatchUpdate(benchmark::State& state)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
     state.counters["update_ms"] = timeFrames(state, false) * 1000;
     bench::finish();
@@ -89,7 +89,7 @@ void BM_MatchUpdate(benchmark::State& state)
 
 void BM_MatchUpdateAndDraw(benchmark::State& state)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
     gMatchFrameSeconds = timeFrames(state, true);
     state.counters["frame_ms"] = gMatchFrameSeconds * 1000;
@@ -98,7 +98,7 @@ void BM_MatchUpdateAndDraw(benchmark::State& state)
 
 void BM_IceOnly(benchmark::State& state)
 {
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     startDirector(backend);
     Scene* scene = Scene::create();
     Sprite* ice = Sprite::create("ice-720x480.png");

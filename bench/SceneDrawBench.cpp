@@ -9,7 +9,7 @@
 //   rasteriser, with how far the pixels of the two lie apart;
 // - WindowFrame: the director drawing into an SDL window (run it under a virtual X server to
 //   measure the software fallback: scripts/bench does).
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/core/Director.h"
 #include "stage/render/Texture2D.h"
@@ -197,7 +197,7 @@ private:
 /// Sends recorded calls to a headless backend, its own copies of the textures made once.
 class Replay {
 public:
-    explicit Replay(HeadlessBackend& backend) : mBackend(backend) {}
+    explicit Replay(SoftwareRasterizer& backend) : mBackend(backend) {}
     ~Replay()
     {
         for (auto& [recorded, texture] : mTextures) {
@@ -228,7 +228,7 @@ private:
         return texture;
     }
 
-    HeadlessBackend& mBackend;
+    SoftwareRasterizer& mBackend;
     std::map<const RecordingBackend::Texture*, BackendTexture*> mTextures;
 };
 
@@ -236,8 +236,8 @@ void BM_DemoFrame(benchmark::State& state)
 {
     RecordedFrame recorded;
     const auto& calls = recorded.calls();
-    HeadlessBackend sceneBackend(kWidth, kHeight);
-    HeadlessBackend rawBackend(kWidth, kHeight);
+    SoftwareRasterizer sceneBackend(kWidth, kHeight);
+    SoftwareRasterizer rawBackend(kWidth, kHeight);
     Replay replay(rawBackend);
     replay.frame(calls);
     DemoDirector demo(sceneBackend);
@@ -349,7 +349,7 @@ void BM_Pixman(benchmark::State& state)
 {
     RecordedFrame recorded;
     const auto& calls = recorded.calls();
-    HeadlessBackend backend(kWidth, kHeight);
+    SoftwareRasterizer backend(kWidth, kHeight);
     Replay replay(backend);
     PixmanFrame pixman;
     FrameTimer ours, theirs;

@@ -7,7 +7,7 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Teams.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/MenuHead.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
@@ -16,7 +16,7 @@
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

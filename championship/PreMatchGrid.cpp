@@ -6,14 +6,14 @@
 #include "core/SceneId.h"
 #include "flow/AfterMatch.h"
 #include "flow/BeforeMatch.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "core/SceneId.h"
 #include "core/ScoreController.h"
 #include "flow/BeforeMatch.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/MenuHead.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
@@ -20,7 +20,7 @@
 #include "ui/ContinueButton.h"
 #include "ui/ScoreBubble.h"
 #include "ui/SpeechBubble.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <string>

@@ -6,14 +6,14 @@
 #include "core/SceneId.h"
 #include "economy/Iap.h"
 #include "economy/RewardedVideoMgr.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "online/Gamecenter.h"
 #include "online/Network.h"
 #include "platform/Analytics.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <memory>
 #include <utility>

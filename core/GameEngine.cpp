@@ -8,7 +8,7 @@
 #include "core/ScoreController.h"
 #include "economy/RewardedVideoMgr.h"
 #include "stage/base/Log.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <cmath>
 

@@ -18,7 +18,7 @@ constexpr bool isValidTeam(int team)
 /// language. Index only with valid ids.
 extern const char kTeamCodes[kTeamCount][4];
 
-/// The localisation key of the team's long name, or null for an invalid id (menus/LocalizedNames.h
+/// The localisation key of the team's long name, or null for an invalid id (core/text/LocalizedNames.h
 /// gives its text).
 const char* getTeamNameKey(int team);
 

@@ -2,7 +2,7 @@
 
 #include "platform/HostCall.h"
 #include "stage/jni/JniHelper.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/MainThread.h"
 #include "stage/base/Log.h"
 #include "stage/jni/JniHelper.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 namespace {
 RewardedVideoMgr* sInstance = nullptr;

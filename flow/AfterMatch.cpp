@@ -12,8 +12,8 @@
 #include "economy/RewardedVideoMgr.h"
 #include "flow/DoubleRewards.h"
 #include "flow/FlowParts.h"
-#include "menus/LocalizedNames.h"
-#include "menus/Localizer.h"
+#include "core/text/LocalizedNames.h"
+#include "core/text/Localizer.h"
 #include "menus/MenuHead.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -28,7 +28,7 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/ScoreBubble.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

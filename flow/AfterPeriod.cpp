@@ -9,8 +9,8 @@
 #include "flow/AfterMatch.h"
 #include "flow/FlowParts.h"
 #include "match/BaseGame.h"
-#include "menus/Localizer.h"
-#include "menus/LocalizedNames.h"
+#include "core/text/Localizer.h"
+#include "core/text/LocalizedNames.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Label.h"
@@ -23,7 +23,7 @@
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
 #include "ui/Shop.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

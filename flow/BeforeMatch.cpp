@@ -21,7 +21,7 @@
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
 #include "ui/Shop.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

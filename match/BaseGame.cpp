@@ -15,7 +15,7 @@
 #include "match/RIDUMessage.h"
 #include "match/ScoreBoard.h"
 #include "match/Substitution.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/MainMenuSwitch.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
@@ -31,7 +31,7 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/OnOffButton.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <algorithm>
 #include <string>

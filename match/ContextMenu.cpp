@@ -3,7 +3,7 @@
 #include "core/Preferences.h"
 #include "core/Statistics.h"
 #include "core/Teams.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"

@@ -11,7 +11,7 @@
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <algorithm>
 #include <cstdlib>

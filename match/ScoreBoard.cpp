@@ -2,7 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/Teams.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Label.h"

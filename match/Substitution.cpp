@@ -1,6 +1,6 @@
 #include "match/Substitution.h"
 
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"

@@ -8,7 +8,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 using namespace stage;

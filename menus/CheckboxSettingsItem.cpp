@@ -1,7 +1,7 @@
 #include "menus/CheckboxSettingsItem.h"
 
-#include "menus/Localizer.h"
-#include "ui/Soundmanager.h"
+#include "core/text/Localizer.h"
+#include "platform/sound/Soundmanager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "menus/HowtoItem.h"
 
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/NinePatch.h"

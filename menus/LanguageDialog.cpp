@@ -3,7 +3,7 @@
 #include "core/Preferences.h"
 #include "menus/MainMenuSwitch.h"
 #include "menus/LanguageItem.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Label.h"

@@ -1,11 +1,11 @@
 #include "menus/LanguageItem.h"
 
 #include "core/Preferences.h"
-#include "menus/LocalizedNames.h"
+#include "core/text/LocalizedNames.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 using namespace stage;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/UiLanguage.h"
+#include "core/text/UiLanguage.h"
 #include "ui/ButtonBase.h"
 
 namespace stage {

@@ -1,8 +1,8 @@
 #include "menus/LanguageSettingsItem.h"
 
 #include "core/Preferences.h"
-#include "menus/LocalizedNames.h"
-#include "menus/UiLanguage.h"
+#include "core/text/LocalizedNames.h"
+#include "core/text/UiLanguage.h"
 #include "ui/WidgetNodes.h"
 
 namespace {

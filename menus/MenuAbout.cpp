@@ -1,14 +1,14 @@
 #include "menus/MenuAbout.h"
 
 #include "core/SceneId.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/MainMenuSwitch.h"
 #include "menus/MenuBackground.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/SpeechBubble.h"
 #include "ui/WidgetNodes.h"
 

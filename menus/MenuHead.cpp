@@ -5,10 +5,10 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Timestamp.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/ScreenParts.h"
 #include "online/Gamecenter.h"
-#include "online/Leaderboard.h"
+#include "online/screens/Leaderboard.h"
 #include "platform/Analytics.h"
 #include "platform/BrimPlatform.h"
 #include "stage/core/Director.h"
@@ -21,7 +21,7 @@
 #include "ui/IndicatorVideo.h"
 #include "ui/OnOffButton.h"
 #include "ui/Shop.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "menus/HowtoItem.h"
 #include "menus/ScreenParts.h"
 #include "stage/action/Actions.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "championship/MenuChampionship.h"
 #include "flow/SceneToContinue.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "menus/MenuAbout.h"
 #include "menus/MenuHowtoplay.h"
 #include "menus/MenuOptions.h"
@@ -11,7 +11,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 namespace {

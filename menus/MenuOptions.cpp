@@ -11,7 +11,7 @@
 #include "platform/BrimPlatform.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "menus/PeriodDurationSettingsItem.h"
 
 #include "core/Preferences.h"
-#include "menus/Localizer.h"
-#include "ui/Soundmanager.h"
+#include "core/text/Localizer.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "menus/RateDialog.h"
 
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
@@ -8,7 +8,7 @@
 #include "ui/ButtonItem.h"
 #include "ui/DimmNode.h"
 #include "ui/HintBox.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 using namespace stage;

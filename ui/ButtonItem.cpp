@@ -2,7 +2,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 using namespace stage;

@@ -4,7 +4,7 @@
 #include "stage/base/Log.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 using namespace stage;

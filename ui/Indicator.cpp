@@ -6,7 +6,7 @@
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

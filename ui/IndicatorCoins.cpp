@@ -1,7 +1,7 @@
 #include "ui/IndicatorCoins.h"
 
 #include "core/GameEngine.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 IndicatorCoins* IndicatorCoins::create(stage::Ref* target, bool large, stage::SEL_MenuHandler callback)

@@ -1,7 +1,7 @@
 #include "ui/IndicatorStick.h"
 
 #include "core/GameEngine.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 IndicatorStick* IndicatorStick::create(stage::Ref* target, stage::SEL_MenuHandler callback)

@@ -1,14 +1,14 @@
 #include "ui/ShopItem.h"
 
 #include "core/GameEngine.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/CountText.h"
 #include "ui/HintBox.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>

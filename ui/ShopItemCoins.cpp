@@ -3,7 +3,7 @@
 #include "core/GameEngine.h"
 #include "economy/Iap.h"
 #include "economy/IapProduct.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"

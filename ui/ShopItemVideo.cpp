@@ -1,7 +1,7 @@
 #include "ui/ShopItemVideo.h"
 
 #include "economy/RewardedVideoMgr.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "ui/ShopAmounts.h"
 #include "ui/WidgetNodes.h"
 

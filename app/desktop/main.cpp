@@ -1,4 +1,4 @@
-#include "app/desktop/Runner.h"
+#include "app/desktop/runner/Runner.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // the command line, and the data folder the host keeps its own files in. They live in the shared
 // library beside the game's own entry points (menus/LibraryEntryPoints.cpp).
 
-#include "app/desktop/Runner.h"
+#include "app/desktop/runner/Runner.h"
 #include "stage/io/FileUtils.h"
 #include "stage/jni/JniHelper.h"
 

@@ -4,7 +4,7 @@
 #include "core/Teams.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "stage/io/UserDefault.h"
 #include "stage/scene/Scene.h"
 #include "tests/core/UnreachableHost.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 #include "tests/support/LogLines.h"

@@ -6,7 +6,7 @@
 #include "online/NetworkData.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/core/UnreachableHost.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
 namespace {

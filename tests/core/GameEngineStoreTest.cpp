@@ -3,7 +3,7 @@
 #include "economy/IapProduct.h"
 #include "stage/jni/JniHelper.h"
 #include "tests/core/UnreachableHost.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "stage/scene/Menu.h"
 #include "stage/scene/MenuItem.h"
 #include "tests/support/GameTest.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// The game's include graph runs one way, floor by floor: the engine layer, then the services
-// (the host bridges and the sound manager), the core with the texts, the widgets, the screens and the runner.
+// The game's include graph runs one way, floor by floor, and a file's floor is the folder it stands
+// in: the engine layer, then the services (the host bridges and the sound manager), the core with
+// the texts, the widgets, the screens and the runner.
 // A file may include its own floor or a lower one; the game's files include no circle (a header
 // and its source count as one unit; screens, which lead to one another through their scene()
 // functions, may name each other in their sources, but their headers form no circle); and no
@@ -16,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,43 +29,26 @@ const char* const kFolders[] = {"stage", "economy", "online", "platform", "ui", 
 
 constexpr int kScreensFloor = 4;
 
-/// The leaderboard's screens and their pieces live beside its service in online/, but they are
-/// screens: they stand on the widgets.
-bool isOnlineScreen(const std::string& path)
-{
-    static const char* const kUnits[] = {"online/Leaderboard",      "online/LeaderboardLayout", "online/LeaderboardRow",
-                                         "online/ScoresItem",       "online/MedalsItem",        "online/ScoresContainer",
-                                         "online/MedalsContainer",  "online/UsernameDialog"};
-    const std::string unit = path.substr(0, path.rfind('.'));
-    return std::find(std::begin(kUnits), std::end(kUnits), unit) != std::end(kUnits);
-}
-
-/// The floor of a file by its path from the source root; -1 for a file outside the game.
+/// The floor of a file by its folder, from the source root; -1 for a file outside the game.
+/// The deepest folder that names a floor decides: online/ holds services, online/screens/ screens.
 int floorOf(const std::string& path)
 {
-    const std::string top = path.substr(0, path.find('/'));
-    if (top == "stage") {
-        return 0;
+    static const std::pair<const char*, int> kFloors[] = {
+        {"stage/", 0},         {"economy/", 1},      {"online/", 1},      {"platform/", 1},
+        {"core/", 2},          {"ui/", 3},           {"match/", kScreensFloor},
+        {"championship/", kScreensFloor},            {"flow/", kScreensFloor},
+        {"menus/", kScreensFloor},                   {"online/screens/", kScreensFloor},
+        {"app/", 5}};
+    int floor = -1;
+    std::size_t longest = 0;
+    for (const auto& [folder, level] : kFloors) {
+        const std::size_t length = std::char_traits<char>::length(folder);
+        if (path.compare(0, length, folder) == 0 && length > longest) {
+            floor = level;
+            longest = length;
+        }
     }
-    if (isOnlineScreen(path)) {
-        return kScreensFloor;
-    }
-    if (top == "economy" || top == "online" || top == "platform" || path.rfind("ui/Soundmanager.", 0) == 0) {
-        return 1;
-    }
-    // The texts of the game (the localiser, the languages, the localised names) stand beside the
-    // core: widgets and screens alike read them, and they read only the saved language.
-    if (top == "core" || path.rfind("menus/Localizer.", 0) == 0 || path.rfind("menus/UiLanguage.", 0) == 0 ||
-        path.rfind("menus/LocalizedNames.", 0) == 0) {
-        return 2;
-    }
-    if (top == "ui") {
-        return 3;
-    }
-    if (top == "match" || top == "championship" || top == "flow" || top == "menus") {
-        return kScreensFloor;
-    }
-    return top == "app" ? 5 : -1;
+    return floor;
 }
 
 /// A file's path without its extension: a header and its source are one unit.
@@ -249,20 +234,20 @@ TEST(IncludeGraph, EachBreachIsFound)
     write(root, "core/Engine.h", "#pragma once\n#include \"stage/jni/Bridge.h\"\n");
     write(root, "core/Engine.cpp", "#include \"core/Engine.h\"\n  #  include \"core/Report.h\"\n");
     write(root, "core/Report.cpp", "#include \"core/Engine.h\"\n");
-    write(root, "ui/Soundmanager.cpp", "#include \"ui/Button.h\"\n");
-    write(root, "menus/Menu.cpp", "#include \"core/Engine.h\"\n#include \"ui/Soundmanager.h\"\n");
+    write(root, "platform/sound/Soundmanager.cpp", "#include \"ui/Button.h\"\n");
+    write(root, "menus/Menu.cpp", "#include \"core/Engine.h\"\n#include \"platform/sound/Soundmanager.h\"\n");
     // Two screens leading to each other through their sources is no circle.
     write(root, "menus/About.cpp", "#include \"menus/About.h\"\n#include \"menus/Head.h\"\n");
     write(root, "menus/About.h", "#pragma once\n");
     write(root, "menus/Head.cpp", "#include \"menus/Head.h\"\n#include \"menus/About.h\"\n");
     write(root, "menus/Head.h", "#pragma once\n");
-    write(root, "online/Leaderboard.cpp", "#include \"ui/Button.h\"\n#include \"menus/Menu.h\"\n");
+    write(root, "online/screens/Leaderboard.cpp", "#include \"ui/Button.h\"\n#include \"menus/Menu.h\"\n");
     write(root, "online/LeaderboardData.cpp", "#include \"ui/Button.h\"\n");
 
     const SourceTree tree(root);
     EXPECT_EQ(joined(tree.upwardIncludes()), "economy/Shop.cpp -> core/Engine.h\n"
                                              "online/LeaderboardData.cpp -> ui/Button.h\n"
-                                             "ui/Soundmanager.cpp -> ui/Button.h\n");
+                                             "platform/sound/Soundmanager.cpp -> ui/Button.h\n");
     EXPECT_EQ(tree.circle(), "core/Engine -> core/Report -> core/Engine");
     EXPECT_EQ(joined(tree.coreHeadersReachingJni()), "core/Engine.h\n");
 }

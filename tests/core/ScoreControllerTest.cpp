@@ -1,7 +1,7 @@
 #include "core/ScoreController.h"
 
 #include "online/Gamecenter.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "economy/RewardedVideoMgr.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "economy/IapProduct.h"
 #include "stage/core/Director.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 

@@ -1,7 +1,7 @@
 #include "economy/Iap.h"
 
 #include "economy/IapProduct.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 
 #include <gtest/gtest.h>
 

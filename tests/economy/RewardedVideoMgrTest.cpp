@@ -2,9 +2,9 @@
 
 #include "stage/audio/AudioEngine.h"
 #include "stage/core/Director.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 // the video manager listening, and a user's team against an opponent.
 
 #include "core/SceneId.h"
-#include "menus/UiLanguage.h"
+#include "core/text/UiLanguage.h"
 #include "stage/core/Director.h"
 #include "stage/core/KeypadDispatcher.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Scene.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 #include "tests/support/LogLines.h"

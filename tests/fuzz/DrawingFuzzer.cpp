@@ -4,7 +4,7 @@
 // crash" and no access outside the frame (AddressSanitizer), every finished pixel must be
 // premultiplied colour: no channel above its alpha, which stray writes would soon break.
 
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/base/AutoreleasePool.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/BitmapFont.h"
@@ -36,7 +36,7 @@ void check(bool condition)
     }
 }
 
-void checkFrame(const HeadlessBackend& backend)
+void checkFrame(const SoftwareRasterizer& backend)
 {
     const uint32_t* pixels = backend.getFramePixels();
     check(pixels != nullptr);
@@ -78,7 +78,7 @@ private:
 
 void fuzzTriangles(Reader& in)
 {
-    HeadlessBackend backend(kSize, kSize);
+    SoftwareRasterizer backend(kSize, kSize);
     const uint8_t texels[2 * 2 * 4] = {255, 0, 0, 255, 0, 128, 0, 128, 0, 0, 0, 0, 40, 40, 40, 255};
     BackendTexture* textures[3] = {nullptr, backend.createTexture(2, 2, texels), backend.createTexture(1, 1, texels)};
     backend.beginFrame(Color4B{10, 20, 30, 255});
@@ -129,7 +129,7 @@ void fuzzTriangles(Reader& in)
 // Draws `node` for a few frames, at its own size and blown up far beyond the frame.
 void drawFrames(Node* node, bool update)
 {
-    HeadlessBackend backend(kSize, kSize);
+    SoftwareRasterizer backend(kSize, kSize);
     for (float scale : {1.0f, 0.5f, 1e7f, 3e38f}) {
         if (update) {
             node->update(0.2f);

@@ -8,7 +8,7 @@
 #include "match/Forward.h"
 #include "match/Puck.h"
 #include "match/Substitution.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"

@@ -8,7 +8,7 @@
 #include "match/PhysicsDelegate.h"
 #include "match/Puck.h"
 #include "match/PuckDelegate.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/SpriteFrameCache.h"
@@ -96,7 +96,7 @@ public:
     MatchStage& operator=(const MatchStage&) = delete;
 
     stage::Scene* scene() const { return mScene; }
-    stage::HeadlessBackend& backend() { return mBackend; }
+    stage::SoftwareRasterizer& backend() { return mBackend; }
     /// A pixel of the last frame drawn, from the bottom left.
     stage::Color4B backendPixel(int x, int y) const { return mBackend.getPixel(x, y); }
 
@@ -174,7 +174,7 @@ public:
     float s = 1;
 
 private:
-    stage::HeadlessBackend mBackend;
+    stage::SoftwareRasterizer mBackend;
     stage::Scene* mScene = nullptr;
     std::string mOldResources;
 };

@@ -1,7 +1,7 @@
 #include "match/ContextMenu.h"
 #include "match/RIDUMessage.h"
 #include "match/Substitution.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
 #include "tests/support/GameTest.h"

@@ -1,7 +1,7 @@
 #include "match/ScoreBoard.h"
 
 #include "core/Preferences.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "tests/match/MatchStage.h"

@@ -3,7 +3,7 @@
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
 #include "stage/render/TextureCache.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 

@@ -1,4 +1,4 @@
-#include "menus/LocalizedNames.h"
+#include "core/text/LocalizedNames.h"
 
 #include "tests/support/GameTest.h"
 

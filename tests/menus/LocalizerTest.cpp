@@ -1,8 +1,8 @@
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 
 #include "core/Preferences.h"
-#include "menus/LocalizedNames.h"
-#include "menus/UiLanguage.h"
+#include "core/text/LocalizedNames.h"
+#include "core/text/UiLanguage.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/PropertyList.h"
 #include "tests/support/GameTest.h"

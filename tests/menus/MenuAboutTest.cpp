@@ -1,7 +1,7 @@
 #include "menus/MenuAbout.h"
 
 #include "core/SceneId.h"
-#include "menus/UiLanguage.h"
+#include "core/text/UiLanguage.h"
 #include "stage/core/Director.h"
 #include "stage/core/KeypadDispatcher.h"
 #include "tests/support/GameTest.h"

@@ -5,10 +5,10 @@
 // helpers to run a screen, tap its widgets and read what it asked of the audio engine and the host.
 
 #include "core/SceneId.h"
-#include "menus/UiLanguage.h"
+#include "core/text/UiLanguage.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestJvm.h"
 

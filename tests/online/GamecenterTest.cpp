@@ -1,6 +1,6 @@
 #include "online/Gamecenter.h"
 
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 
 #include <gtest/gtest.h>
 

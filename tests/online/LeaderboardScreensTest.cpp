@@ -2,10 +2,10 @@
 // sizes, with the longest names the service may send: no text runs into its neighbour or out of
 // its box.
 
-#include "online/Leaderboard.h"
+#include "online/screens/Leaderboard.h"
 
-#include "online/MedalsItem.h"
-#include "online/ScoresItem.h"
+#include "online/screens/MedalsItem.h"
+#include "online/screens/ScoresItem.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/ScrollView.h"

@@ -2,11 +2,11 @@
 // Java stand-in of the leaderboard service answers when the test says): each way it can open, the
 // rows in rank order, the flags, the period text, the tabs and the name rules.
 
-#include "online/Leaderboard.h"
+#include "online/screens/Leaderboard.h"
 
 #include "online/DataFiles.h"
-#include "online/MedalsItem.h"
-#include "online/ScoresItem.h"
+#include "online/screens/MedalsItem.h"
+#include "online/screens/ScoresItem.h"
 #include "stage/core/ImeDispatcher.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/Texture2D.h"

@@ -1,7 +1,7 @@
 // The user-name dialog on the headless backend: the character count, the length limit while
 // typing, the line feed, the keyboard opened by the field, and what the delegate is told.
 
-#include "online/UsernameDialog.h"
+#include "online/screens/UsernameDialog.h"
 
 #include "stage/core/ImeDispatcher.h"
 #include "stage/scene/Sprite.h"

@@ -1,6 +1,6 @@
 #include "platform/Analytics.h"
 
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/TestJvm.h"
 
 #include <gtest/gtest.h>

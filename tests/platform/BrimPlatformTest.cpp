@@ -1,6 +1,6 @@
 #include "platform/BrimPlatform.h"
 
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>

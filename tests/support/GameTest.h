@@ -38,10 +38,10 @@
 #include "economy/Everyplay.h"
 #include "economy/Iap.h"
 #include "economy/RewardedVideoMgr.h"
-#include "menus/Localizer.h"
+#include "core/text/Localizer.h"
 #include "online/Network.h"
 #include "stage/audio/AudioEngine.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
 #include "stage/render/SpriteFrameCache.h"
@@ -49,7 +49,7 @@
 #include "stage/scene/Scene.h"
 #include "tests/stage/core/EngineTestFixture.h"
 #include "tests/support/TempDir.h"
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -99,10 +99,10 @@ protected:
     void setWindowSize(int width, int height)
     {
         dropCaches();
-        mBackend = std::make_unique<stage::HeadlessBackend>(width, height);
+        mBackend = std::make_unique<stage::SoftwareRasterizer>(width, height);
         stage::Director::getInstance()->setBackend(mBackend.get());
     }
-    stage::HeadlessBackend& backend() { return *mBackend; }
+    stage::SoftwareRasterizer& backend() { return *mBackend; }
 
     /// Saves `language` (an EUiLanguage, or any value a store may hold) as the interface
     /// language and loads its texts.
@@ -227,6 +227,6 @@ private:
 
     stage::test::TempDir mFolder;
     std::string mResources;
-    std::unique_ptr<stage::HeadlessBackend> mBackend;
+    std::unique_ptr<stage::SoftwareRasterizer> mBackend;
 };
 

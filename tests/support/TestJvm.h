@@ -5,7 +5,7 @@
 namespace stage::test {
 
 /// A real Java VM inside the test process, started on first use with the compiled classes of
-/// tests/host/ on its class path, and recorded as the VM of the Java bridge. Returns the calling
+/// tests/host-doubles/ on its class path, and recorded as the VM of the Java bridge. Returns the calling
 /// (main) thread's environment; null (with a test failure message) if the VM cannot start.
 /// One VM per process: it lives until the process ends.
 JNIEnv* jvmEnv();

@@ -1,6 +1,6 @@
-#include "ui/Soundmanager.h"
+#include "platform/sound/Soundmanager.h"
 
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "economy/Iap.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
-#include "tests/host/com/vantor/testing/HostJournal.h"
+#include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HostCallbacks.h"
 #include "tests/support/TestJvm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/backend/sdl/InputReceiver.h"
+#include "stage/input/InputReceiver.h"
 
 namespace stage {
 

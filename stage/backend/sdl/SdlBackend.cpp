@@ -1,6 +1,6 @@
 #include "stage/backend/sdl/SdlBackend.h"
 
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/base/Log.h"
 
 #include <SDL.h>
@@ -135,7 +135,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, in
         mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (mFrame) {
             SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
-            mSoftware = std::make_unique<HeadlessBackend>(width, height);
+            mSoftware = std::make_unique<SoftwareRasterizer>(width, height);
         }
         return;
     }

@@ -12,7 +12,7 @@ struct SDL_Window;
 
 namespace stage {
 
-class HeadlessBackend;
+class SoftwareRasterizer;
 class SdlTexture;
 
 /// Draws into an SDL window. With a GPU renderer: textured triangles through SDL_RenderGeometry
@@ -64,7 +64,7 @@ private:
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<SdlTexture*> mTextures;
     /// Draws every frame when there is no GPU renderer; mFrame is then its streaming copy.
-    std::unique_ptr<HeadlessBackend> mSoftware;
+    std::unique_ptr<SoftwareRasterizer> mSoftware;
 };
 
 } // namespace stage

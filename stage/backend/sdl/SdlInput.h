@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stage/backend/sdl/DeviceTilt.h"
-#include "stage/backend/sdl/InputReceiver.h"
+#include "stage/input/InputReceiver.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 // The referee of autoplayed championships passes a championship played by the rules and
 // catches each kind of broken record.
 
-#include "app/desktop/ChampionshipReferee.h"
+#include "app/desktop/rigs/ChampionshipReferee.h"
 #include "core/GameEngine.h"
 #include "core/PlayOffGrid.h"
 #include "tests/support/GameTest.h"

@@ -1,9 +1,9 @@
 // The runner's championship screens open in states the game itself could have saved: the
 // groups, the seeding, every round's pairs and the user's results agree with each other.
 
-#include "app/desktop/ChampionshipScenes.h"
-#include "app/desktop/SavedState.h"
-#include "app/desktop/SceneCatalogue.h"
+#include "app/desktop/catalogue/ChampionshipScenes.h"
+#include "app/desktop/runner/SavedState.h"
+#include "app/desktop/catalogue/SceneCatalogue.h"
 #include "core/ChampRound.h"
 #include "core/SceneId.h"
 #include "stage/io/UserDefault.h"

@@ -2,7 +2,7 @@
 // land in $BRIMFROST_GALLERY_DIR (or the test temp folder) to be looked at; the test itself checks
 // that no text leaves its card, bubble or strip and that nothing leaves the window.
 
-#include "app/desktop/GalleryScene.h"
+#include "app/desktop/catalogue/GalleryScene.h"
 #include "stage/scene/Label.h"
 #include "tests/support/NodeRects.h"
 #include "tests/ui/UiTestFixture.h"

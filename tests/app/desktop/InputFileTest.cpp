@@ -1,4 +1,4 @@
-#include "app/desktop/InputFile.h"
+#include "app/desktop/runner/InputFile.h"
 
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "app/desktop/InputScript.h"
+#include "app/desktop/runner/InputScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The runner's leaderboard scenes: the main menu with its overlay open on a fresh cache of
 // several countries' players, and the same with the name dialog open.
 
-#include "app/desktop/LeaderboardScenes.h"
+#include "app/desktop/catalogue/LeaderboardScenes.h"
 
 #include "online/DataFiles.h"
-#include "online/Leaderboard.h"
-#include "online/ScoresItem.h"
+#include "online/screens/Leaderboard.h"
+#include "online/screens/ScoresItem.h"
 #include "stage/scene/ScrollView.h"
 #include "stage/scene/Sprite.h"
 #include "tests/ui/UiTestFixture.h"

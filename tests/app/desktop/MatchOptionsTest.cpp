@@ -1,4 +1,4 @@
-#include "app/desktop/RunnerOptions.h"
+#include "app/desktop/runner/RunnerOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/Printable.h"
+#include "app/desktop/text/Printable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/SavedState.h"
+#include "app/desktop/runner/SavedState.h"
 
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"

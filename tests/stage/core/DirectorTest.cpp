@@ -1,5 +1,5 @@
 #include "stage/action/Actions.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/base/AutoreleasePool.h"
 #include "stage/core/Scheduler.h"
 #include "tests/stage/core/EngineTestFixture.h"
@@ -76,7 +76,7 @@ LoggingScene* makeScene(std::string& log, const std::string& name)
 
 TEST_F(DirectorTest, AFrameRunsItsPartsInOrder)
 {
-    HeadlessBackend backend(64, 32);
+    SoftwareRasterizer backend(64, 32);
     Director* director = Director::getInstance();
     director->setBackend(&backend);
     director->runWithScene(makeScene(mLog, "first"));
@@ -137,7 +137,7 @@ TEST_F(DirectorTest, AnObjectNobodyRetainsIsGoneAfterOneFrame)
 
 TEST_F(DirectorTest, PauseStopsLogicButDrawingGoesOnAndStoppedAnimationDoesNothing)
 {
-    HeadlessBackend backend(16, 16);
+    SoftwareRasterizer backend(16, 16);
     Director* director = Director::getInstance();
     director->setBackend(&backend);
     Scene* scene = runScene();
@@ -165,7 +165,7 @@ TEST_F(DirectorTest, WindowSizeComesFromTheBackend)
     EXPECT_EQ(director->getWinSize(), Size(720, 480));
     director->setWinSize(Size(1280, 800));
     EXPECT_EQ(Scene::create()->getContentSize(), Size(1280, 800));
-    HeadlessBackend backend(320, 200);
+    SoftwareRasterizer backend(320, 200);
     director->setBackend(&backend);
     EXPECT_EQ(director->getWinSize(), Size(320, 200));
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);

@@ -1,6 +1,6 @@
 #include "stage/render/TextureCache.h"
 
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
@@ -71,7 +71,7 @@ TEST_F(TextureCacheTest, PurgingDropsOnlyTexturesNobodyElseHolds)
 
 TEST_F(TextureCacheTest, ReloadMakesEveryTextureUploadAgainOnItsNextDraw)
 {
-    HeadlessBackend backend(8, 8);
+    SoftwareRasterizer backend(8, 8);
     Texture2D* cached = TextureCache::getInstance()->addImage("quadrants.png");
     const uint8_t white[4] = {255, 255, 255, 255};
     RefPtr<Texture2D> madeInCode = Texture2D::createWithData(white, 1, 1, 1);

@@ -1,4 +1,4 @@
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/scene/Layer.h"
 #include "tests/stage/core/EngineTestFixture.h"
 
@@ -115,7 +115,7 @@ TEST_F(LayerTest, InputRegistrationFollowsEnterAndExit)
 
 TEST_F(LayerTest, LayerColorFillsItsRectangle)
 {
-    HeadlessBackend backend(40, 20);
+    SoftwareRasterizer backend(40, 20);
     Director* director = Director::getInstance();
     director->setBackend(&backend);
     LayerColor* fill = LayerColor::create(Color4B{200, 40, 10, 255}, 10, 10);

@@ -1,5 +1,5 @@
 #include "stage/action/Actions.h"
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Scheduler.h"
 #include "stage/render/Renderer.h"
 #include "tests/stage/core/EngineTestFixture.h"
@@ -186,7 +186,7 @@ protected:
         Renderer renderer(mBackend);
         root->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
     }
-    HeadlessBackend mBackend{8, 8};
+    SoftwareRasterizer mBackend{8, 8};
 };
 
 TEST_F(NodeDrawTest, ChildrenDrawByZThenArrivalWithNegativeZBeforeTheParent)

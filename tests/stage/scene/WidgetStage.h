@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/backend/headless/HeadlessBackend.h"
+#include "stage/render/SoftwareRasterizer.h"
 #include "stage/core/Director.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
@@ -39,7 +39,7 @@ public:
     WidgetStage& operator=(const WidgetStage&) = delete;
 
     Scene* scene() const { return mScene; }
-    HeadlessBackend& backend() { return mBackend; }
+    SoftwareRasterizer& backend() { return mBackend; }
 
     void frames(int count)
     {
@@ -63,7 +63,7 @@ public:
     void save(const std::string& name) { mBackend.savePng(name); }
 
 private:
-    HeadlessBackend mBackend;
+    SoftwareRasterizer mBackend;
     Scene* mScene = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // process and VM, headless at the wall clock's pace), against the real service and against a
 // service that is down, refuses, answers garbage or never answers.
 
-#include "online/LeaderboardRow.h"
+#include "online/screens/LeaderboardRow.h"
 #include "tests/host/com/vantor/desktop/HostFixture.h"
 #include "tests/host/com/vantor/desktop/HostProcess.h"
 #include "tests/host/com/vantor/desktop/TestServices.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/text/UiLanguage.h"
+
+// Names of the game's things in the current interface language. The texts belong to the
+// localiser and stay valid until its next setup().
+
+/// The team's long name (the text of its "LOC_..." key); "XYZ" for an id outside 0–15.
+const char* getTeamNameLong(int team);
+/// The language's name.
+const char* getLanguageText(EUiLanguage language);
