@@ -1,7 +1,7 @@
 // The game in the browser: one canvas as big as the page, the frames on the browser's animation
 // frame, the store in IndexedDB, the host's services in the page's JavaScript (web/host/).
-#include "app/desktop/autoplay/MatchAutoplayer.h"
-#include "stage/backend/sdl/InputReceiver.h"
+#include "app/desktop/rigs/autoplay/MatchAutoplayer.h"
+#include "stage/input/InputReceiver.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
 #include "stage/backend/web/WebJavaVM.h"
