@@ -29,7 +29,8 @@ const server = http.createServer((request, response) => {
   const url = new URL(request.url, "http://localhost");
   if (service && url.pathname.startsWith("/v1/")) return forward(request, response);
   let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-  if (!file.startsWith(root)) { response.writeHead(403); return response.end(); }
+  // Only files inside the folder: not a sibling whose name begins the same.
+  if (file !== root && !file.startsWith(root + path.sep)) { response.writeHead(403); return response.end(); }
   if (file.endsWith(path.sep)) file = path.join(file, "index.html");
   fs.stat(file, (error, stat) => {
     if (error || !stat.isFile()) { response.writeHead(404); return response.end(); }
