@@ -1,6 +1,7 @@
 // The game in the browser: one canvas as big as the page, the frames on the browser's animation
 // frame, the store in IndexedDB, the host's services in the page's JavaScript (web/host/).
 #include "app/desktop/rigs/autoplay/MatchAutoplayer.h"
+#include "platform/sound/Soundmanager.h"
 #include "stage/input/InputReceiver.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
@@ -8,6 +9,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Application.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scheduler.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
 
@@ -30,6 +32,9 @@ EM_JS(int, webWindowHeight, (), { return Math.max(1, Math.round(window.innerHeig
 EM_JS(int, webAutoplaysMatches, (), { return Module.webHost.settings.autoplay ? 1 : 0; });
 EM_JS(void, webStoreFlushed, (), { Module.webHost.saveData(); });
 EM_JS(void, webStarted, (), { Module.webHost.started(); });
+// An asset of the later download the game asks for before it arrived: fetched now (1), or not
+// one the page knows (0).
+EM_JS(int, webFetchAsset, (const char* name), { return Module.webHost.fetchAsset(UTF8ToString(name)) ? 1 : 0; });
 
 namespace {
 
@@ -88,6 +93,17 @@ EMSCRIPTEN_KEEPALIVE void webSetVisible(int visible)
     }
 }
 
+/// The later download has arrived whole. The music is in it: it starts now if it was meant to play.
+EMSCRIPTEN_KEEPALIVE void webAssetsArrived()
+{
+    stage::Director::getInstance()->getScheduler()->performFunctionInMainThread([] {
+        Soundmanager* sound = Soundmanager::sharedSoundmanager();
+        if (sound->isMusicStarted() && !sound->isBackgroundMusicPlaying()) {
+            sound->playBackgroundMusic();
+        }
+    });
+}
+
 /// The device's tilt from the page's orientation events, in units of g.
 EMSCRIPTEN_KEEPALIVE void webTilt(double x, double y, double z)
 {
@@ -105,8 +121,10 @@ EMSCRIPTEN_KEEPALIVE void webTilt(double x, double y, double z)
 
 int main()
 {
-    // The page has mounted the stored data folder and preloaded the assets (shell.html).
+    // The page has mounted the stored data folder and preloaded the menus' assets (page.js);
+    // the others arrive while the game runs.
     stage::FileUtils::getInstance()->setResourceDirectory("/assets/");
+    stage::FileUtils::getInstance()->setAssetFetcher([](const std::string& name) { return webFetchAsset(name.c_str()) != 0; });
     stage::UserDefault::setFlushListener([] { webStoreFlushed(); });
 
     static WebGame game;

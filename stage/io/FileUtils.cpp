@@ -67,12 +67,20 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     if (filename.empty()) {
         return {};
     }
+    std::string path = filename.front() == '/' ? filename : mResourceDirectory + filename;
+    return isAssetOrFile(path) ? path : std::string();
+}
+
+bool FileUtils::isAssetOrFile(const std::string& path) const
+{
     std::error_code error;
-    if (filename.front() == '/') {
-        return std::filesystem::is_regular_file(filename, error) ? filename : std::string();
+    if (std::filesystem::is_regular_file(path, error)) {
+        return true;
     }
-    std::string path = mResourceDirectory + filename;
-    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+    const bool inResources = !mResourceDirectory.empty() && path.size() > mResourceDirectory.size() &&
+                             path.compare(0, mResourceDirectory.size(), mResourceDirectory) == 0;
+    return inResources && mAssetFetcher && mAssetFetcher(path.substr(mResourceDirectory.size())) &&
+           std::filesystem::is_regular_file(path, error);
 }
 
 std::string FileUtils::getWritablePath() const
@@ -93,8 +101,7 @@ void FileUtils::setWritablePath(const std::string& directory)
 
 bool FileUtils::isFileExist(const std::string& path) const
 {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    return !path.empty() && isAssetOrFile(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     /// An absolute path is kept; a relative name is looked up in the resource folder.
     /// Empty when no such file exists.
     std::string fullPathForFilename(const std::string& filename) const;
+    /// Where assets arrive while the game runs (the browser's), asked for a name missing from
+    /// the resource folder: true when it has put the file there now. Unset, missing is missing.
+    void setAssetFetcher(std::function<bool(const std::string& name)> fetcher) { mAssetFetcher = std::move(fetcher); }
 
     /// The per-user writable directory, created on first use; ends with a separator.
     /// $BRIMFROST_DATA_DIR, else $XDG_DATA_HOME/brimfrost/, else ~/.local/share/brimfrost/.
@@ -38,8 +42,11 @@ public:
 
 private:
     FileUtils();
+    /// Whether `path` is a file, asking the asset fetcher for a missing one in the resource folder.
+    bool isAssetOrFile(const std::string& path) const;
 
     std::string mResourceDirectory;
+    std::function<bool(const std::string& name)> mAssetFetcher;
     std::string mWritablePath;
 };
 

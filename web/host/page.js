@@ -47,6 +47,62 @@
     });
   }
 
+  // The assets that come after the menus' (web/asset-groups.txt): their list arrives before the
+  // game starts, the files while the menus show. One the game asks for before it arrived is
+  // fetched at once, synchronously, since the game reads its files so; the background ones (the
+  // music) never are: the game plays on without them until they are there.
+  const later = { files: [], background: new Set(), arrived: new Set() };
+  const laterList = fetch("assets/later.json", { cache: "no-cache" })
+    .then((response) => response.ok ? response.json() : { files: [], background: [] })
+    .then((list) => {
+      later.files = list.files.map((file) => file.name);
+      later.background = new Set(list.background);
+    })
+    .catch((error) => console.warn("Assets: no list of the later files (" + error + ")"));
+  const assetUrl = (name) => "assets/" + name.split("/").map(encodeURIComponent).join("/");
+  function placeAsset(name, bytes) {
+    if (later.arrived.has(name)) return;
+    const path = "/assets/" + name;
+    Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    Module.FS.writeFile(path, bytes);
+    later.arrived.add(name);
+  }
+  function fetchAsset(name) {
+    if (later.arrived.has(name)) return true;
+    if (!later.files.includes(name) || later.background.has(name)) return false;
+    const request = new XMLHttpRequest();
+    request.open("GET", assetUrl(name), false);
+    // A synchronous request cannot ask for bytes; this character set keeps each byte as it is.
+    request.overrideMimeType("text/plain; charset=x-user-defined");
+    try { request.send(null); } catch (error) { return false; }
+    if (request.status !== 200) return false;
+    const text = request.responseText;
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+    placeAsset(name, bytes);
+    console.info("Assets: " + name + " fetched on demand");
+    (window.brimfrostOnDemand = window.brimfrostOnDemand || []).push(name);
+    return true;
+  }
+  // Four at a time, in the list's order (the match's files first, the music last).
+  function fetchLater() {
+    const queue = later.files.slice();
+    const worker = () => {
+      const name = queue.shift();
+      if (name === undefined) return Promise.resolve();
+      if (later.arrived.has(name)) return worker();
+      return fetch(assetUrl(name))
+        .then((response) => { if (!response.ok) throw new Error("HTTP " + response.status); return response.arrayBuffer(); })
+        .then((buffer) => placeAsset(name, new Uint8Array(buffer)))
+        .catch((error) => console.warn("Assets: " + name + " did not arrive (" + error + ")"))
+        .then(worker);
+    };
+    return Promise.all([worker(), worker(), worker(), worker()]).then(() => {
+      window.brimfrostLaterArrived = performance.now();
+      Module._webAssetsArrived();
+    });
+  }
+
   const Module = window.Module = {
     canvas,
     webHost: null,
@@ -54,6 +110,8 @@
       Module.ENV.BRIMFROST_DATA_DIR = kDataDir + "/";
       Module.FS.mkdir(kDataDir);
       Module.FS.mount(Module.IDBFS, {}, kDataDir);
+      Module.addRunDependency("later-list");
+      laterList.then(() => Module.removeRunDependency("later-list"));
       Module.addRunDependency("saved-game");
       Module.FS.syncfs(true, (error) => {
         if (error) console.warn("the saved game could not be read", error);
@@ -72,10 +130,11 @@
   const jni = createJni(Module, classes);
   Object.assign(classes, createServices(settings, jni, ui));
   Module.webHost = {
-    settings, jni, saveData,
+    settings, jni, saveData, fetchAsset,
     started() {
       $("loading").style.display = "none";
       window.brimfrostStarted = performance.now();
+      fetchLater();
     },
   };
 

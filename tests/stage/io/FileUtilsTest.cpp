@@ -43,6 +43,38 @@ TEST(FileUtils, LooksNamesUpInTheResourceFolder)
     files->setResourceDirectory(previous);
 }
 
+
+// Assets that arrive while the game runs: a missing one is asked for once per look-up, found
+// when the fetcher put it in place, missing when it could not; files outside the resource
+// folder and files already there never reach the fetcher.
+TEST(FileUtils, AskForMissingAssetsAtTheFetcher)
+{
+    test::TempDir dir, elsewhere;
+    FileUtils* files = FileUtils::getInstance();
+    std::string previous = files->getResourceDirectory();
+    files->setResourceDirectory(dir.path());
+    files->writeStringToFile("png", dir.path() + "menu.png");
+    std::vector<std::string> asked;
+    files->setAssetFetcher([&](const std::string& name) {
+        asked.push_back(name);
+        if (name == "fonts/late.fnt") {
+            std::filesystem::create_directories(dir.path() + "fonts");
+            return files->writeStringToFile("fnt", dir.path() + name);
+        }
+        return name == "claims-but-writes-nothing.png";
+    });
+
+    EXPECT_EQ(files->getStringFromFile("menu.png"), "png");
+    EXPECT_EQ(files->getStringFromFile("fonts/late.fnt"), "fnt");
+    EXPECT_TRUE(files->isFileExist(dir.path() + "fonts/late.fnt"));
+    EXPECT_EQ(files->fullPathForFilename("never.png"), "");
+    EXPECT_FALSE(files->isFileExist(dir.path() + "claims-but-writes-nothing.png"));
+    EXPECT_FALSE(files->isFileExist(elsewhere.path() + "outside.png"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"fonts/late.fnt", "never.png", "claims-but-writes-nothing.png"}));
+
+    files->setAssetFetcher(nullptr);
+    files->setResourceDirectory(previous);
+}
 TEST(FileUtils, TheWritablePathEndsWithASeparatorAndExists)
 {
     test::TempDir dir;
