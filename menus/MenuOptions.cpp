@@ -6,12 +6,16 @@
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
 #include "menus/PeriodDurationSettingsItem.h"
+#include "menus/SaveFileTransfer.h"
 #include "menus/SoundsSettingsItem.h"
 #include "menus/VibrationSettingsItem.h"
 #include "platform/BrimPlatform.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
+#include "core/text/Localizer.h"
+#include "ui/ButtonItem.h"
+#include "ui/TextButton.h"
 #include "ui/Initialised.h"
 #include "ui/LayoutFrame.h"
 #include "ui/ScreenBackground.h"
@@ -32,6 +36,10 @@ constexpr float kHideSeconds = 0.4f;
 constexpr float kRowsLeft = 150;
 // Without a vibrator the three rows stand this much lower, nearer the middle.
 constexpr float kNoVibratorDrop = 30;
+// The saved record's buttons on the ice: their height, their centres' distance, their size.
+constexpr float kSaveButtonsY = 40;
+constexpr float kSaveButtonsGap = 170;
+constexpr float kSaveButtonScale = 0.5f;
 
 enum ZOrder : int {
     kZBackground = 1,
@@ -83,6 +91,9 @@ bool MenuOptions::init()
         addRow(mVibrationItem, 265);
     }
 
+    if (saveFileHost() && !addSaveFileButtons()) {
+        return false;
+    }
     mOverlay = addScreenOverlay(this, kZOverlay);
     mLanguageDialog = LanguageDialog::create();
     mBackButton = addBackButton(this, callfunc_selector(MenuOptions::onBackPressed), kZDialog);
@@ -111,6 +122,36 @@ void MenuOptions::addRow(SettingsItem* row, float offset)
     row->setPosition(Vec2(hiddenX(row), (480 - offset) * mSy - halfHeight));
     mMenu->addChild(row);
     mRows.push_back(row);
+}
+
+bool MenuOptions::addSaveFileButtons()
+{
+    Localizer* text = Localizer::instance();
+    mSaveDownloadButton = createTextButton("lb-editname.png", text->get("LOC_SETTINGS_SAVE_DOWNLOAD"), 0.85f, 0.75f);
+    mSaveUploadButton = createTextButton("lb-editname.png", text->get("LOC_SETTINGS_SAVE_UPLOAD"), 0.85f, 0.75f);
+    if (!mSaveDownloadButton || !mSaveUploadButton) {
+        return false;
+    }
+    float x = 280;
+    for (auto [button, pressed] : {std::pair{mSaveDownloadButton, callfunc_selector(MenuOptions::onSaveDownloadPressed)},
+                                   std::pair{mSaveUploadButton, callfunc_selector(MenuOptions::onSaveUploadPressed)}}) {
+        button->setOriginalScale(kSaveButtonScale * mS);
+        button->setPosition(Vec2(x * mSx, kSaveButtonsY * mSy));
+        button->setCallback(this, pressed);
+        addChild(button, kZRows);
+        x += kSaveButtonsGap;
+    }
+    return true;
+}
+
+void MenuOptions::onSaveDownloadPressed()
+{
+    offerSaveFile();
+}
+
+void MenuOptions::onSaveUploadPressed()
+{
+    saveFileHost()->choose();
 }
 
 float MenuOptions::restingX(const SettingsItem* row) const

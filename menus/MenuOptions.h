@@ -16,7 +16,8 @@ class Sprite;
 
 /// The options screen: a column of setting rows sliding in from the left (language, sound,
 /// period length and, on a device with a vibrator, vibration), a player figure sliding in at
-/// the bottom right, and a back button. The language row opens the language chooser over the
+/// the bottom right, and a back button; where the host moves files (the browser), the saved
+/// record's download and upload buttons below the rows. The language row opens the language chooser over the
 /// dimmed, disabled rows. Back (button or key) closes the chooser when it is open, else slides
 /// everything out and returns to the main menu.
 class MenuOptions : public stage::Layer {
@@ -40,6 +41,9 @@ public:
 
     void onBackPressed();
     void keyBackClicked() override;
+    /// The saved record's download and upload (where the host moves files, see SaveFileTransfer).
+    void onSaveDownloadPressed();
+    void onSaveUploadPressed();
 
     /// The rows top to bottom.
     const std::vector<SettingsItem*>& getRows() const { return mRows; }
@@ -51,6 +55,9 @@ public:
     stage::Sprite* getOverlay() const { return mOverlay; }
     stage::Sprite* getPlayer() const { return mPlayer; }
     ButtonItem* getBackButton() const { return mBackButton; }
+    /// Null without a host that moves files.
+    ButtonItem* getSaveDownloadButton() const { return mSaveDownloadButton; }
+    ButtonItem* getSaveUploadButton() const { return mSaveUploadButton; }
 
     /// Where a row rests, and where it waits off the left edge.
     float restingX(const SettingsItem* row) const;
@@ -64,6 +71,8 @@ protected:
 private:
     /// Puts `row` off the left edge, `offset` design units below the top.
     void addRow(SettingsItem* row, float offset);
+    /// The download and upload buttons on the ice below the rows; false when one cannot be made.
+    bool addSaveFileButtons();
 
     float mSx = 1;
     float mSy = 1;
@@ -75,6 +84,8 @@ private:
     LanguageDialog* mLanguageDialog = nullptr;
     stage::Sprite* mPlayer = nullptr;
     ButtonItem* mBackButton = nullptr;
+    ButtonItem* mSaveDownloadButton = nullptr;
+    ButtonItem* mSaveUploadButton = nullptr;
     SettingsItem* mSoundsItem = nullptr;
     LanguageSettingsItem* mLanguageItem = nullptr;
     SettingsItem* mVibrationItem = nullptr;

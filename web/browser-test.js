@@ -1,9 +1,12 @@
-// The web game's test in the machine's own headless chromium: a fresh start to the splash and its
-// time to interactive, the main menu and a championship started by taps, each screen compared with
-// the desktop's headless screenshot of the same moment, a hidden page writing the state into
-// IndexedDB, a reload that reads it back, and the frame times. Prints the figures; exits 1 on a
-// failure.
-// Usage: node web/browser-test.js SITE DESKTOP_BINARY OUT_DIR
+// The web game's test in the machine's own headless chromium, against a real leaderboard service
+// on loopback: a fresh start to the splash and its time to interactive and download size, the
+// main menu and a championship started by taps, a match the autoplayer plays (the page setting
+// autoplay=1) with a hidden-then-visible page opening its pause menu and the frame times
+// measured in it, a reload in the middle of the championship continued through the main menu,
+// the leaderboard showing the player's row, a window resize, and a start without WebGL. Each
+// screen is compared with the desktop's headless screenshot of the same screen. Prints the
+// figures; exits 1 on a failure.
+// Usage: node web/browser-test.js SITE DESKTOP_BINARY SERVICE_BINARY OUT_DIR
 "use strict";
 const { spawn, execFileSync } = require("child_process");
 const fs = require("fs");
@@ -11,17 +14,24 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require(path.join(__dirname, "pwa", "node_modules", "puppeteer-core"));
 
-const [site, desktop, out] = process.argv.slice(2);
+const [site, desktop, serviceBinary, out] = process.argv.slice(2);
 const kWidth = 1200, kHeight = 800;
-// The screens' own motion (snow, spotlights, particles) makes two runs differ by about 0.004, the
-// qualification's random draw (other teams in the groups) by about 0.035; a wrong screen differs
-// by 0.13 and more.
+// The difference measure: the mean absolute difference per channel, 0 (same) to 1. The screens'
+// own motion (snow, spotlights, particles) makes two runs differ by about 0.004, the random
+// draws (other teams, other scores, another moment of the match) by up to about 0.04; a wrong
+// screen differs by 0.1 and more (each test of a moment below also shows the measure against a
+// wrong screen).
 const kMaxMeanDifference = 0.06;
+// The first download's budget, compressed.
+const kMaxFirstDownload = 8 * 1048576;
+const kSceneMainMenu = 16, kSceneChampionship = 4, kSceneMatch = 128, kSceneQualification = 512,
+  kSceneBeforeMatch = 2048, kSceneAfterPeriod = 8192, kSceneSplash = 256;
 let failures = 0;
 const check = (ok, what) => { console.log((ok ? "ok    " : "FAIL  ") + what); if (!ok) failures += 1; };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const cleanups = [];
 
-// Mean absolute difference per channel, 0 (same) to 1, by ImageMagick's compare.
+// Mean absolute difference per channel, by ImageMagick's compare.
 function difference(a, b) {
   let text = "";
   try {
@@ -33,124 +43,278 @@ function difference(a, b) {
   return match ? Number(match[1]) : 1;
 }
 
-// The desktop's headless run of the same taps from a fresh install (frames at 1/60 s).
-function desktopScreens(taps, shots) {
+// The desktop's headless run from a fresh install: taps (frames at 1/60 s) or one screen in its
+// own saved state (--scene), with screenshots at given frames.
+function desktopScreens({ taps = [], scene = null, size = [kWidth, kHeight] }, shots) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-ref-"));
-  const script = path.join(data, "taps.txt");
-  fs.writeFileSync(script, taps.map(([frame, x, y]) => `${frame} tap ${x} ${kHeight - y}\n`).join(""));
-  const args = ["--headless", "--size", `${kWidth}x${kHeight}`, "--script", script,
+  const args = ["--headless", "--size", `${size[0]}x${size[1]}`,
     "--frames", String(Math.max(...shots.map(([, frame]) => frame)))];
+  if (taps.length) {
+    const script = path.join(data, "taps.txt");
+    fs.writeFileSync(script, taps.map(([frame, x, y]) => `${frame} tap ${x} ${size[1] - y}\n`).join(""));
+    args.push("--script", script);
+  }
+  if (scene) args.push("--scene", scene);
   for (const [name, frame] of shots) args.push("--screenshot", `${path.join(out, "desktop-" + name)}.png@${frame}`);
   execFileSync(desktop, args, { env: { ...process.env, BRIMFROST_DATA_DIR: data }, stdio: "ignore" });
   fs.rmSync(data, { recursive: true, force: true });
 }
 
-function startServer() {
+// A line a child process prints (stdout or its log file), or a failure after `ms`.
+function waitForLine(read, pattern, ms, what) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(__dirname, "serve.js"), site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-    server.stdout.on("data", (chunk) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
-      if (found) resolve({ server, address: found[0] });
-    });
-    server.on("exit", () => reject(new Error("the web server ended")));
+    const end = Date.now() + ms;
+    const poll = () => {
+      const found = pattern.exec(read());
+      if (found) return resolve(found);
+      if (Date.now() > end) return reject(new Error(what + " did not start"));
+      setTimeout(poll, 50);
+    };
+    poll();
   });
+}
+
+// The leaderboard service on a throwaway database cluster, as the desktop host's tests run it.
+async function startService() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-service-"));
+  const state = path.join(folder, "pg.state");
+  const cluster = path.join(__dirname, "..", "server", "pg-cluster");
+  execFileSync(cluster, ["temp", state], { stdio: ["ignore", "ignore", "inherit"] });
+  cleanups.push(() => execFileSync(cluster, ["remove", state], { stdio: "ignore" }));
+  const database = `host=${fs.readFileSync(state, "utf8").trim()} user=brimfrost dbname=brimfrost`;
+  const log = path.join(folder, "service.log");
+  const service = spawn(serviceBinary, ["--listen", "127.0.0.1", "--port", "0", "--data-dir", folder,
+    "--database-url", database], { stdio: ["ignore", "ignore", fs.openSync(log, "w")] });
+  cleanups.push(() => { service.kill(); fs.rmSync(folder, { recursive: true, force: true }); });
+  const [, port] = await waitForLine(() => fs.readFileSync(log, "utf8"), /listening on 127\.0\.0\.1:(\d+)/, 20000,
+    "the leaderboard service");
+  return `http://127.0.0.1:${port}`;
+}
+
+async function startServer(leaderboard) {
+  let printed = "";
+  const server = spawn(process.execPath, [path.join(__dirname, "serve.js"), site, "0", "--leaderboard", leaderboard],
+    { stdio: ["ignore", "pipe", "inherit"] });
+  server.stdout.on("data", (chunk) => { printed += chunk; });
+  cleanups.push(() => server.kill());
+  const [address] = await waitForLine(() => printed, /http:\/\/127\.0\.0\.1:\d+\//, 10000, "the web server");
+  return address;
+}
+
+async function launch(profile, extra = []) {
+  const args = ["--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    `--window-size=${kWidth},${kHeight}`, ...extra];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: process.env.BRIMFROST_CHROMIUM || "/usr/bin/chromium",
+    headless: true, userDataDir: profile, args });
+  cleanups.push(() => browser.close());
+  const page = await browser.newPage();
+  await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+  const log = [];
+  page.on("console", (message) => log.push(message.text()));
+  page.on("pageerror", (error) => log.push("page error: " + error.message));
+  return { browser, page, log };
+}
+
+// Percentiles of frame times by requestAnimationFrame over `count` frames.
+async function frameTimes(page, count) {
+  const frames = await page.evaluate((count) => new Promise((resolve) => {
+    const times = [];
+    let last = performance.now();
+    const step = (now) => {
+      times.push(now - last);
+      last = now;
+      if (times.length < count) requestAnimationFrame(step); else resolve(times);
+    };
+    requestAnimationFrame(step);
+  }), count);
+  frames.sort((a, b) => a - b);
+  const at = (share) => frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
+  const slow = frames.filter((time) => time > 20).length;
+  return `median ${at(0.5)}, 90 % ${at(0.9)}, 99 % ${at(0.99)}, max ${at(1)} ms; ${slow} of ${frames.length} over 20 ms`;
 }
 
 async function main() {
   fs.mkdirSync(out, { recursive: true });
-  // Splash with its continue button, the main menu, the championship menu.
-  const continueAt = [1100, 730], championshipAt = [210, 432], playAt = [1138, 738];
-  desktopScreens([[200, ...continueAt], [300, ...championshipAt], [400, ...playAt]],
+  const continueAt = [1100, 730], championshipAt = [210, 432], playAt = [1138, 738], pauseAt = [1150, 50];
+  const mainContinueAt = [230, 330], rankingAt = [955, 56];
+  desktopScreens({ taps: [[200, ...continueAt], [300, ...championshipAt], [400, ...playAt]] },
     [["splash", 180], ["main", 290], ["championship", 390], ["qualification", 490]]);
-
-  const { server, address } = await startServer();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-profile-"));
-  const args = ["--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", `--window-size=${kWidth},${kHeight}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.BRIMFROST_CHROMIUM || "/usr/bin/chromium",
-    headless: true, userDataDir: profile, args });
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
-    const log = [];
-    page.on("console", (message) => log.push(message.text()));
-    page.on("pageerror", (error) => log.push("page error: " + error.message));
-    let fetched = 0;
-    const client = await page.target().createCDPSession();
-    await client.send("Network.enable");
-    client.on("Network.loadingFinished", (event) => { fetched += event.encodedDataLength; });
-
-    const shot = async (name) => {
-      const file = path.join(out, "web-" + name + ".png");
-      await page.screenshot({ path: file });
-      const measure = difference(file, path.join(out, "desktop-" + name + ".png"));
-      check(measure <= kMaxMeanDifference, `${name}: mean difference ${measure.toFixed(4)} from the desktop's (at most ${kMaxMeanDifference})`);
-    };
-    const tap = async ([x, y]) => { await page.mouse.click(x, y); };
-    const started = () => page.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
-
-    await page.goto(address + "?noWorker=1");
-    await started();
-    const interactive = await page.evaluate(() => window.brimfrostStarted);
-    console.log(`time to interactive: ${Math.round(interactive)} ms; fetched before it: ${(fetched / 1048576).toFixed(2)} MB compressed`);
-    await sleep(2500);
-    await shot("splash");
-    await tap(continueAt);
-    await sleep(1500);
-    await shot("main");
-    await tap(championshipAt);
-    await sleep(1500);
-    await shot("championship");
-    await tap(playAt);
-    await sleep(1500);
-    await shot("qualification");
-
-    // A hidden page is the background: the state is written into IndexedDB at once.
-    const savesBefore = await page.evaluate(() => window.brimfrostSaves || 0);
-    await page.evaluate(() => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    });
-    await page.waitForFunction((before) => (window.brimfrostSaves || 0) > before, { timeout: 10000 }, savesBefore)
-      .then(() => check(true, "hidden page: the state reached IndexedDB"),
-        () => check(false, "hidden page: the state reached IndexedDB"));
-    await page.evaluate(() => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => false });
-      document.dispatchEvent(new Event("visibilitychange"));
-    });
-
-    // A reload continues from the stored state: the store file comes back from IndexedDB.
-    await page.reload();
-    await started();
-    const stored = await page.evaluate(() => {
-      try { return Module.FS.stat("/data/UserDefault.sqlite").size; } catch (error) { return 0; }
-    });
-    check(stored > 0, `reload: the saved store came back from IndexedDB (${stored} bytes)`);
-
-    // Frame times at 1200 × 800, by requestAnimationFrame over five seconds.
-    const frames = await page.evaluate(() => new Promise((resolve) => {
-      const times = [];
-      let last = performance.now();
-      const step = (now) => {
-        times.push(now - last);
-        last = now;
-        if (times.length < 300) requestAnimationFrame(step); else resolve(times);
-      };
-      requestAnimationFrame(step);
-    }));
-    frames.sort((a, b) => a - b);
-    const at = (share) => frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
-    console.log(`frame time (ms) over ${frames.length} frames: median ${at(0.5)}, 90 % ${at(0.9)}, 99 % ${at(0.99)}, max ${at(1)}`);
-    const errors = log.filter((line) => /page error|Aborted/.test(line));
-    check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
+  for (const scene of ["before", "match", "match-pause", "after-period", "qualification-after", "main-continue", "leaderboard"]) {
+    desktopScreens({ scene }, [[scene, 120]]);
   }
-  console.log(failures ? `web test: ${failures} failed` : "web test: all passed");
-  process.exit(failures ? 1 : 0);
+  desktopScreens({ size: [900, 700], taps: [[200, 1100 * 0.75, 730 * 0.875]] }, [["main-900x700", 290]]);
+
+  const service = await startService();
+  const address = await startServer(service);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-profile-"));
+  cleanups.push(() => fs.rmSync(profile, { recursive: true, force: true }));
+  const { page, log } = await launch(profile, ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]);
+  let fetched = 0;
+  const client = await page.target().createCDPSession();
+  await client.send("Network.enable");
+  client.on("Network.loadingFinished", (event) => { fetched += event.encodedDataLength; });
+  let board = null;
+  page.on("response", (response) => {
+    if (new URL(response.url()).pathname === "/v1/leaderboard" && response.status() === 200) {
+      response.text().then((text) => { board = text; }, () => {});
+    }
+  });
+
+  const shot = async (name, reference = name) => {
+    const file = path.join(out, "web-" + name + ".png");
+    await page.screenshot({ path: file });
+    const measure = difference(file, path.join(out, "desktop-" + reference + ".png"));
+    check(measure <= kMaxMeanDifference, `${name}: mean difference ${measure.toFixed(4)} from the desktop's (at most ${kMaxMeanDifference})`);
+    return file;
+  };
+  const tap = async ([x, y]) => { await page.mouse.click(x, y); };
+  const started = () => page.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
+  const scene = (id, timeout = 15000) => page.waitForFunction((id) => window.brimfrostScene === id, { timeout }, id);
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+
+  // A fresh start: what arrives before the splash runs, and how soon.
+  await page.goto(address + "?noWorker=1&autoplay=1");
+  await started();
+  const interactive = await page.evaluate(() => window.brimfrostStarted);
+  console.log(`time to interactive: ${Math.round(interactive)} ms; fetched before it: ${(fetched / 1048576).toFixed(2)} MB compressed`);
+  check(fetched <= kMaxFirstDownload, `the first download is at most ${kMaxFirstDownload / 1048576} MB`);
+  await sleep(2500);
+  await shot("splash");
+  await tap(continueAt);
+  await scene(kSceneMainMenu);
+  await sleep(1200);
+  await shot("main");
+  await tap(championshipAt);
+  await scene(kSceneChampionship);
+  await sleep(1200);
+  await shot("championship");
+  await page.waitForFunction("window.brimfrostLaterArrived", { timeout: 30000 });
+  const later = await page.evaluate(() => window.brimfrostLaterArrived);
+  console.log(`the later files arrived ${Math.round(later - interactive)} ms after the start`);
+  const early = await page.evaluate(() => window.brimfrostOnDemand || []);
+  check(early.length === 0, "the menus needed no file outside the first download" + (early.length ? ": " + early.join(", ") : ""));
+  await tap(playAt);
+  await scene(kSceneQualification);
+  await sleep(1500);
+  await shot("qualification");
+
+  // The qualification match, played by the autoplayer.
+  await tap(playAt);
+  await scene(kSceneBeforeMatch);
+  await sleep(1500);
+  await shot("before");
+  await tap(playAt);
+  await scene(kSceneMatch);
+  await sleep(2000);
+  await shot("match");
+  console.log(`frame time in the match at ${kWidth} x ${kHeight}: ${await frameTimes(page, 600)}`);
+
+  // A hidden page is the background: the state reaches IndexedDB; visible again, the match
+  // waits in its pause menu.
+  const savesBefore = await page.evaluate(() => window.brimfrostSaves || 0);
+  await setHidden(true);
+  await page.waitForFunction((before) => (window.brimfrostSaves || 0) > before, { timeout: 10000 }, savesBefore)
+    .then(() => check(true, "hidden page: the state reached IndexedDB"),
+      () => check(false, "hidden page: the state reached IndexedDB"));
+  await setHidden(false);
+  await sleep(1500);
+  const paused = await shot("match-pause");
+  const unlike = difference(paused, path.join(out, "desktop-match.png"));
+  check(unlike > kMaxMeanDifference, `match-pause: differs from the running match by ${unlike.toFixed(4)}`);
+  await tap(pauseAt);
+
+  // The rest of the match: each period's end shows the after-period screen, continued by a tap.
+  let afterPeriods = 0;
+  const matchEnd = Date.now() + 240000;
+  while (Date.now() < matchEnd) {
+    const shown = await page.evaluate(() => window.brimfrostScene);
+    if (shown === kSceneQualification) break;
+    if (shown === kSceneAfterPeriod) {
+      afterPeriods += 1;
+      await sleep(1500);
+      if (afterPeriods === 1) await shot("after-period");
+      await tap(playAt);
+      await page.waitForFunction((id) => window.brimfrostScene !== id, { timeout: 10000 }, kSceneAfterPeriod).catch(() => {});
+    }
+    await sleep(500);
+  }
+  check(await page.evaluate((id) => window.brimfrostScene === id, kSceneQualification),
+    `the autoplayer played the match to its end (${afterPeriods} after-period screens)`);
+  await sleep(2000);
+  const standing = await shot("qualification-after");
+
+  // A reload in the middle of the championship continues where it was: through the splash
+  // and the main menu's continue, to the same screen.
+  await page.reload();
+  await started();
+  await scene(kSceneSplash);
+  await sleep(2500);
+  await tap(continueAt);
+  await scene(kSceneMainMenu);
+  await sleep(1200);
+  await shot("main-continue");
+  await tap(mainContinueAt);
+  await scene(kSceneQualification);
+  await sleep(2000);
+  const continued = path.join(out, "web-continued.png");
+  await page.screenshot({ path: continued });
+  const same = difference(continued, standing);
+  check(same <= kMaxMeanDifference, `reload: the championship continued on the screen it was on (difference ${same.toFixed(4)})`);
+
+  // The leaderboard from the real service: the player's row, with the match's score.
+  await page.reload();
+  await started();
+  await sleep(2500);
+  await tap(continueAt);
+  await scene(kSceneMainMenu);
+  await sleep(1200);
+  board = null;
+  await tap(rankingAt);
+  await sleep(2500);
+  await shot("leaderboard");
+  let user = null;
+  try { user = JSON.parse(board || "{}").user || null; } catch (error) { user = null; }
+  check(user !== null && user.score > 0, `leaderboard: the service's board holds the player's row (${JSON.stringify(user)})`);
+
+  // The window changes size: the screen lays out for the new size.
+  await page.keyboard.press("Escape");
+  await sleep(1000);
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+  await sleep(1500);
+  await shot("main-900x700");
+
+  const errors = log.filter((line) => /page error|Aborted/.test(line));
+  check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));
+  fs.writeFileSync(path.join(out, "web-console.txt"), log.join("\n") + "\n");
 }
 
-main().catch((error) => { console.error(error); process.exit(1); });
+// Without WebGL the frames come from our rasteriser into the canvas.
+async function withoutWebGl() {
+  const address = await startServer("http://127.0.0.1:9");
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-profile-"));
+  cleanups.push(() => fs.rmSync(profile, { recursive: true, force: true }));
+  const { page, log } = await launch(profile, ["--disable-webgl", "--disable-3d-apis"]);
+  await page.goto(address + "?noWorker=1");
+  await page.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
+  await sleep(2500);
+  const file = path.join(out, "web-splash-no-webgl.png");
+  await page.screenshot({ path: file });
+  const measure = difference(file, path.join(out, "desktop-splash.png"));
+  check(log.some((line) => /our rasteriser/.test(line)) && measure <= kMaxMeanDifference,
+    `no WebGL: our rasteriser draws the splash (mean difference ${measure.toFixed(4)})`);
+}
+
+main()
+  .then(withoutWebGl)
+  .catch((error) => { console.error(error); failures += 1; })
+  .finally(async () => {
+    for (const cleanup of cleanups.reverse()) {
+      try { await cleanup(); } catch (error) { /* already gone */ }
+    }
+    console.log(failures ? `web test: ${failures} failed` : "web test: all passed");
+    process.exit(failures ? 1 : 0);
+  });

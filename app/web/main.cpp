@@ -12,6 +12,7 @@
 #include "stage/core/Scheduler.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
+#include "stage/scene/Scene.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -32,6 +33,8 @@ EM_JS(int, webWindowHeight, (), { return Math.max(1, Math.round(window.innerHeig
 EM_JS(int, webAutoplaysMatches, (), { return Module.webHost.settings.autoplay ? 1 : 0; });
 EM_JS(void, webStoreFlushed, (), { Module.webHost.saveData(); });
 EM_JS(void, webStarted, (), { Module.webHost.started(); });
+// The screen on show (its scene id) changed: the page tells whoever watches it (the browser test).
+EM_JS(void, webSceneShown, (int id), { Module.webHost.sceneShown(id); });
 // An asset of the later download the game asks for before it arrived: fetched now (1), or not
 // one the page knows (0).
 EM_JS(int, webFetchAsset, (const char* name), { return Module.webHost.fetchAsset(UTF8ToString(name)) ? 1 : 0; });
@@ -47,6 +50,7 @@ struct WebGame {
     std::optional<autoplay::MatchAutoplayer> autoplayer;
     double lastFrame = 0;
     double clock = 0;
+    int shownScene = -1;
 };
 
 WebGame* sGame = nullptr;
@@ -77,7 +81,12 @@ void frame()
     if (game.autoplayer) {
         game.autoplayer->play(game.receiver);
     }
-    stage::Director::getInstance()->mainLoop(float(dt));
+    stage::Director* director = stage::Director::getInstance();
+    director->mainLoop(float(dt));
+    if (stage::Scene* scene = director->getRunningScene(); scene && scene->getTag() != game.shownScene) {
+        game.shownScene = scene->getTag();
+        webSceneShown(game.shownScene);
+    }
 }
 
 } // namespace

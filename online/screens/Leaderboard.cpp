@@ -24,6 +24,7 @@
 #include "ui/LayoutFrame.h"
 #include "ui/OnOffButton.h"
 #include "ui/Palette.h"
+#include "ui/TextButton.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -347,18 +348,13 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
         return;
     }
     // A failure can be tried again without leaving the overlay.
-    mRetryButton = ButtonItem::create("lb-editname.png", nullptr);
+    mRetryButton = createTextButton("lb-editname.png", Localizer::instance()->get("LOC_LEADER_RETRY"), 0.85f, 0.75f);
     if (!mRetryButton) {
         return;
     }
     mRetryButton->setOriginalScale(mLayout.k * kRetryButtonScale);
     mRetryButton->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f - 30 * mLayout.fy));
     mRetryButton->setCallback(this, callfunc_selector(Leaderboard::onRetryPressed));
-    const Size button = mRetryButton->getContentSize();
-    Label* label = Label::create(Localizer::instance()->get("LOC_LEADER_RETRY"), kSystemFont, 40);
-    label->setScale(fitScale(label->getContentSize(), button, 0.85f, 0.75f));
-    label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
-    mRetryButton->addChild(label, 1);
     addChild(mRetryButton);
 }
 
@@ -439,18 +435,14 @@ void Leaderboard::createUserInfo()
     // The button is offered while no name was chosen, even when the server gave none: it is
     // the only way to one.
     if (p.flagusername == 0 && !mEditNameButton) {
-        mEditNameButton = ButtonItem::create("lb-editname.png", nullptr);
+        mEditNameButton =
+            createTextButton("lb-editname.png", Localizer::instance()->get("LOC_USERNAME_EDIT"), 0.9f, 0.75f);
         if (!mEditNameButton) {
             return;
         }
         mEditNameButton->setOriginalScale(mLayout.k * kEditButtonScale);
         mEditNameButton->setPosition(Vec2(mMedalsCheckbox->getPositionX(), mUserBarCentreY));
         mEditNameButton->setCallback(this, callfunc_selector(Leaderboard::onLeaderboardNamePressed));
-        const Size button = mEditNameButton->getContentSize();
-        Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), kSystemFont, 40);
-        label->setScale(fitScale(label->getContentSize(), button, 0.9f, 0.75f));
-        label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
-        mEditNameButton->addChild(label, 1);
         addChild(mEditNameButton);
     }
     // The player's name ends before the button.

@@ -136,6 +136,7 @@
       window.brimfrostStarted = performance.now();
       fetchLater();
     },
+    sceneShown(id) { window.brimfrostScene = id; },
   };
 
   document.addEventListener("visibilitychange", () => {
