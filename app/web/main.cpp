@@ -1,6 +1,7 @@
 // The game in the browser: one canvas as big as the page, the frames on the browser's animation
 // frame, the store in IndexedDB, the host's services in the page's JavaScript (web/host/).
 #include "app/desktop/rigs/autoplay/MatchAutoplayer.h"
+#include "menus/SaveFileTransfer.h"
 #include "platform/sound/Soundmanager.h"
 #include "stage/input/InputReceiver.h"
 #include "stage/backend/sdl/SdlBackend.h"
@@ -33,6 +34,12 @@ EM_JS(int, webWindowHeight, (), { return Math.max(1, Math.round(window.innerHeig
 EM_JS(int, webAutoplaysMatches, (), { return Module.webHost.settings.autoplay ? 1 : 0; });
 EM_JS(void, webStoreFlushed, (), { Module.webHost.saveData(); });
 EM_JS(void, webStarted, (), { Module.webHost.started(); });
+// The saved record as a file: offered as a download, chosen by the player (its text comes back
+// through webSaveFileChosen), and the player's answers.
+EM_JS(void, webOfferSaveFile, (const char* text), { Module.webHost.offerSaveFile(UTF8ToString(text)); });
+EM_JS(void, webChooseSaveFile, (), { Module.webHost.chooseSaveFile(); });
+EM_JS(int, webAsk, (const char* question), { return window.confirm(UTF8ToString(question)) ? 1 : 0; });
+EM_JS(void, webTell, (const char* message), { window.alert(UTF8ToString(message)); });
 // The screen on show (its scene id) changed: the page tells whoever watches it (the browser test).
 EM_JS(void, webSceneShown, (int id), { Module.webHost.sceneShown(id); });
 // An asset of the later download the game asks for before it arrived: fetched now (1), or not
@@ -113,6 +120,13 @@ EMSCRIPTEN_KEEPALIVE void webAssetsArrived()
     });
 }
 
+/// The text of the save file the player chose.
+EMSCRIPTEN_KEEPALIVE void webSaveFileChosen(const char* text)
+{
+    stage::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [file = std::string(text ? text : "")] { receiveSaveFile(file); });
+}
+
 /// The device's tilt from the page's orientation events, in units of g.
 EMSCRIPTEN_KEEPALIVE void webTilt(double x, double y, double z)
 {
@@ -149,6 +163,9 @@ int main()
     stage::Director* director = stage::Director::getInstance();
     director->setKeyboardHook([](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); });
     director->setBackend(game.backend.get());
+    setSaveFileHost({[](const std::string& text) { webOfferSaveFile(text.c_str()); }, [] { webChooseSaveFile(); },
+                     [](const std::string& question) { return webAsk(question.c_str()) != 0; },
+                     [](const std::string& message) { webTell(message.c_str()); }});
     if (webAutoplaysMatches()) {
         game.autoplayer.emplace(autoplay::Skill{0.5f}, 1u);
     }

@@ -137,6 +137,36 @@
       fetchLater();
     },
     sceneShown(id) { window.brimfrostScene = id; },
+    // The saved record as a download; the last one offered stays readable for the test.
+    offerSaveFile(text) {
+      window.brimfrostOfferedSave = text;
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+      link.download = "brimfrost-save.json";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    },
+    // A file the player picks; a saved record is a few kilobytes, anything far larger is none.
+    chooseSaveFile() {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.accept = ".json,application/json";
+      input.addEventListener("change", () => {
+        const file = input.files && input.files[0];
+        if (!file) return;
+        if (file.size > 1048576) { window.alert("This file is no saved game of Brimfrost. Nothing changed."); return; }
+        file.text().then((text) => {
+          const size = Module.lengthBytesUTF8(text) + 1;
+          const chars = Module._malloc(size);
+          Module.stringToUTF8(text, chars, size);
+          Module._webSaveFileChosen(chars);
+          Module._free(chars);
+        });
+      });
+      input.click();
+    },
   };
 
   document.addEventListener("visibilitychange", () => {
