@@ -144,10 +144,13 @@ async function main() {
   const mainContinueAt = [230, 330], rankingAt = [955, 56];
   desktopScreens({ taps: [[200, ...continueAt], [300, ...championshipAt], [400, ...playAt]] },
     [["splash", 180], ["main", 290], ["championship", 390], ["qualification", 490]]);
+  // The desktop's screens of the match and after its first period for the page's team (the
+  // first, Canada), ahead after the period as the autoplayer mostly is (behind, a hint shows).
   const userTeam = path.join(out, "user-team.txt");
-  fs.writeFileSync(userTeam, "team1 = 0\n");
+  fs.writeFileSync(userTeam, "team1 = 0\nteam1Goals = 2\nteam1Goals1 = 2\n");
   desktopScreens({ scene: "match", state: userTeam }, [["match", 120]]);
-  for (const scene of ["before", "match-pause", "after-period", "qualification-after", "main-continue", "leaderboard"]) {
+  desktopScreens({ scene: "after-period", state: userTeam }, [["after-period", 120]]);
+  for (const scene of ["before", "match-pause", "qualification-after", "main-continue", "leaderboard"]) {
     desktopScreens({ scene }, [[scene, 120]]);
   }
 
@@ -258,7 +261,11 @@ async function main() {
   const standing = await shot("qualification-after");
 
   // A reload in the middle of the championship continues where it was: through the splash
-  // and the main menu's continue, to the same screen.
+  // and the main menu's continue, to the same screen. The page is left as a player leaves it,
+  // hidden first (the state written), then reloaded.
+  const savesThen = await page.evaluate(() => window.brimfrostSaves || 0);
+  await setHidden(true);
+  await page.waitForFunction((before) => (window.brimfrostSaves || 0) > before, { timeout: 10000 }, savesThen).catch(() => {});
   await page.reload();
   await started();
   await scene(kSceneSplash);
@@ -286,9 +293,9 @@ async function main() {
   await tap(rankingAt);
   await sleep(2500);
   await shot("leaderboard");
-  let user = null;
-  try { user = JSON.parse(board || "{}").user || null; } catch (error) { user = null; }
-  check(user !== null && user.score > 0, `leaderboard: the service's board holds the player's row (${JSON.stringify(user)})`);
+  // The service is fresh: the only row with points is the player's, with the match's score.
+  const rows = [...(board || "").matchAll(/"score":(\d+),"name":"([^"]*)"/g)].filter(([, score]) => Number(score) > 0);
+  check(rows.length > 0, `leaderboard: the service's board holds the player's row (${rows.map(([, score, name]) => name + " " + score).join(", ")})`);
 
   const errors = log.filter((line) => /page error|Aborted/.test(line));
   check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));

@@ -49,6 +49,6 @@ const server = http.createServer((request, response) => {
     fs.createReadStream(file).pipe(response);
   });
 });
-server.listen(Number(portText) || 8000, "127.0.0.1", () => {
+server.listen(portText === undefined ? 8000 : Number(portText), "127.0.0.1", () => {
   console.log("Brimfrost in the browser: http://127.0.0.1:" + server.address().port + "/");
 });

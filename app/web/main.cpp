@@ -2,6 +2,7 @@
 // frame, the store in IndexedDB, the host's services in the page's JavaScript (web/host/).
 #include "app/desktop/rigs/autoplay/MatchAutoplayer.h"
 #include "menus/SaveFileTransfer.h"
+#include "menus/ScreenRebuild.h"
 #include "platform/sound/Soundmanager.h"
 #include "stage/input/InputReceiver.h"
 #include "stage/backend/sdl/SdlBackend.h"
@@ -71,9 +72,34 @@ bool isFocusEvent(const SDL_Event& event)
             event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED);
 }
 
+// The canvas follows the window. The frame takes the new size when the screen on show can be
+// built anew for it (the menus); a match or a championship screen holds what no record does, so
+// it goes on at its size, fitted into the window, until a menu comes.
+void followWindow(WebGame& game)
+{
+    SDL_Window* window = game.backend->getWindow();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int wantedWidth = webWindowWidth(), wantedHeight = webWindowHeight();
+    if (width != wantedWidth || height != wantedHeight) {
+        SDL_SetWindowSize(window, wantedWidth, wantedHeight);
+    }
+    const stage::Size output = game.backend->getOutputSizeInPixels();
+    stage::Scene* running = stage::Director::getInstance()->getRunningScene();
+    if (output != game.backend->getWindowSizeInPixels() && running && isRebuildableScreen(running->getTag()) &&
+        game.backend->resizeFrame()) {
+        if (stage::Scene* rebuilt = rebuildScreen(running->getTag())) {
+            stage::Director::getInstance()->replaceScene(rebuilt);
+        }
+    }
+    game.input->setView(output, game.backend->getPixelsPerWindowUnit(), game.backend->getFrameOnWindow(),
+                        game.backend->getWindowSizeInPixels());
+}
+
 void frame()
 {
     WebGame& game = *sGame;
+    followWindow(game);
     double now = emscripten_get_now() / 1000.0;
     double dt = game.lastFrame > 0 ? std::min(now - game.lastFrame, kLongestFrame) : 1.0 / 60.0;
     game.lastFrame = now;

@@ -436,6 +436,16 @@ SoftwareRasterizer::SoftwareRasterizer(int width, int height)
     setClipRect(nullptr);
 }
 
+void SoftwareRasterizer::resize(int width, int height)
+{
+    mWidth = std::clamp(width, 1, kMaxSize);
+    mHeight = std::clamp(height, 1, kMaxSize);
+    mTarget.assign(std::size_t(mWidth) * mHeight, 0);
+    mFinished.assign(mTarget.size(), 0);
+    mHasFrame = false;
+    setClipRect(nullptr);
+}
+
 SoftwareRasterizer::~SoftwareRasterizer()
 {
     for (RasterTexture* texture : mTextures) {

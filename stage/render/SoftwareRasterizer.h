@@ -33,6 +33,8 @@ public:
     static constexpr int kMaxSize = 16384;
 
     SoftwareRasterizer(int width, int height);
+    /// Draws the next frames at another size (between frames); the textures stay.
+    void resize(int width, int height);
     ~SoftwareRasterizer() override;
 
     Size getWindowSizeInPixels() const override;

@@ -127,23 +127,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, int wid
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software)
-    : mWindow(window), mRenderer(renderer), mWidth(width), mHeight(height)
+    : mWindow(window), mRenderer(renderer), mWidth(width), mHeight(height), mSoftwareOnly(software)
 {
-    if (software) {
-        // The headless frame's packing: premultiplied, r in the low byte. It is shown as it is
-        // (the window has no alpha), so nothing blends it.
-        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (mFrame) {
-            SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
-            mSoftware = std::make_unique<SoftwareRasterizer>(width, height);
-        }
+    if (!makeFrame() || software) {
         return;
     }
-    mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!mFrame) {
-        return;
-    }
-    SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
     // Renderers that cannot compose blend modes (the software one) get straight alpha instead.
     mPremultiplied = SDL_SetTextureBlendMode(mFrame, premultipliedOver()) == 0 &&
                      SDL_SetRenderDrawBlendMode(mRenderer, premultipliedOver()) == 0;
@@ -151,6 +139,68 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, in
     if (!mPremultiplied) {
         logInfo(kTag, "renderer without custom blending; drawing with straight alpha");
     }
+}
+
+bool SdlBackend::makeFrame()
+{
+    if (mFrame) {
+        SDL_DestroyTexture(mFrame);
+    }
+    mHasFrame = false;
+    if (mSoftwareOnly) {
+        // The headless frame's packing: premultiplied, r in the low byte. It is shown as it is
+        // (the window has no alpha), so nothing blends it. Its textures live in the rasteriser,
+        // which keeps them when the frame changes size.
+        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mWidth, mHeight);
+        if (mFrame) {
+            SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+            if (mSoftware) {
+                mSoftware->resize(mWidth, mHeight);
+            } else {
+                mSoftware = std::make_unique<SoftwareRasterizer>(mWidth, mHeight);
+            }
+        }
+        return mFrame != nullptr;
+    }
+    mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, mWidth, mHeight);
+    if (mFrame) {
+        SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+    }
+    return mFrame != nullptr;
+}
+
+Size SdlBackend::getOutputSizeInPixels() const
+{
+    int width = mWidth, height = mHeight;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    return Size(float(width), float(height));
+}
+
+bool SdlBackend::resizeFrame()
+{
+    const Size output = getOutputSizeInPixels();
+    if (int(output.width) == mWidth && int(output.height) == mHeight) {
+        return true;
+    }
+    const int oldWidth = mWidth, oldHeight = mHeight;
+    mWidth = int(output.width);
+    mHeight = int(output.height);
+    if (makeFrame()) {
+        return true;
+    }
+    logInfo(kTag, "cannot make a %dx%d frame: %s; keeping %dx%d", mWidth, mHeight, SDL_GetError(), oldWidth, oldHeight);
+    mWidth = oldWidth;
+    mHeight = oldHeight;
+    return makeFrame();
+}
+
+Rect SdlBackend::getFrameOnWindow() const
+{
+    const Size output = getOutputSizeInPixels();
+    const float scale = std::min(output.width / float(mWidth), output.height / float(mHeight));
+    const float width = mWidth * scale, height = mHeight * scale;
+    return Rect(std::round((output.width - width) / 2), std::round((output.height - height) / 2), std::round(width),
+                std::round(height));
 }
 
 SdlBackend::~SdlBackend()
@@ -319,7 +369,11 @@ void SdlBackend::endFrame()
         SDL_RenderSetClipRect(mRenderer, nullptr);
         SDL_SetRenderTarget(mRenderer, nullptr);
     }
-    SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
+    const Rect shown = getFrameOnWindow();
+    const SDL_Rect target{int(shown.origin.x), int(shown.origin.y), int(shown.size.width), int(shown.size.height)};
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_RenderCopy(mRenderer, mFrame, nullptr, &target);
     SDL_RenderPresent(mRenderer);
     mHasFrame = true;
 }

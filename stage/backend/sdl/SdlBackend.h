@@ -43,6 +43,14 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
     SDL_Window* getWindow() const { return mWindow; }
+    /// The window's drawable size now, in pixels (after the window changed size, no longer the
+    /// frame's until resizeFrame).
+    Size getOutputSizeInPixels() const;
+    /// Makes the frame as big as the window now; the next frame is drawn at that size.
+    bool resizeFrame();
+    /// Where the frame is shown in the window (top-left origin, pixels): all of it, or, while
+    /// the frame keeps another size, fitted in whole and centred.
+    Rect getFrameOnWindow() const;
     /// Window pixels per SDL window coordinate (above 1 on high-density screens).
     float getPixelsPerWindowUnit() const;
     /// False when the renderer could not compose the premultiplied blend and straight alpha is used.
@@ -53,6 +61,8 @@ public:
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, int width, int height, bool software);
     void applyBlendMode(SDL_Texture* texture);
+    /// Makes mFrame (and the rasteriser without a GPU) of the current size; false when it cannot.
+    bool makeFrame();
 
     SDL_Window* mWindow;
     SDL_Renderer* mRenderer;
@@ -61,6 +71,7 @@ private:
     int mHeight;
     bool mPremultiplied = true;
     bool mHasFrame = false;
+    bool mSoftwareOnly = false;
     BlendMode mBlendMode = BlendMode::kNormal;
     std::set<SdlTexture*> mTextures;
     /// Draws every frame when there is no GPU renderer; mFrame is then its streaming copy.

@@ -38,18 +38,34 @@ std::optional<KeyCode> keyCodeOf(SDL_Keycode key)
 } // namespace
 
 SdlInput::SdlInput(InputReceiver& receiver, Size windowPixels, float pixelsPerUnit)
-    : mReceiver(receiver), mWindowPixels(windowPixels), mPixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
+    : mReceiver(receiver)
 {
+    setView(windowPixels, pixelsPerUnit, Rect(0, 0, windowPixels.width, windowPixels.height), windowPixels);
+}
+
+void SdlInput::setView(Size windowPixels, float pixelsPerUnit, Rect shownAt, Size framePixels)
+{
+    mWindowPixels = windowPixels;
+    mPixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    mShownAt = shownAt.size.width > 0 && shownAt.size.height > 0 ? shownAt : Rect(0, 0, windowPixels.width, windowPixels.height);
+    mFramePixels = framePixels;
+}
+
+Vec2 SdlInput::toFrame(float x, float y) const
+{
+    const float frameX = (x - mShownAt.origin.x) * mFramePixels.width / mShownAt.size.width;
+    const float frameY = (y - mShownAt.origin.y) * mFramePixels.height / mShownAt.size.height;
+    return Vec2(frameX, mFramePixels.height - frameY);
 }
 
 Vec2 SdlInput::fromWindow(float x, float y) const
 {
-    return Vec2(x * mPixelsPerUnit, mWindowPixels.height - y * mPixelsPerUnit);
+    return toFrame(x * mPixelsPerUnit, y * mPixelsPerUnit);
 }
 
 Vec2 SdlInput::fromFinger(float x, float y) const
 {
-    return Vec2(x * mWindowPixels.width, (1 - y) * mWindowPixels.height);
+    return toFrame(x * mWindowPixels.width, y * mWindowPixels.height);
 }
 
 void SdlInput::pollEvents(double time)

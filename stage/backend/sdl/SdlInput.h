@@ -26,14 +26,22 @@ public:
     void handleEvent(const SDL_Event& event);
     /// Sends the frame's tilt of the arrows (once at 0 after they have levelled); `time` in seconds.
     void sendFrameTilt(double time);
+    /// The window changed size: `windowPixels` and `pixelsPerUnit` as above, and the frame of
+    /// `framePixels` shown in `shownAt` of the window (top-left origin, window pixels), where a
+    /// frame laid out for another size is fitted in.
+    void setView(Size windowPixels, float pixelsPerUnit, Rect shownAt, Size framePixels);
 
 private:
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromFinger(float x, float y) const;
+    /// A window pixel (top-left origin) as a frame point (bottom-left origin).
+    Vec2 toFrame(float x, float y) const;
 
     InputReceiver& mReceiver;
     Size mWindowPixels;
     float mPixelsPerUnit;
+    Rect mShownAt;
+    Size mFramePixels;
     bool mMouseDown = false;
     std::map<int64_t, int> mFingers;
     bool mInBackground = false;

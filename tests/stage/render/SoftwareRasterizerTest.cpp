@@ -57,6 +57,23 @@ TEST(SoftwareRasterizerTest, AQuadCoversExactlyThePixelsWhoseCentresItHolds)
     EXPECT_EQ(backend.getPixel(2, 5), kBlack);
 }
 
+// A window that changes size: the next frame has the new size, and a texture made before it
+// still draws.
+TEST(SoftwareRasterizerTest, AResizedFrameDrawsAtItsNewSizeWithTheTexturesItHad)
+{
+    SoftwareRasterizer backend(20, 10);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    BackendTexture* texture = backend.createTexture(1, 1, white);
+    backend.resize(40, 30);
+    EXPECT_EQ(backend.getWindowSizeInPixels(), Size(40, 30));
+    backend.beginFrame(kBlack);
+    drawQuad(backend, texture, 30, 20, 40, 30, kRed);
+    backend.endFrame();
+    EXPECT_EQ(countPixels(backend, kRed), 10 * 10);
+    EXPECT_EQ(backend.getPixel(39, 29), kRed);
+    EXPECT_EQ(backend.getPixel(29, 29), kBlack);
+}
+
 TEST(SoftwareRasterizerTest, TranslucentQuadHasNoSeamOnItsDiagonal)
 {
     // Two triangles sharing an edge must not both blend the pixels on it.
