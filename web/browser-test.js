@@ -154,6 +154,8 @@ async function main() {
     desktopScreens({ scene }, [[scene, 120]]);
   }
 
+  desktopScreens({ size: [900, 700], taps: [[200, 825, 639]] }, [["main-900x700", 290]]);
+
   const service = await startService();
   const address = await startServer(service);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-profile-"));
@@ -296,6 +298,16 @@ async function main() {
   // The service is fresh: the only row with points is the player's, with the match's score.
   const rows = [...(board || "").matchAll(/"score":(\d+),"name":"([^"]*)"/g)].filter(([, score]) => Number(score) > 0);
   check(rows.length > 0, `leaderboard: the service's board holds the player's row (${rows.map(([, score, name]) => name + " " + score).join(", ")})`);
+
+  // The window changes size: the menu is built anew for it.
+  await page.keyboard.press("Escape");
+  await sleep(1000);
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+  await sleep(1500);
+  const resized = path.join(out, "web-main-900x700.png");
+  await page.screenshot({ path: resized });
+  const measure = difference(resized, path.join(out, "desktop-main-900x700.png"));
+  check(measure <= kMaxMeanDifference, `resized to 900 x 700: the main menu laid out anew (mean difference ${measure.toFixed(4)} from the desktop's at that size)`);
 
   const errors = log.filter((line) => /page error|Aborted/.test(line));
   check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));
