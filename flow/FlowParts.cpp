@@ -78,12 +78,12 @@ Sprite* addPicture(Node* parent, const char* file, int z)
     return picture;
 }
 
-Sprite* addSpinner(Node* parent, int z)
+Sprite* addSpinner(Node* parent, int z, const ContinueButton* arrow)
 {
     Sprite* spinner = addPicture(parent, "downloading.png", z);
     if (spinner) {
         const Vec2 f = screenFactors();
-        spinner->setPosition(Vec2(640 * f.x, 80 * f.y));
+        spinner->setPosition(arrow ? arrow->getPosition() : Vec2(640 * f.x, 80 * f.y));
         spinner->setScale(screenScale());
     }
     return spinner;
