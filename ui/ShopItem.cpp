@@ -7,9 +7,11 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/CountText.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 
@@ -17,7 +19,6 @@ using namespace stage;
 
 namespace {
 
-constexpr Color3B kInk{34, 71, 103};
 // The price and the coin of an offer the player cannot pay: faded on the grey button.
 constexpr Color3B kUnaffordableInk{225, 228, 232};
 constexpr Color3B kUnaffordableCoin{150, 150, 150};
@@ -34,7 +35,7 @@ constexpr float kAffordPollSeconds = 0.5f;
 
 Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
 {
-    Label* label = Label::create(text, "Helvetica", fontSize);
+    Label* label = Label::create(text, kSystemFont, fontSize);
     label->setScale(scale);
     label->setColor(color);
     return label;
@@ -85,12 +86,12 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
     picture->setPosition(onCard(0.5f, 0.65f));
     mCard->addChild(picture);
 
-    mTitle = makeLine("", 35, 1, kInk);
+    mTitle = makeLine("", 35, 1, palette::kBlue);
     mTitle->setPosition(onCard(0.5f, 0.87f));
     mCard->addChild(mTitle);
     showTitle(Localizer::instance()->get(titleKey));
 
-    mAmount = makeLine("", 40, kLineScale, kInk);
+    mAmount = makeLine("", 40, kLineScale, palette::kBlue);
     mAmount->setPosition(onCard(0.5f, 0.45f));
     mCard->addChild(mAmount);
     showAmountLine(formatCount(Localizer::instance()->getCounted(amountKey, amount), amount, amountLimit));

@@ -1,6 +1,7 @@
 #include "flow/AfterPeriod.h"
 
 #include "core/ChampRound.h"
+#include "core/SceneId.h"
 #include "stage/scene/Sprite.h"
 #include "tests/flow/FlowTest.h"
 #include "ui/ButtonItem.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string at(int tag)
 {
-    return "1/" + std::to_string(tag);
+    return std::to_string(kSceneIdAfterPeriod) + "/" + std::to_string(tag);
 }
 
 class AfterPeriodTest : public FlowTest {
@@ -42,7 +43,7 @@ protected:
         }
         return cells;
     }
-    static AfterPeriod* screen() { return static_cast<AfterPeriod*>(nodeAt("1")); }
+    static AfterPeriod* screen() { return static_cast<AfterPeriod*>(nodeAt(std::to_string(kSceneIdAfterPeriod))); }
     static Shop* shop() { return static_cast<Shop*>(nodeAt(at(AfterPeriod::kTagShop))); }
     static HintBox* hint() { return static_cast<HintBox*>(nodeAt(at(AfterPeriod::kTagHintBox))); }
 };

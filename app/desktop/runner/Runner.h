@@ -19,6 +19,10 @@ constexpr int kExitBadInput = 2;
 /// is a failure.
 int run(const RunnerOptions& options);
 
+/// One line for the user on stderr ("brimfrost: ..."), its names and file contents escaped so
+/// that no byte of them reaches the terminal as a control sequence.
+void complain(const std::string& message);
+
 /// Reads the command line (without the program name) and runs; a bad argument prints the
 /// reason and the usage and gives kExitBadInput.
 int runCommandLine(const std::vector<std::string>& arguments);
