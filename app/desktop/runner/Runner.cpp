@@ -7,7 +7,6 @@
 #include "app/desktop/runner/QuitSignals.h"
 #include "app/desktop/rigs/MatchSession.h"
 #include "app/desktop/runner/ModuleFolder.h"
-#include "app/desktop/text/Printable.h"
 #include "app/desktop/runner/SaveTransfer.h"
 #include "app/desktop/runner/SavedState.h"
 #include "app/desktop/catalogue/SceneCatalogue.h"
@@ -320,11 +319,6 @@ int run(const RunnerOptions& options)
     stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     stage::TextureCache::getInstance()->removeAllTextures();
     return exitCode;
-}
-
-void complain(const std::string& message)
-{
-    std::cerr << "brimfrost: " << printable(message) << "\n";
 }
 
 int runCommandLine(const std::vector<std::string>& arguments)

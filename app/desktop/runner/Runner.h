@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktop/runner/Complaint.h"
 #include "app/desktop/runner/RunnerOptions.h"
 
 #include <string>
@@ -7,21 +8,12 @@
 
 namespace desktop {
 
-/// Exit codes of the runner.
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitBadInput = 2;
-
 /// Runs the application as `options` say: sets the resource folder, makes the backend (a window
 /// or the headless one), starts the application and runs the frames, feeding the script's input
 /// and saving the screenshots asked for. Messages for the user go to stderr. Returns an exit
 /// code: a malformed script is bad input; no window, a failed start or an unwritten screenshot
 /// is a failure.
 int run(const RunnerOptions& options);
-
-/// One line for the user on stderr ("brimfrost: ..."), its names and file contents escaped so
-/// that no byte of them reaches the terminal as a control sequence.
-void complain(const std::string& message);
 
 /// Reads the command line (without the program name) and runs; a bad argument prints the
 /// reason and the usage and gives kExitBadInput.

@@ -1,7 +1,7 @@
 #include "app/desktop/runner/SaveTransfer.h"
 
 #include "app/desktop/runner/InputFile.h"
-#include "app/desktop/runner/Runner.h"
+#include "app/desktop/runner/Complaint.h"
 #include "core/Preferences.h"
 #include "core/SaveFile.h"
 #include "stage/io/FileUtils.h"
