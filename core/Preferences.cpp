@@ -49,6 +49,8 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kIntegerFlag, music);
     BRIM_FIELD(kIntegerFlag, ctrls);
     BRIM_FIELD(kInteger, duration);
+    BRIM_FIELD(kIntegerFlag, assist);
+    BRIM_FIELD(kIntegerFlag, reducedMotion);
     BRIM_FIELD(kInteger, team1);
     BRIM_FIELD(kInteger, team2);
     BRIM_FIELD(kInteger, team1Shots);

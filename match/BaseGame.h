@@ -94,6 +94,8 @@ public:
     void keyBackClicked() override;
     void keyPressed(stage::KeyCode key) override;
     void keyReleased(stage::KeyCode key) override;
+    /// While play runs the arrows and Space are the player's; the pause key always is.
+    bool takesKey(stage::KeyCode key) const override;
     void puckActionsComplete() override;
     void onPuck() override;
     void onGoal() override;

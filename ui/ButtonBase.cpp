@@ -6,6 +6,7 @@
 #include "stage/scene/DrawingOrder.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/ScrollView.h"
+#include "ui/FocusNavigator.h"
 
 #include <algorithm>
 #include <map>
@@ -33,6 +34,7 @@ public:
         if (std::find(mButtons.begin(), mButtons.end(), button) == mButtons.end()) {
             mButtons.push_back(button);
         }
+        FocusNavigator::shared().attach();
         // Asked every time: a director reset drops every receiver, buttons or not.
         TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
         if (!dispatcher->isRegistered(this)) {
@@ -88,7 +90,8 @@ public:
         }
     }
 
-private:
+    const std::vector<ButtonBase*>& buttons() const { return mButtons; }
+
     ButtonBase* buttonTaking(const Touch* touch) const
     {
         const std::unordered_map<const Node*, int> order =
@@ -106,6 +109,7 @@ private:
         return topmost;
     }
 
+private:
     RefPtr<ButtonBase> takeOwner(Touch* touch)
     {
         auto it = mOwners.find(touch);
@@ -125,6 +129,35 @@ private:
 const TouchDelegate* ButtonBase::touchReceiver()
 {
     return &TouchRouter::shared();
+}
+
+std::vector<ButtonBase*> ButtonBase::buttonsOnScreen()
+{
+    return TouchRouter::shared().buttons();
+}
+
+bool ButtonBase::isReachable() const
+{
+    if (!mEnabled || !isRunning()) {
+        return false;
+    }
+    const Rect box = getNodeToWorldTransform().apply(Rect(Vec2(), getContentSize()));
+    const Vec2 middle(box.getMidX(), box.getMidY());
+    // A flattened button has no middle that lies on it.
+    if (box.size.width < 1 || box.size.height < 1 || !isOnButton(middle)) {
+        return false;
+    }
+    Touch probe;
+    probe.location = probe.previousLocation = probe.startLocation = middle;
+    return Director::getInstance()->getTouchDispatcher()->firstTargetedAt(middle) == touchReceiver()
+           && TouchRouter::shared().buttonTaking(&probe) == this;
+}
+
+void ButtonBase::press()
+{
+    // The owner may remove the button or replace the scene from its call-back.
+    RefPtr<ButtonBase> self(this);
+    onPressed();
 }
 
 ButtonBase::ButtonBase() = default;
@@ -158,12 +191,12 @@ void ButtonBase::onExit()
     RefPtr<ButtonBase> self(this);
     setTrackedTouch(nullptr);
     TouchRouter::shared().remove(this);
+    FocusNavigator::shared().forget(this);
     Node::onExit();
 }
 
-bool ButtonBase::isTouchOnButton(const Touch* touch) const
+bool ButtonBase::isOnButton(const Vec2& location) const
 {
-    const Vec2 location = touch->getLocation();
     for (const Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) {
             return false;

@@ -3,6 +3,8 @@
 #include "stage/core/Touch.h"
 #include "stage/scene/Node.h"
 
+#include <vector>
+
 namespace stage {
 class TouchDelegate;
 }
@@ -41,6 +43,15 @@ public:
     /// while at least one button is on screen.
     static const stage::TouchDelegate* touchReceiver();
 
+    /// Every button on screen, in the order they came on.
+    static std::vector<ButtonBase*> buttonsOnScreen();
+    /// Whether a tap on the middle of the button would reach it now: enabled, shown, not
+    /// flattened or cut out, and nothing that takes touches (a modal layer, another button)
+    /// lying over it there. What the key focus may land on.
+    bool isReachable() const;
+    /// Presses the button as a tap on it would (the key focus's press).
+    void press();
+
 protected:
     ButtonBase();
     ~ButtonBase() override;
@@ -69,8 +80,9 @@ private:
     void touchMoved(stage::Touch* touch);
     void touchEnded(stage::Touch* touch);
     void touchCancelled(stage::Touch* touch);
-    /// Whether `touch` is on the button as the player sees it now.
-    bool isTouchOnButton(const stage::Touch* touch) const;
+    /// Whether `location` (window points) is on the button as the player sees it now.
+    bool isOnButton(const stage::Vec2& location) const;
+    bool isTouchOnButton(const stage::Touch* touch) const { return isOnButton(touch->getLocation()); }
     void setTrackedTouch(stage::Touch* touch);
 
     bool mEnabled = true;
