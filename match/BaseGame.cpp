@@ -7,6 +7,7 @@
 #include "core/SceneId.h"
 #include "core/Statistics.h"
 #include "flow/AfterPeriod.h"
+#include "match/AssistMarks.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
@@ -142,6 +143,13 @@ bool BaseGame::init()
     mPhysics->setForward(mForward);
     mPhysics->setGoaleNet(mGoal);
     mPhysics->setDelegate(this);
+    if (Preferences::sharedPreferences()->assist) {
+        mAssistMarks = AssistMarks::create(mPuck, mForward, mGoalie);
+        if (mAssistMarks) {
+            mAssistMarks->setTag(kMatchTagAssist);
+            addChild(mAssistMarks, 11);
+        }
+    }
 
     mPauseMenu->setControlsCallback(this, callfunc_selector(BaseGame::onControlsPressed));
     mPauseMenu->hide();
@@ -335,6 +343,9 @@ void BaseGame::setupMatchData()
 void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(false);
+    }
     mForward->show();
     mGoalie->setTeam(Preferences::sharedPreferences()->team2);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
@@ -343,6 +354,9 @@ void BaseGame::ForwardModeOn()
 void BaseGame::KeeperModeOn()
 {
     mKeeperMode = true;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(true);
+    }
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class AssistMarks;
 class ContextMenu;
 class ContinueButton;
 class Forward;
@@ -69,6 +70,8 @@ enum MatchTag : int {
     kMatchTagBlack,
     kMatchTagPauseMenu,
     kMatchTagSubstitution,
+    /// The assist's ring and side marker (only while the assist is on).
+    kMatchTagAssist,
 };
 
 /// The match scene: one period of a match. The user attacks (skater against the opponent's
@@ -158,6 +161,8 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    /// The assist's marks, null while the assist is off.
+    AssistMarks* getAssistMarks() const { return mAssistMarks; }
     /// The scene's physics world, made with it and freed with it.
     Physics* getPhysics() const { return mPhysics.get(); }
 
@@ -211,6 +216,7 @@ private:
     stage::Sprite* mLightOverlay = nullptr;
     ButtonItem* mQuitButton = nullptr;
     OnOffButton* mPauseButton = nullptr;
+    AssistMarks* mAssistMarks = nullptr;
     ContinueButton* mContinueButton = nullptr;
     ScoreBoard* mScoreBoard = nullptr;
     RIDUMessage* mMessage = nullptr;
