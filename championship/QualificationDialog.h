@@ -48,10 +48,10 @@ public:
     stage::Sprite* createGroupA();
     stage::Sprite* createGroupB();
     stage::Sprite* createTeam(int team, int points, float x, float y, int slot);
-    static stage::Sprite* createTeamFlag(int team);
-    static stage::Sprite* createTeamFlagBig(int team);
     void createMatchTeams();
     const char* createBubblText() const;
+    /// The key of the bubble's message.
+    const char* bubbleKey() const;
     void createRewards();
 
     void animateBubbleShow();

@@ -48,10 +48,21 @@ bool matchUnfinished(const Preferences& p)
 }
 
 /// A replay was paid for after the match of "matchRound" and the round is stepped back for it,
-/// but the forward step into the replayed round has not been taken yet.
+/// but the forward step into the replayed round has not been taken yet. Only the pairs a paid
+/// replay leaves count: a lost quarter-final, semi-final or final one round back, a lost bronze
+/// game back at the semi-final. Any other pair is a record this decision does not know.
 bool replayPending(const Preferences& p)
 {
-    return p.matchRound > p.champRound;
+    switch (p.matchRound) {
+    case kChampRoundQuarterfinal:
+    case kChampRoundSemifinal:
+    case kChampRoundFinal:
+        return p.champRound == p.matchRound - 1;
+    case kChampRoundBronze:
+        return p.champRound == kChampRoundSemifinal;
+    default:
+        return false;
+    }
 }
 
 void payVideoReward(RewardedVideoMgr::RewardedVideoPlacement placement)

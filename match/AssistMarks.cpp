@@ -6,7 +6,7 @@
 #include "stage/core/Director.h"
 #include "stage/render/Renderer.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <chipmunk/chipmunk.h>

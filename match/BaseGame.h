@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ForegroundListener.h"
 #include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
@@ -20,7 +21,9 @@ class Goalie;
 class IndicatorCoins;
 class IndicatorPads;
 class IndicatorStick;
+class MatchMoments;
 class OnOffButton;
+class OpponentShooter;
 class ButtonItem;
 class Puck;
 class RIDUMessage;
@@ -70,6 +73,8 @@ enum MatchTag : int {
     kMatchTagBlack,
     kMatchTagPauseMenu,
     kMatchTagSubstitution,
+    kMatchTagMoments,
+    kMatchTagShooter,
     /// The assist's ring and side marker (only while the assist is on).
     kMatchTagAssist,
 };
@@ -80,7 +85,7 @@ enum MatchTag : int {
 /// duels: a pass or set-up of the puck, at most one shot, and the world's judgement of it. The
 /// scene counts the statistics, pays a coin per goal of the user, spends the professional
 /// equipment and hands over to the after-period screen when the period is over.
-class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate {
+class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate, public ForegroundListener {
 public:
     /// The scene (tag kSceneIdMatch) for the period the saved record stands at; null while it cannot be built.
     static stage::Scene* scene();
@@ -135,8 +140,9 @@ public:
     void resumeGame();
     void onQuitPressed();
     void goToMainMenu();
-    /// The application came back from the background while this scene runs.
-    void willEnterForeground();
+    /// The application came back from the background while this scene runs: the pause menu
+    /// opens, so that play does not run on under a player who is not looking yet.
+    void willEnterForeground() override;
     void onControlsPressed();
 
     // Controls.
@@ -161,6 +167,7 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    OpponentShooter* getShooter() const { return mShooter; }
     /// The assist's marks, null while the assist is off.
     AssistMarks* getAssistMarks() const { return mAssistMarks; }
     /// The scene's physics world, made with it and freed with it.
@@ -185,6 +192,21 @@ private:
     void touchBeganAt(int id, const stage::Vec2& location);
     void touchGone(int id);
     void showLightFrames(int first);
+
+    // The moments laid over play (BaseGameMoments.cpp): they show what the duel did, and change
+    // none of it.
+    void buildMoments();
+    /// The user's shot is away: the skater fades so that the shot and its end are seen.
+    void momentOfShot();
+    void momentOfGoal();
+    void momentOfSave(int kind);
+    void momentOfWide();
+    /// The opponent's set-up: its forward stands at the puck and winds up.
+    void momentOfSetUp();
+    /// Once a frame: the opponent's forward swings when its shot leaves.
+    void followOpponentShot();
+    /// The skaters back as they stand between duels.
+    void endMoment();
 
     bool mKeeperMode = false;
     int mMatchState = kMatchEquipmentCheck;
@@ -229,6 +251,8 @@ private:
     stage::Sprite* mBlack = nullptr;
     ContextMenu* mPauseMenu = nullptr;
     Substitution* mSubstitution = nullptr;
+    MatchMoments* mMoments = nullptr;
+    OpponentShooter* mShooter = nullptr;
     /// The goal light's frames, retained while the scene lives.
     std::vector<stage::SpriteFrame*> mLightFrames;
     stage::RefPtr<stage::SpriteFrame> mLightFrame;

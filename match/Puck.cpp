@@ -13,6 +13,7 @@
 #include "stage/core/Director.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,13 +57,7 @@ void followSprite(cpBody* body, cpFloat)
 
 Puck* Puck::create(Physics& world)
 {
-    auto* puck = new Puck(world);
-    if (!puck->init()) {
-        delete puck;
-        return nullptr;
-    }
-    puck->autorelease();
-    return puck;
+    return initialised(new Puck(world), [](Puck* puck) { return puck->init(); });
 }
 
 bool Puck::init()
@@ -166,7 +161,8 @@ void Puck::shootForward()
     int yLo = int(box.yLo);
     float x = drawFrom(float(xLo), int(box.xHi) - xLo);
     mHitLevel = drawFrom(float(yLo), int(box.yHi) - yLo);
-    fly(x);
+    // The assist slows what comes at the player, not the player's own shot.
+    fly(x, kFlightTime);
 }
 
 void Puck::assistGoalie()
@@ -194,10 +190,10 @@ void Puck::shootGoalie()
     if (mShotPlanned) {
         mShotPlanned = false;
         mHitLevel = mPlannedHitLevel;
-        fly(mPlannedX);
+        fly(mPlannedX, travelTime(kFlightTime));
         return;
     }
-    fly(drawGoalieShot());
+    fly(drawGoalieShot(), travelTime(kFlightTime));
 }
 
 float Puck::travelTime(float seconds)
@@ -239,13 +235,13 @@ float Puck::drawGoalieShot()
     return x;
 }
 
-void Puck::fly(float x)
+void Puck::fly(float x, float seconds)
 {
     setZOrder(kZInFront);
     mSprite->stopAllActions();
     mSprite->runAction(stage::Sequence::create(
-        stage::Spawn::create(stage::ScaleTo::create(travelTime(kFlightTime), kFlightShrink * mSprite->getScale()),
-                             stage::MoveTo::create(travelTime(kFlightTime), stage::Vec2(x, 480 * mSy)), nullptr),
+        stage::Spawn::create(stage::ScaleTo::create(seconds, kFlightShrink * mSprite->getScale()),
+                             stage::MoveTo::create(seconds, stage::Vec2(x, 480 * mSy)), nullptr),
         stage::CallFunc::create([this] { stop(); }), nullptr));
     mState = kPuckShot;
 }

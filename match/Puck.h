@@ -74,7 +74,8 @@ public:
     /// Frees the physics shape and body (also done when the puck goes).
     void physicsFree();
 
-    /// With the assist on, passes and shots travel at this share of their speed.
+    /// With the assist on, the passes to the skater and the opponent's shots travel at this
+    /// share of their speed (the player's own shot keeps its pace, or the goalie would gain).
     static constexpr float kAssistSpeed = 0.75f;
     /// With the assist on, the opponent's shot is known this long before it (its side shows).
     static constexpr float kAssistWarning = 0.5f;
@@ -89,8 +90,8 @@ protected:
     ~Puck() override;
 
 private:
-    /// Aims at (x, top of the screen) and flies there, in front of the goalie.
-    void fly(float x);
+    /// Aims at (x, top of the screen) and flies there in `seconds`, in front of the goalie.
+    void fly(float x, float seconds);
     /// Moves to `target` in `duration` seconds and stops there.
     void rebound(const stage::Vec2& target, float duration);
     /// Grows from nothing to its size at `position` (scene coordinates).

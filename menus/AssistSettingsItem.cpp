@@ -1,6 +1,6 @@
 #include "menus/AssistSettingsItem.h"
 
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 AssistSettingsItem* AssistSettingsItem::create()
 {

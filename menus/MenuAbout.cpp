@@ -9,8 +9,10 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/ScreenScene.h"
 #include "ui/SpeechBubble.h"
-#include "ui/WidgetNodes.h"
 
 using namespace stage;
 
@@ -25,13 +27,7 @@ constexpr float kBackScale = 0.4f;
 
 Scene* MenuAbout::scene()
 {
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdAbout);
-    if (MenuAbout* layer = MenuAbout::create()) {
-        layer->setTag(kSceneIdAbout);
-        scene->addChild(layer);
-    }
-    return scene;
+    return screenScene(MenuAbout::create(), kSceneIdAbout);
 }
 
 MenuAbout* MenuAbout::create()
@@ -49,6 +45,8 @@ bool MenuAbout::init()
     addMenuBackground(this);
     mBubble = SpeechBubble::create(Localizer::instance()->get("LOC_MAIN_TEXT_ABOUT"));
     if (mBubble) {
+        // The English text's size is the screen's in every language where the text fits at it.
+        mBubble->setMaxTextScale(mBubble->fitOf(Localizer::instance()->getReference("LOC_MAIN_TEXT_ABOUT")));
         mBubble->setVisible(false);
         mBubble->setScale(mK);
         mBubble->setPosition(Vec2(360 * factors.x, 240 * factors.y));

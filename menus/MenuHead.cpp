@@ -6,7 +6,6 @@
 #include "core/SceneId.h"
 #include "core/Timestamp.h"
 #include "core/text/Localizer.h"
-#include "menus/ScreenParts.h"
 #include "online/Gamecenter.h"
 #include "online/screens/Leaderboard.h"
 #include "platform/Analytics.h"
@@ -19,10 +18,14 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/OnOffButton.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/ScreenScene.h"
 #include "ui/Shop.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,6 +107,7 @@ bool MenuHead::init()
     }
     addPlayer();
     scheduleOnce(schedule_selector(MenuHead::checkRateme), kRatemeDelay);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -488,6 +492,47 @@ void MenuHead::onRatemeNotnowPressed()
 void MenuHead::onRatemeCancelPressed()
 {
     mRateDialog->animateClose();
+}
+
+void MenuHead::keyBackClicked()
+{
+    Soundmanager::sharedSoundmanager()->onClickSound();
+    if (mQuitDialog) {
+        onQuitPressed();
+        return;
+    }
+    // The rate dialog's own buttons answer it; the back key waits for them.
+    if (mRateDialog) {
+        return;
+    }
+    mQuitDialog = QuitDialog::create();
+    if (!mQuitDialog) {
+        // Without its pictures the question cannot be asked: the game closes as it always did.
+        onQuitPressed();
+        return;
+    }
+    mQuitDialog->setCallbacks(this, callfunc_selector(MenuHead::onQuitPressed), callfunc_selector(MenuHead::onStayPressed));
+    mQuitDialog->setPosition(Vec2(360 * mFx, 240 * mFy));
+    addChild(mQuitDialog, kZDialog);
+    mQuitDialog->animateOpen();
+    setEnabled(false);
+    setHudEnabled(false);
+}
+
+void MenuHead::onQuitPressed()
+{
+    stage::Director::getInstance()->end();
+}
+
+void MenuHead::onStayPressed()
+{
+    if (!mQuitDialog) {
+        return;
+    }
+    removeDialog(mQuitDialog);
+    mQuitDialog = nullptr;
+    setEnabled(true);
+    setHudEnabled(true);
 }
 
 void MenuHead::onRatemeCloseComplete()

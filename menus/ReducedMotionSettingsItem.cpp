@@ -1,6 +1,6 @@
 #include "menus/ReducedMotionSettingsItem.h"
 
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 ReducedMotionSettingsItem* ReducedMotionSettingsItem::create()
 {

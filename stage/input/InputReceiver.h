@@ -46,7 +46,8 @@ public:
 };
 
 /// Hands input to the director's dispatchers and the application's background call-backs.
-/// quit() only raises a flag the runner's loop reads, and so does a back key no screen takes.
+/// quit() only raises a flag the runner's loop reads, and so do a back key no screen takes and a
+/// screen's Director::end().
 /// While a text field takes typing, keys are typing: Return and Enter end it with a line feed,
 /// as the phone's keyboard does, and the other keys do not reach the screens. Background and
 /// foreground alternate: a repeated one is ignored. A game controller becomes keys (GamepadKeys).
@@ -70,7 +71,7 @@ public:
     void controllerButton(int id, GamepadButton button, bool down) override { mGamepad.button(id, button, down, *this); }
     void controllerAxis(int id, GamepadAxis axis, float value) override { mGamepad.axis(id, axis, value, *this); }
 
-    bool isQuitRequested() const { return mQuitRequested; }
+    bool isQuitRequested() const;
 
 private:
     GamepadKeys mGamepad;

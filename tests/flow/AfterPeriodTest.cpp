@@ -1,6 +1,7 @@
 #include "flow/AfterPeriod.h"
 
 #include "core/ChampRound.h"
+#include "core/SceneId.h"
 #include "stage/scene/Sprite.h"
 #include "tests/flow/FlowTest.h"
 #include "ui/ButtonItem.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string at(int tag)
 {
-    return "1/" + std::to_string(tag);
+    return std::to_string(kSceneIdAfterPeriod) + "/" + std::to_string(tag);
 }
 
 class AfterPeriodTest : public FlowTest {
@@ -42,7 +43,7 @@ protected:
         }
         return cells;
     }
-    static AfterPeriod* screen() { return static_cast<AfterPeriod*>(nodeAt("1")); }
+    static AfterPeriod* screen() { return static_cast<AfterPeriod*>(nodeAt(std::to_string(kSceneIdAfterPeriod))); }
     static Shop* shop() { return static_cast<Shop*>(nodeAt(at(AfterPeriod::kTagShop))); }
     static HintBox* hint() { return static_cast<HintBox*>(nodeAt(at(AfterPeriod::kTagHintBox))); }
 };
@@ -282,4 +283,31 @@ TEST_F(AfterPeriodTest, ContinuingWithTheShopOpenClosesItAndTheHint)
     EXPECT_FALSE(HintBox::isAnimating());
     EXPECT_FALSE(shown(shop()));
     EXPECT_FALSE(shown(nodeAt(at(AfterPeriod::kTagOverlay))));
+}
+
+TEST_F(AfterPeriodTest, AnEarlyContinueLeavesTheReminderForTheNextBreak)
+{
+    // The player who goes on before the reminder is due is not stopped by a shop opening over
+    // a screen that is already leaving; the reminder waits for the next break where it is due.
+    prefs().champRound = kChampRoundQuarterfinal;
+    periodsPlayed(1, {0, 0, 0, 0}, {0, 0, 0, 0});
+    start(AfterPeriod::scene());
+    runFrames(12);
+    audioJournal();
+    pressBack();
+    runFrames(40);
+    EXPECT_FALSE(HintBox::isAnimating());
+    EXPECT_FALSE(shown(shop()));
+    EXPECT_EQ(prefs().iaphint, 0);
+    EXPECT_EQ(audioJournal().find(kHint), std::string::npos);
+    // The screen has left for the next period's match.
+    runFrames(40);
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene()->getTag(), kSceneIdMatch);
+
+    periodsPlayed(2, {0, 0, 0, 0}, {0, 1, 0, 0});
+    start(AfterPeriod::scene());
+    runFrames(48);
+    EXPECT_TRUE(HintBox::isAnimating());
+    EXPECT_TRUE(shown(shop()));
+    EXPECT_EQ(prefs().iaphint, 1);
 }

@@ -1,6 +1,7 @@
 #include "flow/BeforeMatch.h"
 
 #include "core/ChampRound.h"
+#include "core/SceneId.h"
 #include "stage/scene/Sprite.h"
 #include "tests/flow/FlowTest.h"
 #include "ui/ButtonItem.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::string at(int tag)
 {
-    return "1/" + std::to_string(tag);
+    return std::to_string(kSceneIdBeforeMatch) + "/" + std::to_string(tag);
 }
 
 class BeforeMatchTest : public FlowTest {
@@ -28,7 +29,7 @@ protected:
         p.team2Goals = p.team2GoalsInPeriod[1] = 2;
         p.team1Shots = 7;
     }
-    static BeforeMatch* screen() { return static_cast<BeforeMatch*>(nodeAt("1")); }
+    static BeforeMatch* screen() { return static_cast<BeforeMatch*>(nodeAt(std::to_string(kSceneIdBeforeMatch))); }
     static Shop* shop() { return static_cast<Shop*>(nodeAt(at(BeforeMatch::kTagShop))); }
 };
 

@@ -1,3 +1,5 @@
+#include "core/GameApplication.h"
+#include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
 #include "match/CollisionType.h"
@@ -313,19 +315,39 @@ TEST_F(BaseGameTest, ThePauseMenuHoldsPlayAndShowsTheLiveStatistics)
     EXPECT_LT(prefs().periodTimer, held);
 }
 
-TEST_F(BaseGameTest, BackFromTheBackgroundOpensThePauseMenuAtOnce)
+TEST_F(BaseGameTest, BackFromTheBackgroundTheApplicationOpensThePauseMenuAndHoldsTheClock)
 {
-    BaseGame* game = startPlaying();
-    game->willEnterForeground();
+    // The application launches straight into the match of the saved record, as after a restart
+    // inside a match, and goes through its own background and foreground.
+    Preferences::write();
+    GameApplication application([] { return BaseGame::scene(); });
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    auto* game = static_cast<BaseGame*>(scene->getChildByTag(kSceneIdMatch));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([&] { return game->getMatchState() == kMatchPlaying; }));
+    runFrames(30);
+    ASSERT_EQ(game->getOverlay(), kOverlayNone);
+
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
     EXPECT_EQ(game->getOverlay(), kOverlayPause);
     auto* menu = static_cast<ContextMenu*>(game->getChildByTag(kMatchTagPauseMenu));
     EXPECT_FLOAT_EQ(menu->getPanel()->getScale(), 1);
+    EXPECT_TRUE(game->getChildByTag(kMatchTagBlack)->isVisible());
     const float held = prefs().periodTimer;
-    runFrames(10);
+    runFrames(120);
     EXPECT_FLOAT_EQ(prefs().periodTimer, held);
-    // Back from the background again changes nothing.
-    game->willEnterForeground();
+
+    // Back from the background again changes nothing; the menu's continue lets the clock run.
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
     EXPECT_EQ(game->getOverlay(), kOverlayPause);
+    game->keyBackClicked();
+    ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayNone; }, 60));
+    runFrames(2);
+    EXPECT_LT(prefs().periodTimer, held);
 }
 
 TEST_F(BaseGameTest, SlowdownStepsShrinkNearTheEndOfTheRange)

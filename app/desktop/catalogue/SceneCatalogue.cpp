@@ -30,6 +30,16 @@ stage::Scene* languageChooser()
     return scene;
 }
 
+// The main menu asking before the game closes, as after Escape.
+stage::Scene* quitQuestion()
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->keyBackClicked();
+    }
+    return scene;
+}
+
 // The before-match screen in its two modes.
 stage::Scene* beforeNewMatch()
 {
@@ -46,6 +56,40 @@ stage::Scene* afterMatchReplayOffer()
 {
     return AfterMatch::scene(true);
 }
+
+stage::Scene* momentGoal()
+{
+    return matchMomentScene(MatchMoment::kGoal);
+}
+
+stage::Scene* momentSave()
+{
+    return matchMomentScene(MatchMoment::kSave);
+}
+
+stage::Scene* momentFrame()
+{
+    return matchMomentScene(MatchMoment::kFrame);
+}
+
+stage::Scene* momentWide()
+{
+    return matchMomentScene(MatchMoment::kWide);
+}
+
+stage::Scene* momentShotInAttack()
+{
+    return matchMomentScene(MatchMoment::kShotInAttack);
+}
+
+stage::Scene* momentShotInDefence()
+{
+    return matchMomentScene(MatchMoment::kShotInDefence);
+}
+
+// The match of the moments: Sweden against Ukraine, whose kits clash, in the third period.
+#define BRIMFROST_MOMENT_STATE "lang = 1\nteam1 = 6\nteam2 = 14\nchampRound = 4\nperiodNum = 3\nteam1Goals = 2\n" \
+    "team2Goals = 2\ncoins = 64\nstick = 0\npads = 0\n"
 
 // A championship in progress: Canada against Germany, coins and equipment as after a few matches.
 #define BRIMFROST_FLOW_STATE "lang = 1\nchampOver = false\nteam1 = 0\nteam2 = 3\ncoins = 57\nstick = 0\npads = 4\n"
@@ -67,8 +111,11 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
+        {"quit", quitQuestion, "lang = 1\ncoins = 85\nstick = 4\npads = 2\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"leaderboard-empty", leaderboardEmptyScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
+        {"leaderboard-offline", leaderboardOfflineScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"before", beforeNewMatch, BRIMFROST_FLOW_STATE "champRound = 2\nmatchRound = 1\n"},
         {"before-resumed", beforeResumedMatch,
@@ -85,6 +132,10 @@ const std::vector<SceneEntry>& sceneCatalogue()
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 3\nmatchRound = 3\nteam1Goals = 2\nteam2Goals = 3\n"},
         {"after-match-gold", AfterMatch::scene,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
+        {"after-match-silver", AfterMatch::scene,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 1\nteam2Goals = 3\n"},
+        {"after-match-bronze", AfterMatch::scene,
+         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 5\nmatchRound = 4\nteam1Goals = 3\nteam2Goals = 2\n"},
         {"after-match-replay", afterMatchReplayOffer,
          BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
         {"championship", MenuChampionship::scene, championshipState(ChampionshipMoment::kTeamChoice)},
@@ -100,6 +151,12 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"match-defence", matchScene, "lang = 1\nteam1 = 3\nteam2 = 1\nchampRound = 1\nperiodNum = 1\n"
                                       "periodTimer = 402.0\nteam2Goals = 1\nteam2Shots = 7\nteam2ShotsOnGoal = 5\n"
                                       "team1Saves = 4\npads = 4\n"},
+        {"moment-goal", momentGoal, BRIMFROST_MOMENT_STATE "periodTimer = 1030.0\n"},
+        {"moment-save", momentSave, BRIMFROST_MOMENT_STATE "periodTimer = 1030.0\n"},
+        {"moment-frame", momentFrame, BRIMFROST_MOMENT_STATE "periodTimer = 1030.0\n"},
+        {"moment-wide", momentWide, BRIMFROST_MOMENT_STATE "periodTimer = 1030.0\n"},
+        {"moment-shot", momentShotInAttack, BRIMFROST_MOMENT_STATE "periodTimer = 1030.0\n"},
+        {"moment-defence", momentShotInDefence, BRIMFROST_MOMENT_STATE "periodTimer = 480.0\n"},
         {"match-pause", matchPauseScene, "lang = 1\nteam1 = 0\nteam2 = 2\nchampRound = 3\nperiodNum = 3\n"
                                          "periodTimer = 300.0\nteam1Goals = 3\nteam2Goals = 2\nteam1Shots = 21\n"
                                          "team1ShotsOnGoal = 14\nteam2Saves = 11\nteam1Saves = 12\nteam2Shots = 19\n"

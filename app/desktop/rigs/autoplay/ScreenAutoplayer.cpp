@@ -143,13 +143,13 @@ stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
         button = childAt(scene, kSceneIdPreMatchGrid, PreMatchGrid::kTagContinue);
         break;
     case kSceneIdBeforeMatch:
-        button = childAt(scene, BeforeMatch::kTagLayer, BeforeMatch::kTagContinue);
+        button = childAt(scene, kSceneIdBeforeMatch, BeforeMatch::kTagContinue);
         break;
     case kSceneIdAfterPeriod:
-        button = childAt(scene, AfterPeriod::kTagLayer, AfterPeriod::kTagContinue);
+        button = childAt(scene, kSceneIdAfterPeriod, AfterPeriod::kTagContinue);
         break;
     case kSceneIdAfterMatch:
-        button = childAt(scene, AfterMatch::kTagLayer, AfterMatch::kTagContinue);
+        button = childAt(scene, kSceneIdAfterMatch, AfterMatch::kTagContinue);
         break;
     default:
         break;

@@ -6,6 +6,7 @@ import java.util.Map;
 /** The host's settings, read from environment variables (listed in the README). */
 public final class Settings {
     public static final String LEADERBOARD_URL = "BRIMFROST_LEADERBOARD_URL";
+    public static final String LEADERBOARD_CA = "BRIMFROST_LEADERBOARD_CA";
     public static final String CONSENT = "BRIMFROST_CONSENT";
     public static final String STORE_SANDBOX = "BRIMFROST_STORE_SANDBOX";
     public static final String VIDEO_SANDBOX = "BRIMFROST_VIDEO_SANDBOX";
@@ -40,5 +41,10 @@ public final class Settings {
 
     public static String leaderboardUrl() {
         return text(LEADERBOARD_URL, DEFAULT_LEADERBOARD_URL);
+    }
+
+    /** The certificates (PEM) an https leaderboard service must be signed by; "": the system's. */
+    public static String leaderboardCa() {
+        return text(LEADERBOARD_CA, "");
     }
 }

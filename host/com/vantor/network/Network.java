@@ -7,15 +7,17 @@ import java.util.Locale;
 /** The leaderboard requests of the game, sent to the leaderboard service (its address is a setting). */
 public final class Network {
     private static LeaderboardClient sClient;
-    private static String sClientUrl;
+    private static String sClientKey;
 
     private Network() {}
 
     private static synchronized LeaderboardClient client() {
         String url = Settings.leaderboardUrl();
-        if (!url.equals(sClientUrl)) {
-            sClient = new LeaderboardClient(url);
-            sClientUrl = url;
+        String ca = Settings.leaderboardCa();
+        String key = url + "\n" + ca;
+        if (!key.equals(sClientKey)) {
+            sClient = new LeaderboardClient(url, ca);
+            sClientKey = key;
         }
         return sClient;
     }

@@ -1,7 +1,8 @@
-#include "ui/WidgetNodes.h"
+#include "ui/LayoutFrame.h"
 
 #include "stage/core/Director.h"
 #include "stage/scene/Label.h"
+#include "stage/scene/Node.h"
 
 #include <algorithm>
 
@@ -28,14 +29,12 @@ void centreOn(Node* owner, Node* picture, int zOrder)
     owner->addChild(picture, zOrder);
 }
 
-bool replaceText(Label* label, const char* text)
+void scaleToHeight(Node* node, float height)
 {
-    std::string value = text ? text : "";
-    if (value == label->getString()) {
-        return false;
+    const float own = node->getContentSize().height;
+    if (own > 0) {
+        node->setScale(height / own);
     }
-    label->setString(value);
-    return true;
 }
 
 float fitScale(const Size& text, const Size& box, float fraction, float cap)
@@ -51,4 +50,10 @@ float fitScale(const Size& text, const Size& box, float fraction, float cap)
 float fitWidth(float width, float room, float cap)
 {
     return width > 0 && room > 0 ? std::min(cap, room / width) : cap;
+}
+
+float wordSpace(const stage::Label* label)
+{
+    // A space of the interface's typeface is about 0.28 of its size.
+    return label ? label->getFontSize() * 0.28f * label->getScale() : 0;
 }
