@@ -25,6 +25,12 @@ class FiniteTimeAction;
 /// look in showPressed and react in onPressed.
 class ButtonBase : public stage::Node {
 public:
+    /// What the key focus makes of the button when a screen's keys begin: the main button is
+    /// focused first (play, continue), a back button never is.
+    enum class FocusRole { kOrdinary, kMain, kBack };
+    void setFocusRole(FocusRole role) { mFocusRole = role; }
+    FocusRole getFocusRole() const { return mFocusRole; }
+
     /// A disabled button ignores taps (a tap in progress is lifted without a press); the look stays.
     void setEnabled(bool enabled);
     bool isEnabled() const { return mEnabled; }
@@ -86,5 +92,6 @@ private:
     void setTrackedTouch(stage::Touch* touch);
 
     bool mEnabled = true;
+    FocusRole mFocusRole = FocusRole::kOrdinary;
     stage::Touch* mTouch = nullptr;
 };

@@ -156,20 +156,30 @@ ButtonBase* FocusNavigator::getFocused() const
 ButtonBase* FocusNavigator::mainButton(const std::vector<ButtonBase*>& buttons)
 {
     for (ButtonBase* button : buttons) {
+        if (button->getFocusRole() == ButtonBase::FocusRole::kMain) {
+            return button;
+        }
+    }
+    for (ButtonBase* button : buttons) {
         if (dynamic_cast<ContinueButton*>(button)) {
             return button;
         }
     }
+    auto area = [](const ButtonBase* button) { return worldBox(button).size.width * worldBox(button).size.height; };
+    auto ordinary = [](const ButtonBase* button) { return button->getFocusRole() != ButtonBase::FocusRole::kBack; };
     float largest = 0;
     for (ButtonBase* button : buttons) {
-        largest = std::max(largest, worldBox(button).size.width * worldBox(button).size.height);
+        if (ordinary(button)) {
+            largest = std::max(largest, area(button));
+        }
     }
     for (ButtonBase* button : buttons) {
-        if (worldBox(button).size.width * worldBox(button).size.height >= kLargeShare * largest) {
+        if (ordinary(button) && area(button) >= kLargeShare * largest) {
             return button;
         }
     }
-    return nullptr;
+    // Only back buttons: the back button, then.
+    return buttons.empty() ? nullptr : buttons.front();
 }
 
 void FocusNavigator::refresh()

@@ -18,8 +18,8 @@ class Node;
 /// only a button a tap could reach now is focusable (enabled, shown, not flattened, not under a
 /// modal layer). The focus is drawn as a frame round the button over everything; it shows from
 /// the first key and hides as soon as a finger or the mouse touches the screen. The first key
-/// focuses the screen's main button (a continue button, else the largest, the first of those
-/// in reading order) rather than moving. Keys the screen takes itself (takesKey) never reach it.
+/// focuses the screen's main button (one marked so, a continue button, else the largest, the
+/// first of those in reading order, never a back button) rather than moving. Keys the screen takes itself (takesKey) never reach it.
 class FocusNavigator : public stage::KeyNavigator {
 public:
     static FocusNavigator& shared();
