@@ -198,6 +198,7 @@ void BaseGame::buildLayout()
     mQuitButton = ButtonItem::create("Buttons-close.png", nullptr);
     if (place(mQuitButton, 13, kMatchTagQuit)) {
         mQuitButton->setOriginalScale(0.4f * mS);
+        mQuitButton->setFocusRole(ButtonBase::FocusRole::kBack);
         mQuitButton->setPosition(halfWidth(mQuitButton) + 5 * mSx, 475 * mSy - halfHeight(mQuitButton));
         mQuitButton->setCallback(this, callfunc_selector(BaseGame::onQuitPressed));
         mQuitButton->setVisible(false);
@@ -207,6 +208,8 @@ void BaseGame::buildLayout()
         mPauseButton->setOriginalScale(0.4f * mS);
         mPauseButton->setPosition(715 * mSx - halfWidth(mPauseButton), 475 * mSy - halfHeight(mPauseButton));
         mPauseButton->setCallback(this, callfunc_selector(BaseGame::onPausePressed));
+        // From the pause menu the keys resume first; quitting the match is never their first press.
+        mPauseButton->setFocusRole(ButtonBase::FocusRole::kMain);
     }
     mContinueButton = ContinueButton::create(this, menu_selector(BaseGame::onContinuePressed));
     if (place(mContinueButton, 13, kMatchTagContinue)) {

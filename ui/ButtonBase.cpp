@@ -6,7 +6,6 @@
 #include "stage/scene/DrawingOrder.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/ScrollView.h"
-#include "ui/FocusNavigator.h"
 
 #include <algorithm>
 #include <map>
@@ -34,7 +33,6 @@ public:
         if (std::find(mButtons.begin(), mButtons.end(), button) == mButtons.end()) {
             mButtons.push_back(button);
         }
-        FocusNavigator::shared().attach();
         // Asked every time: a director reset drops every receiver, buttons or not.
         TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
         if (!dispatcher->isRegistered(this)) {
@@ -191,7 +189,6 @@ void ButtonBase::onExit()
     RefPtr<ButtonBase> self(this);
     setTrackedTouch(nullptr);
     TouchRouter::shared().remove(this);
-    FocusNavigator::shared().forget(this);
     Node::onExit();
 }
 

@@ -145,12 +145,17 @@ std::vector<ButtonBase*> FocusNavigator::reachableButtons() const
     return inReadingOrder(std::move(reachable));
 }
 
+ButtonBase* FocusNavigator::focusedOnScreen() const
+{
+    // Only compared until found among the buttons on screen: one that left may be gone.
+    const std::vector<ButtonBase*> buttons = ButtonBase::buttonsOnScreen();
+    return std::find(buttons.begin(), buttons.end(), mFocused) != buttons.end() ? mFocused : nullptr;
+}
+
 ButtonBase* FocusNavigator::getFocused() const
 {
-    if (!mShown || !mFocused) {
-        return nullptr;
-    }
-    return mFocused->isReachable() ? mFocused : nullptr;
+    ButtonBase* focused = mShown ? focusedOnScreen() : nullptr;
+    return focused && focused->isReachable() ? focused : nullptr;
 }
 
 ButtonBase* FocusNavigator::mainButton(const std::vector<ButtonBase*>& buttons)
@@ -184,7 +189,7 @@ ButtonBase* FocusNavigator::mainButton(const std::vector<ButtonBase*>& buttons)
 
 void FocusNavigator::refresh()
 {
-    if (mShown && (!mFocused || !mFocused->isReachable())) {
+    if (mShown && !getFocused()) {
         mFocused = mainButton(reachableButtons());
     }
 }
@@ -235,9 +240,3 @@ bool FocusNavigator::navigationKey(KeyCode key)
     return true;
 }
 
-void FocusNavigator::forget(const ButtonBase* button)
-{
-    if (mFocused == button) {
-        mFocused = nullptr;
-    }
-}

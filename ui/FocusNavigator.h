@@ -24,7 +24,8 @@ class FocusNavigator : public stage::KeyNavigator {
 public:
     static FocusNavigator& shared();
 
-    /// Takes its place with the director's dispatchers (asked each time a button comes on screen).
+    /// Takes its place with the director's dispatchers, which keep it through their resets (the
+    /// application's start does it, and so does the first use).
     void attach();
 
     bool navigationKey(stage::KeyCode key) override;
@@ -37,8 +38,6 @@ public:
 
     /// Hides the focus (a touch began).
     void hide() { mShown = false; }
-    /// A button leaves the screen.
-    void forget(const ButtonBase* button);
 
     /// Keeps the focus on a reachable button while it shows (a dialog opened over the focused
     /// one moves it to the dialog); the drawing of the frame calls it each frame.
@@ -47,7 +46,9 @@ public:
 private:
     class Highlight;
 
-    FocusNavigator() = default;
+    FocusNavigator() { attach(); }
+    /// The focused button while it is still on screen (whatever its state), else null.
+    ButtonBase* focusedOnScreen() const;
     /// The button the first key focuses among `buttons` (in reading order), or null.
     static ButtonBase* mainButton(const std::vector<ButtonBase*>& buttons);
     void show();

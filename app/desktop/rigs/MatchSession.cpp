@@ -1,5 +1,7 @@
 #include "app/desktop/rigs/MatchSession.h"
 
+#include "ui/FocusNavigator.h"
+
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -34,6 +36,8 @@ public:
 
     bool applicationDidFinishLaunching() override
     {
+        // The pause menu is played by keys as in the game.
+        FocusNavigator::shared().attach();
         Preferences::read();
         Localizer::instance()->setup();
         mSession.beginMatch();
