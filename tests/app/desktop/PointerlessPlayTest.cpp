@@ -3,6 +3,7 @@
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
 #include "menus/MenuHead.h"
+#include "menus/MenuItem.h"
 #include "stage/core/Director.h"
 #include "stage/input/InputReceiver.h"
 #include "tests/support/GameTest.h"
@@ -145,8 +146,15 @@ TEST_P(PointerlessPlayTest, AChampionshipMatchIsPlayedPausedAndLeftWithoutAPoint
 {
     Director::getInstance()->runWithScene(MenuHead::scene());
     runFrames(30);
-    // The main button is the championship.
+    auto* menu = dynamic_cast<MenuHead*>(Director::getInstance()->getRunningScene()->getChildByTag(kSceneIdMainMenu));
+    ASSERT_NE(menu, nullptr);
+    const ButtonBase* tournament = menu->getEntry(MenuItem::kMenuItemTournament);
+    ASSERT_NE(tournament, nullptr);
     next();
+    for (int i = 0; i < 20 && FocusNavigator::shared().getFocused() != tournament; ++i) {
+        next();
+    }
+    ASSERT_EQ(FocusNavigator::shared().getFocused(), tournament);
     press();
     ASSERT_TRUE(waitForScene(kSceneIdChampionship));
     runFrames(30);
