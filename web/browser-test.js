@@ -150,6 +150,10 @@ async function main() {
   fs.writeFileSync(userTeam, "team1 = 0\nteam1Goals = 2\nteam1Goals1 = 2\n");
   desktopScreens({ scene: "match", state: userTeam }, [["match", 120]]);
   desktopScreens({ scene: "after-period", state: userTeam }, [["after-period", 120]]);
+  // Behind after the period, the screen offers the pro stick.
+  const behind = path.join(out, "user-team-behind.txt");
+  fs.writeFileSync(behind, "team1 = 0\nteam2Goals = 2\nteam2Goals1 = 2\n");
+  desktopScreens({ scene: "after-period", state: behind }, [["after-period-behind", 120]]);
   for (const scene of ["before", "match-pause", "qualification-after", "main-continue", "leaderboard"]) {
     desktopScreens({ scene }, [[scene, 120]]);
   }
@@ -251,7 +255,15 @@ async function main() {
     if (shown === kSceneAfterPeriod) {
       afterPeriods += 1;
       await sleep(1500);
-      if (afterPeriods === 1) await shot("after-period");
+      if (afterPeriods === 1) {
+        // Ahead or level, or behind (with its offer): the desktop's screen of the same situation.
+        const file = path.join(out, "web-after-period.png");
+        await page.screenshot({ path: file });
+        const [ahead, back] = ["after-period", "after-period-behind"].map((name) => difference(file, path.join(out, `desktop-${name}.png`)));
+        const measure = Math.min(ahead, back);
+        check(measure <= kMaxMeanDifference, `after-period (${ahead <= back ? "ahead" : "behind"}): mean difference ` +
+          `${measure.toFixed(4)} from the desktop's (at most ${kMaxMeanDifference}; the other situation's ${Math.max(ahead, back).toFixed(4)})`);
+      }
       await tap(playAt);
       await page.waitForFunction((id) => window.brimfrostScene !== id, { timeout: 10000 }, kSceneAfterPeriod).catch(() => {});
     }
