@@ -154,7 +154,8 @@ async function main() {
   const behind = path.join(out, "user-team-behind.txt");
   fs.writeFileSync(behind, "team1 = 0\nteam2Goals = 2\nteam2Goals1 = 2\n");
   desktopScreens({ scene: "after-period", state: behind }, [["after-period-behind", 120]]);
-  for (const scene of ["before", "match-pause", "qualification-after", "main-continue", "leaderboard"]) {
+  desktopScreens({ scene: "qualification-after", state: userTeam }, [["qualification-after", 120]]);
+  for (const scene of ["before", "match-pause", "main-continue", "leaderboard"]) {
     desktopScreens({ scene }, [[scene, 120]]);
   }
 
