@@ -429,9 +429,9 @@ struct SoftwareRasterizer::Triangle {
     bool additive;
 };
 
-SoftwareRasterizer::SoftwareRasterizer(int width, int height)
+SoftwareRasterizer::SoftwareRasterizer(int width, int height, int maxThreads)
     : mWidth(std::clamp(width, 1, kMaxSize)), mHeight(std::clamp(height, 1, kMaxSize)),
-      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size())
+      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size()), mMaxThreads(maxThreads)
 {
     setClipRect(nullptr);
 }
@@ -757,7 +757,8 @@ void SoftwareRasterizer::forRows(const std::function<void(int, int)>& rows)
 BandWorkers* SoftwareRasterizer::workers()
 {
     if (!mWorkers) {
-        int helpers = std::clamp(BandWorkers::availableCpus() - 1, 0, kMaxHelpers);
+        int threads = mMaxThreads > 0 ? std::min(mMaxThreads, BandWorkers::availableCpus()) : BandWorkers::availableCpus();
+        int helpers = std::clamp(threads - 1, 0, kMaxHelpers);
         if (helpers == 0) {
             return nullptr;
         }

@@ -32,7 +32,9 @@ class SoftwareRasterizer : public RenderBackend {
 public:
     static constexpr int kMaxSize = 16384;
 
-    SoftwareRasterizer(int width, int height);
+    /// `maxThreads` caps the threads that rasterise a frame (the caller's included); 0 takes as
+    /// many as there are CPUs, up to the helpers' limit.
+    SoftwareRasterizer(int width, int height, int maxThreads = 0);
     ~SoftwareRasterizer() override;
 
     Size getWindowSizeInPixels() const override;
@@ -96,6 +98,7 @@ private:
     std::set<RasterTexture*> mTextures;
     /// Destroyed while recorded triangles still sample them: freed once the frame is drawn.
     std::vector<RasterTexture*> mRetiredTextures;
+    int mMaxThreads = 0;
     std::unique_ptr<BandWorkers> mWorkers;
 };
 
