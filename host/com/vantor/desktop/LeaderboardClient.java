@@ -19,7 +19,6 @@ public final class LeaderboardClient {
     public static final int kNetworkFailure = -1;
 
     private static final String TAG = "Network";
-    private static final Duration TIMEOUT = Duration.ofSeconds(10);
 
     /** Receives one request's outcome. */
     public interface Answer {
@@ -27,12 +26,14 @@ public final class LeaderboardClient {
     }
 
     private final String mBase;
+    private final Duration mTimeout;
     private final HttpClient mClient;
 
-    /** `baseUrl` is the service's address, such as "http://127.0.0.1:8080". */
-    public LeaderboardClient(String baseUrl) {
+    /** `baseUrl` is the service's address, such as "http://127.0.0.1:8080"; no answer within `timeout` is a failure. */
+    public LeaderboardClient(String baseUrl, Duration timeout) {
         mBase = baseUrl.endsWith("/") ? baseUrl.substring(0, baseUrl.length() - 1) : baseUrl;
-        mClient = HttpClient.newBuilder().connectTimeout(TIMEOUT).build();
+        mTimeout = timeout;
+        mClient = HttpClient.newBuilder().connectTimeout(timeout).build();
     }
 
     /** Registers a new player; `region` is the locale's two-letter region, or "" when there is none. */
@@ -56,7 +57,7 @@ public final class LeaderboardClient {
     private void send(String what, String path, String userid, String body, Answer answer) {
         HttpRequest request;
         try {
-            HttpRequest.Builder builder = HttpRequest.newBuilder(URI.create(mBase + path)).timeout(TIMEOUT);
+            HttpRequest.Builder builder = HttpRequest.newBuilder(URI.create(mBase + path)).timeout(mTimeout);
             if (userid != null) {
                 if (userid.isEmpty()) {
                     HostLog.info(TAG, what + ": no player id; not sent");

@@ -2,20 +2,24 @@ package com.vantor.network;
 
 import com.vantor.desktop.LeaderboardClient;
 import com.vantor.desktop.Settings;
+import java.time.Duration;
 import java.util.Locale;
 
 /** The leaderboard requests of the game, sent to the leaderboard service (its address is a setting). */
 public final class Network {
     private static LeaderboardClient sClient;
     private static String sClientUrl;
+    private static Duration sClientTimeout;
 
     private Network() {}
 
     private static synchronized LeaderboardClient client() {
         String url = Settings.leaderboardUrl();
-        if (!url.equals(sClientUrl)) {
-            sClient = new LeaderboardClient(url);
+        Duration timeout = Settings.leaderboardTimeout();
+        if (!url.equals(sClientUrl) || !timeout.equals(sClientTimeout)) {
+            sClient = new LeaderboardClient(url, timeout);
             sClientUrl = url;
+            sClientTimeout = timeout;
         }
         return sClient;
     }
