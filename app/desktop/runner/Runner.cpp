@@ -14,6 +14,7 @@
 #include "stage/render/SoftwareRasterizer.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
+#include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
@@ -24,6 +25,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,12 +143,6 @@ int dueFrame(const Screenshot& shot, const RunnerOptions& options)
     return shot.frame != 0 ? shot.frame : options.frames;
 }
 
-bool wantsScreenshot(const RunnerOptions& options, int frame)
-{
-    return std::any_of(options.screenshots.begin(), options.screenshots.end(),
-                       [&](const Screenshot& shot) { return dueFrame(shot, options) == frame; });
-}
-
 // Keeps frames to the wall clock: a windowed run, and a headless one with --realtime.
 struct FrameClock {
     Uint64 lastTick = 0;
@@ -165,6 +161,34 @@ struct FrameClock {
         lastTick = now;
         return std::min(elapsed, kLongestFrame);
     }
+};
+
+// Notes whether a log line holding a text was written since it was made (from any thread).
+class LogWatch {
+public:
+    explicit LogWatch(const std::string& text)
+    {
+        sText = text;
+        sSeen = false;
+        stage::setLogSink(&LogWatch::line);
+    }
+    ~LogWatch() { stage::setLogSink(nullptr); }
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    bool seen() const { return sSeen; }
+
+private:
+    // The line as the terminal shows it: "I/<tag>: <message>".
+    static void line(const char* tag, const char* message)
+    {
+        if ((std::string("I/") + tag + ": " + message).find(sText) != std::string::npos) {
+            sSeen = true;
+        }
+    }
+
+    static inline std::string sText;
+    static inline std::atomic<bool> sSeen{false};
 };
 
 // The window and its input of a windowed run.
@@ -232,6 +256,11 @@ int run(const RunnerOptions& options)
     director->setBackend(backend);
 
     int exitCode = kExitOk;
+    // Watches from the application's start, whose lines count too.
+    std::optional<LogWatch> logWatch;
+    if (!options.untilLog.empty()) {
+        logWatch.emplace(options.untilLog);
+    }
     std::optional<MatchSession> match;
     if (options.match.enabled) {
         match.emplace(options.match);
@@ -252,7 +281,13 @@ int run(const RunnerOptions& options)
     }
     int framesRun = 0;
     FrameClock clock;
+    // The frame after the awaited line is the run's last: drawn, and saved by the screenshots
+    // due at the end.
+    bool lastFrame = false;
     for (int frame = 1; exitCode == kExitOk && (options.frames == 0 || frame <= options.frames); ++frame) {
+        if (logWatch && logWatch->seen()) {
+            lastFrame = true;
+        }
         double dt = kFrameSeconds;
         if (window.input) {
             dt = clock.nextFrameSeconds();
@@ -272,7 +307,10 @@ int run(const RunnerOptions& options)
             receiver.enterBackground();
             break;
         }
-        bool shoot = wantsScreenshot(options, frame);
+        auto due = [&](const Screenshot& shot) {
+            return dueFrame(shot, options) == frame || (lastFrame && shot.frame == 0);
+        };
+        bool shoot = std::any_of(options.screenshots.begin(), options.screenshots.end(), due);
         director->setDrawingEnabled(!options.headless || options.drawEveryFrame || shoot);
         director->mainLoop(float(dt));
         framesRun = frame;
@@ -285,15 +323,18 @@ int run(const RunnerOptions& options)
             break;
         }
         for (const Screenshot& shot : options.screenshots) {
-            if (dueFrame(shot, options) == frame && !saveScreenshot(*backend, shot.path)) {
+            if (due(shot) && !saveScreenshot(*backend, shot.path)) {
                 complain("cannot write the screenshot " + shot.path);
                 exitCode = kExitFailed;
             }
         }
+        if (lastFrame) {
+            break;
+        }
     }
     // A window closed early leaves later screenshots untaken; that is not a successful run.
     for (const Screenshot& shot : options.screenshots) {
-        if (exitCode == kExitOk && dueFrame(shot, options) > framesRun) {
+        if (exitCode == kExitOk && dueFrame(shot, options) > framesRun && !(lastFrame && shot.frame == 0)) {
             complain("the run ended after frame " + std::to_string(framesRun) + ", before the screenshot " + shot.path +
                      " of frame " + std::to_string(dueFrame(shot, options)));
             exitCode = kExitFailed;
