@@ -66,13 +66,15 @@ void holdClock()
     }
 }
 
-double timeFrames(benchmark::State& state, bool drawing)
+// `everyFrame` runs before each frame.
+template <typename EveryFrame>
+double timeFrames(benchmark::State& state, bool drawing, EveryFrame everyFrame)
 {
     Director* director = Director::getInstance();
     director->setDrawingEnabled(drawing);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        holdClock();
+        everyFrame();
         director->mainLoop(kFrame);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
@@ -83,7 +85,7 @@ void BM_MatchUpdate(benchmark::State& state)
 {
     SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
-    state.counters["update_ms"] = timeFrames(state, false) * 1000;
+    state.counters["update_ms"] = timeFrames(state, false, holdClock) * 1000;
     bench::finish();
 }
 
@@ -91,7 +93,7 @@ void BM_MatchUpdateAndDraw(benchmark::State& state)
 {
     SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
-    gMatchFrameSeconds = timeFrames(state, true);
+    gMatchFrameSeconds = timeFrames(state, true, holdClock);
     state.counters["frame_ms"] = gMatchFrameSeconds * 1000;
     bench::finish();
 }
@@ -110,7 +112,14 @@ void BM_IceOnly(benchmark::State& state)
     }
     Director::getInstance()->runWithScene(scene);
     Director::getInstance()->mainLoop(kFrame);
-    gIceFrameSeconds = timeFrames(state, true);
+    // The ice steps by 1/256 pixel every frame, a change too small to alter any pixel but one
+    // the backend sees, so that every frame is drawn as the match draws its moving frames.
+    int frame = 0;
+    gIceFrameSeconds = timeFrames(state, true, [&] {
+        if (ice) {
+            ice->setPositionX(++frame % 2 ? 1.0f / 256 : 0.0f);
+        }
+    });
     state.counters["frame_ms"] = gIceFrameSeconds * 1000;
     if (gMatchFrameSeconds > 0 && gIceFrameSeconds > 0) {
         state.counters["ratio"] = gMatchFrameSeconds / gIceFrameSeconds;

@@ -293,6 +293,41 @@ TEST(SoftwareRasterizerTest, AFrameWithoutBeginFrameDrawsOverTheLastOne)
     EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), 8);
 }
 
+TEST(SoftwareRasterizerTest, AFrameRecordedAsTheLastKeepsItsPixelsAndAnyChangeIsDrawn)
+{
+    const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    SoftwareRasterizer backend(4, 4);
+    BackendTexture* texture = backend.createTexture(1, 1, red);
+    auto frame = [&](float right) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, 0, 0, right, 4, Color4B{});
+        backend.endFrame();
+    };
+    frame(2);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    frame(2);
+    EXPECT_TRUE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, kRed), 8);
+    frame(3);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, kRed), 12);
+    // Another texture in the same calls, even one made where the last one lay, is drawn anew.
+    backend.destroyTexture(texture);
+    texture = backend.createTexture(1, 1, blue);
+    frame(3);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), 12);
+    // So is a frame of another clear colour, or one drawn over the last.
+    backend.beginFrame(kRed);
+    drawQuad(backend, texture, 0, 0, 3, 4, Color4B{});
+    backend.endFrame();
+    EXPECT_FALSE(backend.isFrameRepeated());
+    drawQuad(backend, texture, 0, 0, 3, 4, Color4B{});
+    backend.endFrame();
+    EXPECT_FALSE(backend.isFrameRepeated());
+    backend.destroyTexture(texture);
+}
+
 // The rasteriser written the slow, obvious way: every pixel of the bounding box tested against
 // the three edges, attributes evaluated afresh at every pixel centre, texture taps clamped one by
 // one, arithmetic channel by channel. The backend must draw what this draws, give or take one
@@ -466,13 +501,19 @@ TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceRasteriserDraws)
         SoftwareRasterizer backend(width, height);
         ReferenceRasteriser reference(width, height);
 
-        // Premultiplied textures with hard transparent holes, soft edges and opaque parts.
+        // Premultiplied textures with hard transparent holes, soft edges and opaque parts; or
+        // opaque all over (drawn without blending); or of one colour (filled without sampling).
         std::vector<ReferenceRasteriser::Texture> textures;
         std::vector<BackendTexture*> handles;
         for (int t = 0; t < 3; ++t) {
             ReferenceRasteriser::Texture texture{integer(1, 40), integer(1, 40), {}};
+            const int style = integer(0, 2);
             for (int k = 0; k < texture.width * texture.height; ++k) {
-                int kind = integer(0, 3);
+                if (style == 2 && k > 0) {
+                    texture.rgba.insert(texture.rgba.end(), texture.rgba.begin(), texture.rgba.begin() + 4);
+                    continue;
+                }
+                int kind = style == 1 ? 1 : integer(0, 3);
                 int a = kind == 0 ? 0 : kind == 1 ? 255 : integer(0, 255);
                 for (int c = 0; c < 3; ++c) {
                     texture.rgba.push_back(uint8_t(integer(0, a)));
