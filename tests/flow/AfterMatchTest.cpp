@@ -17,11 +17,6 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
-{
-    return "1/" + std::to_string(tag);
-}
-
 std::string panelAt(int tag)
 {
     return at(AfterMatch::kTagPanel) + "/" + std::to_string(tag);

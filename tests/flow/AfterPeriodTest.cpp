@@ -13,11 +13,6 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
-{
-    return "1/" + std::to_string(tag);
-}
-
 class AfterPeriodTest : public FlowTest {
 protected:
     /// The match after `periods` periods, the goals of each period given.

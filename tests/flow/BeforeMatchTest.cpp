@@ -11,11 +11,6 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
-{
-    return "1/" + std::to_string(tag);
-}
-
 class BeforeMatchTest : public FlowTest {
 protected:
     /// A match in the second period at 1–2, as a user leaves it.

@@ -18,9 +18,14 @@
 
 #include <string>
 
+/// The tag path of a child of the screen's layer.
+inline std::string at(int tag)
+{
+    return "1/" + std::to_string(tag);
+}
+
 class FlowTest : public GameTest {
 protected:
-    static constexpr const char* kEveryplay = "com/vantor/ads/Everyplay";
     /// The teams of these tests: Canada (0) against Germany (3).
     static constexpr int kUser = 0;
     static constexpr int kOpponent = 3;
