@@ -62,15 +62,14 @@ Label* createCodeText(int team, float fontSize)
     return createText(isValidTeam(team) ? kTeamCodes[team] : "", fontSize);
 }
 
-std::string wrapForBubble(const std::string& text, const Size& bubble)
+BubbleText wrapForBubble(const std::string& text, const Size& bubble)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
     for (std::string word; in >> word;) {
         words.push_back(word);
     }
-    std::string best = text;
-    float bestScale = 0;
+    BubbleText best{text, 0};
     for (std::size_t lines = 1; lines <= std::min<std::size_t>(kBubbleMaxLines, words.size()); ++lines) {
         // Lines of about the same length, broken between words.
         const std::size_t target = text.size() / lines;
@@ -87,10 +86,10 @@ std::string wrapForBubble(const std::string& text, const Size& bubble)
         if (size.width <= 0 || size.height <= 0) {
             continue;
         }
-        const float scale = std::min(kBubbleFit * bubble.width / size.width, kBubbleFit * bubble.height / size.height);
-        if (scale > bestScale && size.height * scale <= kBubbleBody * bubble.height) {
-            best = candidate;
-            bestScale = scale;
+        // As wide as the bubble allows, and no taller than its body.
+        const float scale = std::min(kBubbleFit * bubble.width / size.width, kBubbleBody * bubble.height / size.height);
+        if (scale > best.scale) {
+            best = {candidate, scale};
         }
     }
     return best;

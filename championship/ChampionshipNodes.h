@@ -31,10 +31,14 @@ stage::Label* createText(const std::string& text, float fontSize,
 /// The team's three-letter code, white, in the font size the tables use.
 stage::Label* createCodeText(int team, float fontSize);
 
-/// `text` broken into lines for a speech bubble whose picture is `bubble` big, so that the
-/// bubble, which fits its text to 90 % of its width or height, shows it as large as it can while
-/// the lines stay inside the bubble's body (a little over half its height, above the tail).
-std::string wrapForBubble(const std::string& text, const stage::Size& bubble);
+/// A text broken into lines for a speech bubble, and the scale it is drawn at.
+struct BubbleText {
+    std::string text;
+    float scale = 0;
+};
+/// `text` broken between words into the lines (at most four) that show it largest in the
+/// bubble's body, the part above its tail, and that scale: never more lines than help.
+BubbleText wrapForBubble(const std::string& text, const stage::Size& bubble);
 
 /// Scales `node` uniformly so that its height becomes `height` (in its parent's units).
 void scaleToHeight(stage::Node* node, float height);

@@ -70,8 +70,13 @@ bool QualificationDialog::init(bool afterMatch)
     const std::string message = createBubblText();
     mSpeechBubble = SpeechBubble::create(message.c_str());
     if (mSpeechBubble) {
-        // In lines, so that a long message stays as large as the bubble allows.
-        mSpeechBubble->setInfoText(wrapForBubble(message, mSpeechBubble->getContentSize()).c_str());
+        // In lines, so that the message is as large as the bubble allows, and never larger than
+        // the English message is drawn: one size in every language where it fits.
+        const Size bubble = mSpeechBubble->getContentSize();
+        const BubbleText own = wrapForBubble(message, bubble);
+        const BubbleText english = wrapForBubble(Localizer::instance()->getReference(bubbleKey()), bubble);
+        mSpeechBubble->setInfoText(own.text.c_str());
+        mSpeechBubble->setMaxTextScale(std::min(own.scale, english.scale));
         mSpeechBubble->setFlipX(true);
         mSpeechBubble->setVisible(false);
         const float gap = (rowLeft(mLastRowB) - 2 * mScaleX) - (rowRight(mLastRowA) + 2 * mScaleX);
@@ -201,12 +206,14 @@ void QualificationDialog::createMatchTeams()
     addChild(panel, kZPanel, kTagMatchPanel);
 }
 
+const char* QualificationDialog::bubbleKey() const
+{
+    return !mAfterMatch ? "LOC_ONLY_8_BEST_TEAMS" : mQualified ? "LOC_TEAM_CONTINUE_PLAYOFF" : "LOC_TEAM_HAS_LOST";
+}
+
 const char* QualificationDialog::createBubblText() const
 {
-    const char* key = !mAfterMatch ? "LOC_ONLY_8_BEST_TEAMS"
-                      : mQualified ? "LOC_TEAM_CONTINUE_PLAYOFF"
-                                   : "LOC_TEAM_HAS_LOST";
-    return Localizer::instance()->get(key);
+    return Localizer::instance()->get(bubbleKey());
 }
 
 float QualificationDialog::rowLeft(const Sprite* row) const
@@ -236,21 +243,23 @@ void QualificationDialog::createRewards()
     mScoreBubble->setColor(kInkColour);
     mScoreBubble->setCallback(this, callfunc_selector(QualificationDialog::onScoreAnimationComplete));
     mScoreBubble->setVisible(false);
-    mPointsLabel = createText(Localizer::instance()->get("LOC_POINTS"), 40, kInkColour);
+    mPointsLabel = createText(Localizer::instance()->getCounted("LOC_POINTS", points), 40, kInkColour);
     mPointsLabel->setScale(mScale * 0.6f);
     mPointsLabel->setVisible(false);
 
+    // A word space keeps the count and its word apart.
+    const float gap = wordSpace(mPointsLabel);
     const float labelWidth = mPointsLabel->getContentSize().width * mPointsLabel->getScale();
-    const float room = rowLeft(mLastRowB) - rowRight(mLastRowA) - labelWidth - 4 * mScaleX;
+    const float room = rowLeft(mLastRowB) - rowRight(mLastRowA) - labelWidth - gap - 2 * mScaleX;
     const float bubbleWidth = mScoreBubble->getContentSize().width * mScoreBubble->getScale();
     if (bubbleWidth > room && mScoreBubble->getContentSize().width > 0) {
         mScoreBubble->setScale(room / mScoreBubble->getContentSize().width);
     }
     const Size bubble = mScoreBubble->getContentSize() * mScoreBubble->getScale();
     const float y = 64 * mScaleY + bubble.height * 0.5f;
-    const float x = 360 * mScaleX + bubble.width * 0.5f - labelWidth * 0.5f - 1 * mScaleX;
+    const float x = 360 * mScaleX + bubble.width * 0.5f - labelWidth * 0.5f - gap * 0.5f;
     mScoreBubble->setPosition(Vec2(x, y));
-    mPointsLabel->setPosition(Vec2(x + labelWidth * 0.5f + 2 * mScaleX, y));
+    mPointsLabel->setPosition(Vec2(x + labelWidth * 0.5f + gap, y));
     addChild(mScoreBubble, kZPanel, kTagScoreBubble);
     addChild(mPointsLabel, kZPanel, kTagPointsLabel);
 }

@@ -52,6 +52,8 @@ public:
     static stage::Sprite* createTeamFlagBig(int team);
     void createMatchTeams();
     const char* createBubblText() const;
+    /// The key of the bubble's message.
+    const char* bubbleKey() const;
     void createRewards();
 
     void animateBubbleShow();

@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/MatchClock.h"
 #include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
@@ -30,7 +31,7 @@ void repairPeriodClock(Preferences& p)
     }
     stage::logInfo("GameEngine", "saved period clock %g is unusable; the period starts afresh",
                    static_cast<double>(p.periodTimer));
-    p.periodTimer = p.periodNum > 3 ? 600.0f : 1200.0f;
+    p.periodTimer = p.periodNum > 3 ? kOvertimeClock : kPeriodClock;
 }
 
 /// The match of the saved statistics still has play left: a regular period to come, clock left
@@ -47,10 +48,21 @@ bool matchUnfinished(const Preferences& p)
 }
 
 /// A replay was paid for after the match of "matchRound" and the round is stepped back for it,
-/// but the forward step into the replayed round has not been taken yet.
+/// but the forward step into the replayed round has not been taken yet. Only the pairs a paid
+/// replay leaves count: a lost quarter-final, semi-final or final one round back, a lost bronze
+/// game back at the semi-final. Any other pair is a record this decision does not know.
 bool replayPending(const Preferences& p)
 {
-    return p.matchRound > p.champRound;
+    switch (p.matchRound) {
+    case kChampRoundQuarterfinal:
+    case kChampRoundSemifinal:
+    case kChampRoundFinal:
+        return p.champRound == p.matchRound - 1;
+    case kChampRoundBronze:
+        return p.champRound == kChampRoundSemifinal;
+    default:
+        return false;
+    }
 }
 
 void payVideoReward(RewardedVideoMgr::RewardedVideoPlacement placement)

@@ -113,6 +113,9 @@ public:
     bool isLoginPending() const { return mLoginPending; }
     /// A leaderboard request is out; the leaderboard screen polls it.
     bool isLeaderboardPending() const { return mLeaderboardPending; }
+    /// The last leaderboard request was answered with tables that could be read, empty ones
+    /// too (a day with no scores yet); false after a failure and while a request is out.
+    bool hasLeaderboardAnswer() const { return mLeaderboardAnswered; }
     /// The player's own totals and the daily period from the last download.
     const LeaderboardUserData& getUserData() const { return mUserData; }
     const LeaderboardDurationData& getPeriod() const { return mPeriod; }
@@ -133,6 +136,7 @@ private:
     std::vector<IapProduct*> mProducts;
     bool mLoginPending = false;
     bool mLeaderboardPending = false;
+    bool mLeaderboardAnswered = false;
     LeaderboardUserData mUserData;
     LeaderboardDurationData mPeriod;
     std::vector<LeaderboardScoreData> mScores;

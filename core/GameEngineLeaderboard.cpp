@@ -63,6 +63,7 @@ void GameEngine::reloadLeaderboards()
     if (mLeaderboardPending) {
         return;
     }
+    mLeaderboardAnswered = false;
     mLeaderboardPending = Network::getLeaderboards(prefs().userid.c_str());
     if (!mLeaderboardPending) {
         stage::logInfo("GameEngine", "leaderboard download could not reach the host");
@@ -139,6 +140,7 @@ void GameEngine::onGetLeaderboard(int errorCode, const char* data)
         stage::logInfo("GameEngine", "leaderboard answer could not be read");
         return;
     }
+    mLeaderboardAnswered = true;
     Preferences& p = prefs();
     if (!mUserData.country.empty() && mUserData.country != p.country) {
         p.country = mUserData.country;

@@ -308,9 +308,9 @@ Node* AfterMatch::buildGameStats()
     return panel;
 }
 
-Label* AfterMatch::addRowLabel(const char* key, int tag)
+Label* AfterMatch::addRowLabel(const char* text, int tag)
 {
-    Label* label = Label::create(Localizer::instance()->get(key), "Helvetica", 40);
+    Label* label = Label::create(text, "Helvetica", 40);
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setScale(0.6f * mScale);
     label->setVisible(false);
@@ -329,7 +329,7 @@ void AfterMatch::addCup(const Color3B& tint, const char* medalKey)
     mCup->setScale(mCupScale);
     mCup->setVisible(false);
     addChild(mCup, kZPanel, kTagCup);
-    mMedalLabel = addRowLabel(medalKey, kTagMedalLabel);
+    mMedalLabel = addRowLabel(Localizer::instance()->get(medalKey), kTagMedalLabel);
     mMedalScale = mMedalLabel->getScale();
 }
 
@@ -351,7 +351,9 @@ void AfterMatch::createRewards()
         mScoreBubble->setCallback(this, callfunc_selector(AfterMatch::onScoreAnimationComplete));
         mScoreBubble->setVisible(false);
         addChild(mScoreBubble, kZPanel, kTagScoreBubble);
-        mPointsLabel = addRowLabel("LOC_POINTS", kTagPointsLabel);
+        mPointsLabel = addRowLabel(Localizer::instance()->getCounted("LOC_POINTS", points), kTagPointsLabel);
+        // A word space keeps the count and its word apart, at every scale.
+        const float gap = wordSpace(mPointsLabel);
         if (round == kChampRoundFinal) {
             addCup(kGold, "LOC_GOLD_SMALL");
         } else if (round == kChampRoundBronze) {
@@ -362,14 +364,14 @@ void AfterMatch::createRewards()
         const float y = panelTop + rowHalf + 4 * mScaleY;
         const float bubbleWidth = scaledWidth(mScoreBubble);
         if (!mCup) {
-            const float width = bubbleWidth + 2 * mScaleX + scaledWidth(mPointsLabel);
+            const float width = bubbleWidth + gap + scaledWidth(mPointsLabel);
             const float left = 360 * mScaleX - width / 2;
             mScoreBubble->setPosition(Vec2(left + bubbleWidth, y));
-            mPointsLabel->setPosition(Vec2(left + bubbleWidth + 2 * mScaleX, y));
+            mPointsLabel->setPosition(Vec2(left + bubbleWidth + gap, y));
             return;
         }
         mScoreBubble->setPosition(Vec2(panelLeft + bubbleWidth, y));
-        mPointsLabel->setPosition(Vec2(panelLeft + bubbleWidth + 2 * mScaleX, y));
+        mPointsLabel->setPosition(Vec2(panelLeft + bubbleWidth + gap, y));
         const float cupHalf = mCup->getContentSize().width * mCupScale / 2;
         const float cupX = mPointsLabel->getPositionX() + scaledWidth(mPointsLabel) + 4 * mScaleX + cupHalf;
         mCup->setPosition(Vec2(cupX, y));

@@ -93,7 +93,7 @@ private:
     stage::Node* buildGameStats();
     void createRewards();
     /// A hidden "Helvetica" 40 label at 0.6 s anchored at its left middle.
-    stage::Label* addRowLabel(const char* key, int tag);
+    stage::Label* addRowLabel(const char* text, int tag);
     /// A hidden cup tinted `tint`, and its medal's name.
     void addCup(const stage::Color3B& tint, const char* medalKey);
 

@@ -45,6 +45,8 @@ constexpr int kZHud = 5;
 constexpr Color3B kHeadColour{46, 46, 46};
 // The table's columns: periods 1, 2, 3, overtime, total.
 constexpr float kCellX[5] = {390, 450, 510, 570, 630};
+// The width of a column of the table, in design units: a head wider than it is narrowed.
+constexpr float kColumnWidth = 56;
 constexpr float kUserRowY = 167;
 constexpr float kOpponentRowY = 107;
 // A team's name is centred over the left part of the table and must end before the first
@@ -196,12 +198,24 @@ void AfterPeriod::createScoreboard()
     }
     addText(roundName(p.champRound), 360, 290, 0.85f * s, 0.85f * s, kTagRoundName);
 
+    // The overtime and the total in the language of the screen, as the match's scoreboard
+    // names the overtime.
     const struct {
         const char* text;
         float x;
-    } heads[] = {{"1", 390}, {"2", 450}, {"3", 510}, {"OT", 571}, {"T", 630}};
+    } heads[] = {{"1", 390},
+                 {"2", 450},
+                 {"3", 510},
+                 {Localizer::instance()->get("LOC_SCOREBOARD_PERIOD_4TH"), 571},
+                 {Localizer::instance()->get("LOC_TABLE_TOTAL"), 630}};
     for (const auto& head : heads) {
-        addText(head.text, head.x, 220, 0.9f * sx, 0.9f * sy, 0)->setColor(kHeadColour);
+        Label* label = addText(head.text, head.x, 220, 0.9f * sx, 0.9f * sy, 0);
+        label->setColor(kHeadColour);
+        // A longer word is narrowed to its column.
+        const float width = label->getContentSize().width * label->getScaleX();
+        if (width > kColumnWidth * sx) {
+            label->setScaleX(label->getScaleX() * kColumnWidth * sx / width);
+        }
     }
     for (int cell = 0; cell < 5; ++cell) {
         mPeriodLabels1[cell] = addText("-", kCellX[cell], kUserRowY, 0.9f * sx, 0.9f * sy, kTagUserCells + cell);
@@ -253,7 +267,7 @@ void AfterPeriod::checkStick()
     }
     mHintBox->setText(text);
     mHintBox->animateShow(kStickHintSeconds);
-    openShop(2);
+    openShop(kShopPageStick);
     Soundmanager::sharedSoundmanager()->onHintSound();
     p.iaphint = 1;
 }
@@ -268,22 +282,22 @@ void AfterPeriod::openShopFromIndicator(int page, bool click)
 
 void AfterPeriod::onCoinsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(0, true);
+    openShopFromIndicator(kShopPageCoins, true);
 }
 
 void AfterPeriod::onVideoIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(1, false);
+    openShopFromIndicator(kShopPageVideo, false);
 }
 
 void AfterPeriod::onStickIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(2, true);
+    openShopFromIndicator(kShopPageStick, true);
 }
 
 void AfterPeriod::onPadsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(3, true);
+    openShopFromIndicator(kShopPagePads, true);
 }
 
 void AfterPeriod::openShop(int page)

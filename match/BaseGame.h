@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ForegroundListener.h"
+#include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
 #include "stage/base/Geometry.h"
@@ -7,6 +9,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/scene/Layer.h"
 
+#include <memory>
 #include <vector>
 
 class ContextMenu;
@@ -75,7 +78,7 @@ enum MatchTag : int {
 /// duels: a pass or set-up of the puck, at most one shot, and the world's judgement of it. The
 /// scene counts the statistics, pays a coin per goal of the user, spends the professional
 /// equipment and hands over to the after-period screen when the period is over.
-class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate {
+class BaseGame : public stage::Layer, public PuckDelegate, public PhysicsDelegate, public ForegroundListener {
 public:
     /// The scene (tag kSceneIdMatch) for the period the saved record stands at; null while it cannot be built.
     static stage::Scene* scene();
@@ -128,8 +131,9 @@ public:
     void resumeGame();
     void onQuitPressed();
     void goToMainMenu();
-    /// The application came back from the background while this scene runs.
-    void willEnterForeground();
+    /// The application came back from the background while this scene runs: the pause menu
+    /// opens, so that play does not run on under a player who is not looking yet.
+    void willEnterForeground() override;
     void onControlsPressed();
 
     // Controls.
@@ -154,6 +158,8 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    /// The scene's physics world, made with it and freed with it.
+    Physics* getPhysics() const { return mPhysics.get(); }
 
     /// Touch ids that the desktop's arrow keys use when they hold the on-screen arrows.
     static constexpr int kLeftKeyTouchId = -100;
@@ -195,6 +201,9 @@ private:
     float mSy = 1;
     float mS = 1;
 
+    /// Made before the objects that put their bodies in it; it goes before the scene's
+    /// children, which it keeps until then.
+    std::unique_ptr<Physics> mPhysics;
     IndicatorCoins* mCoins = nullptr;
     IndicatorStick* mStickIndicator = nullptr;
     IndicatorPads* mPadsIndicator = nullptr;

@@ -49,6 +49,8 @@ bool MenuAbout::init()
     addMenuBackground(this);
     mBubble = SpeechBubble::create(Localizer::instance()->get("LOC_MAIN_TEXT_ABOUT"));
     if (mBubble) {
+        // The English text's size is the screen's in every language where the text fits at it.
+        mBubble->setMaxTextScale(mBubble->fitOf(Localizer::instance()->getReference("LOC_MAIN_TEXT_ABOUT")));
         mBubble->setVisible(false);
         mBubble->setScale(mK);
         mBubble->setPosition(Vec2(360 * factors.x, 240 * factors.y));

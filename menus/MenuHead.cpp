@@ -104,6 +104,7 @@ bool MenuHead::init()
     }
     addPlayer();
     scheduleOnce(schedule_selector(MenuHead::checkRateme), kRatemeDelay);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -405,22 +406,22 @@ void MenuHead::closeShop()
 
 void MenuHead::onCoinsIndicatorPressed(stage::Ref* sender)
 {
-    openShop(0);
+    openShop(kShopPageCoins);
 }
 
 void MenuHead::onVideoIndicatorPressed(stage::Ref* sender)
 {
-    openShop(1);
+    openShop(kShopPageVideo);
 }
 
 void MenuHead::onStickIndicatorPressed(stage::Ref* sender)
 {
-    openShop(2);
+    openShop(kShopPageStick);
 }
 
 void MenuHead::onPadsIndicatorPressed(stage::Ref* sender)
 {
-    openShop(3);
+    openShop(kShopPagePads);
 }
 
 void MenuHead::onShopClosePressed()
@@ -488,6 +489,47 @@ void MenuHead::onRatemeNotnowPressed()
 void MenuHead::onRatemeCancelPressed()
 {
     mRateDialog->animateClose();
+}
+
+void MenuHead::keyBackClicked()
+{
+    Soundmanager::sharedSoundmanager()->onClickSound();
+    if (mQuitDialog) {
+        onQuitPressed();
+        return;
+    }
+    // The rate dialog's own buttons answer it; the back key waits for them.
+    if (mRateDialog) {
+        return;
+    }
+    mQuitDialog = QuitDialog::create();
+    if (!mQuitDialog) {
+        // Without its pictures the question cannot be asked: the game closes as it always did.
+        onQuitPressed();
+        return;
+    }
+    mQuitDialog->setCallbacks(this, callfunc_selector(MenuHead::onQuitPressed), callfunc_selector(MenuHead::onStayPressed));
+    mQuitDialog->setPosition(Vec2(360 * mFx, 240 * mFy));
+    addChild(mQuitDialog, kZDialog);
+    mQuitDialog->animateOpen();
+    setEnabled(false);
+    setHudEnabled(false);
+}
+
+void MenuHead::onQuitPressed()
+{
+    stage::Director::getInstance()->end();
+}
+
+void MenuHead::onStayPressed()
+{
+    if (!mQuitDialog) {
+        return;
+    }
+    removeDialog(mQuitDialog);
+    mQuitDialog = nullptr;
+    setEnabled(true);
+    setHudEnabled(true);
 }
 
 void MenuHead::onRatemeCloseComplete()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/MenuItem.h"
+#include "menus/QuitDialog.h"
 #include "menus/RateDialog.h"
 #include "stage/scene/Layer.h"
 
@@ -53,6 +54,12 @@ public:
     void onVideoIndicatorPressed(stage::Ref* sender);
     void onShopClosePressed();
     void onLeadeboardClosed();
+    /// Escape (the back key) asks before the game closes; again, or the dialog's quit, closes
+    /// it (saving as when the window closes); its stay button goes back to the menu.
+    void keyBackClicked() override;
+    void onQuitPressed();
+    void onStayPressed();
+    QuitDialog* getQuitDialog() const { return mQuitDialog; }
 
     void onRatemeAcceptPressed() override;
     void onRatemeCancelPressed() override;
@@ -124,6 +131,7 @@ private:
     HintBox* mHintBox = nullptr;
     stage::Sprite* mOverlay = nullptr;
     RateDialog* mRateDialog = nullptr;
+    QuitDialog* mQuitDialog = nullptr;
     Leaderboard* mLeaderboard = nullptr;
     stage::Sprite* mAttentionIcon = nullptr;
 };

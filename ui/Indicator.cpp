@@ -23,6 +23,11 @@ constexpr float kPopSeconds = 0.5f;
 constexpr float kTapScale = 1.1f;
 // The widest number the value plates are laid out for, in label points.
 constexpr float kValueWidth = 56;
+// The icon after a fixed text: its height and the gap before it, as shares of the text's height;
+// and the most of the plate's height the text and icon take.
+constexpr float kTextIconHeight = 0.8f;
+constexpr float kTextIconGap = 0.12f;
+constexpr float kFixedTextHeight = 0.8f;
 
 } // namespace
 
@@ -53,6 +58,13 @@ bool Indicator::initIndicator(const IndicatorLook& look, Ref* target, SEL_MenuHa
     mLabel->setScale(kLabelScale);
     mLabel->setPosition(Vec2(look.labelX, plate.height * 0.5f));
     mPlate->addChild(mLabel, 1);
+    if (look.textIconFrame) {
+        mTextIcon = Sprite::createWithSpriteFrameName(look.textIconFrame);
+        if (mTextIcon) {
+            mPlate->addChild(mTextIcon, 1);
+            setString(look.fixedText);
+        }
+    }
 
     setContentSize(Size(plate.width, iconBackground.height));
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -86,11 +98,35 @@ float Indicator::labelScale() const
         // Value plates are made for a fixed number width, whatever the text.
         return std::min(kLabelScale, (mPlate->getContentSize().width * mPlate->getScaleX() - 2) / kValueWidth);
     }
-    float textWidth = mLabel->getContentSize().width;
-    if (textWidth <= 0) {
+    const Size text = mLabel->getContentSize();
+    if (text.width <= 0) {
         return kLabelScale;
     }
-    return (mPlate->getContentSize().width - mIconBackground->getContentSize().width - 2) / textWidth;
+    const float room = mPlate->getContentSize().width - mIconBackground->getContentSize().width - 2;
+    if (!mTextIcon || mTextIcon->getContentSize().height <= 0) {
+        return room / text.width;
+    }
+    // The text and its icon share the room, no taller than the plate allows.
+    const Size icon = mTextIcon->getContentSize();
+    const float width = text.width + text.height * (kTextIconGap + kTextIconHeight * icon.width / icon.height);
+    return std::min(room / width, kFixedTextHeight * mPlate->getContentSize().height / text.height);
+}
+
+void Indicator::placeTextIcon()
+{
+    if (!mTextIcon || mTextIcon->getContentSize().height <= 0) {
+        return;
+    }
+    const Size text = mLabel->getContentSize() * mLabelScale;
+    const Size icon = mTextIcon->getContentSize();
+    mTextIcon->setScale(kTextIconHeight * text.height / icon.height);
+    const float iconWidth = icon.width * mTextIcon->getScale();
+    const float gap = kTextIconGap * text.height;
+    // The pair is centred where a label alone would be.
+    const float left = mLook.labelX - (text.width + gap + iconWidth) * 0.5f;
+    const float y = mLabel->getPositionY();
+    mLabel->setPositionX(left + text.width * 0.5f);
+    mTextIcon->setPosition(Vec2(left + text.width + gap + iconWidth * 0.5f, y));
 }
 
 void Indicator::setString(const char* text)
@@ -99,6 +135,7 @@ void Indicator::setString(const char* text)
     mLabelScale = labelScale();
     mLabel->stopAllActions();
     mLabel->setScale(mLabelScale);
+    placeTextIcon();
 }
 
 const std::string& Indicator::getString() const

@@ -26,6 +26,9 @@ struct IndicatorLook {
     int (GameEngine::*value)() const = nullptr;
     /// The text of an indicator without a value.
     const char* fixedText = "0";
+    /// A frame of "hud.plist" drawn right after the fixed text, as tall as its letters (the
+    /// coin after "+40"); null for none.
+    const char* textIconFrame = nullptr;
     /// Played when the polled number rises.
     void (Soundmanager::*riseSound)() = nullptr;
 };
@@ -56,11 +59,14 @@ private:
     void showValue(int value);
     /// The label's resting scale for the current plate and text.
     float labelScale() const;
+    /// The fixed text's icon after the label, sized and placed for the label's scale.
+    void placeTextIcon();
 
     IndicatorLook mLook;
     stage::Sprite* mPlate = nullptr;
     stage::Sprite* mIconBackground = nullptr;
     stage::Label* mLabel = nullptr;
+    stage::Sprite* mTextIcon = nullptr;
     float mLabelScale = 0.75f;
     int mValue = 0;
     OwnerSenderCallback mCallback;

@@ -17,7 +17,9 @@ bool IndicatorVideo::init(stage::Ref* target, stage::SEL_MenuHandler callback)
     look.iconFrame = "hud-video.png";
     look.labelX = 70;
     char text[32];
-    std::snprintf(text, sizeof text, "+ $%d", kFreeVideoCoins);
+    // The coins a video pays, with the coin every other count of coins shows.
+    std::snprintf(text, sizeof text, "+%d", kFreeVideoCoins);
     look.fixedText = text;
+    look.textIconFrame = "hud-coins.png";
     return initIndicator(look, target, callback);
 }

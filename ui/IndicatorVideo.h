@@ -2,7 +2,7 @@
 
 #include "ui/Indicator.h"
 
-/// The offer of free coins for a video: a fixed "+ $40", no poll.
+/// The offer of free coins for a video: a fixed "+40" and a coin, no poll.
 class IndicatorVideo : public Indicator {
 public:
     static IndicatorVideo* create(stage::Ref* target, stage::SEL_MenuHandler callback);

@@ -69,7 +69,7 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
     mAmount = makeLine("", 40, kLineScale, kInk);
     mAmount->setPosition(Vec2(x, card.height * 0.45f));
     mCard->addChild(mAmount);
-    showAmountLine(formatCount(Localizer::instance()->get(amountKey), amount, amountLimit));
+    showAmountLine(formatCount(Localizer::instance()->getCounted(amountKey, amount), amount, amountLimit));
 
     mBuyButton->setPosition(Vec2(x, card.height * 0.32f));
     mBuyButton->setCallback(this, callfunc_selector(ShopItem::buyButtonClicked));

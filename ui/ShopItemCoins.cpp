@@ -122,7 +122,7 @@ void ShopItemCoins::storeTexts(const IapProduct& pack)
 {
     setTitle(Localizer::instance()->get("LOC_IAP_TITLE_COINS"));
     setPrice(priceText(pack));
-    setDescription(formatCount(Localizer::instance()->get("LOC_IAP_AMOUNT_COINS"), kCoinPackCoins, 255));
+    setDescription(formatCount(Localizer::instance()->getCounted("LOC_IAP_AMOUNT_COINS", kCoinPackCoins), kCoinPackCoins, 255));
 }
 
 void ShopItemCoins::show(Display display, const IapProduct* pack)

@@ -52,7 +52,24 @@ const std::string& SpeechBubble::getInfoText() const
 
 void SpeechBubble::updateScale()
 {
-    mLabel->setScale(fitScale(mLabel->getContentSize(), mBubble->getContentSize(), kTextFraction, kNoCap));
+    mLabel->setScale(fitScale(mLabel->getContentSize(), mBubble->getContentSize(), kTextFraction, mMaxTextScale));
+}
+
+void SpeechBubble::setMaxTextScale(float scale)
+{
+    mMaxTextScale = scale;
+    updateScale();
+}
+
+float SpeechBubble::fitOf(const char* text) const
+{
+    const Label* probe = Label::create(text ? text : "", mLabel->getFontName(), mLabel->getFontSize());
+    return fitScale(probe->getContentSize(), mBubble->getContentSize(), kTextFraction, kNoCap);
+}
+
+float SpeechBubble::getTextScale() const
+{
+    return mLabel->getScale();
 }
 
 void SpeechBubble::setFlipX(bool flipX)

@@ -20,8 +20,14 @@ public:
     /// Replaces the text (the same text again changes nothing) and fits it.
     void setInfoText(const char* text);
     const std::string& getInfoText() const;
-    /// Fits the current text again.
+    /// Fits the current text again, never above the largest scale set.
     void updateScale();
+    /// The text is never drawn larger than `scale` (0: as large as the bubble allows): a screen
+    /// keeps its English size in every language where the text fits at it.
+    void setMaxTextScale(float scale);
+    /// The scale the bubble would fit `text` at, as it fits its own.
+    float fitOf(const char* text) const;
+    float getTextScale() const;
     void setFlipX(bool flipX);
     void setFlipY(bool flipY);
 
@@ -31,4 +37,5 @@ protected:
 private:
     stage::Sprite* mBubble = nullptr;
     stage::Label* mLabel = nullptr;
+    float mMaxTextScale = 0;
 };

@@ -52,3 +52,9 @@ float fitWidth(float width, float room, float cap)
 {
     return width > 0 && room > 0 ? std::min(cap, room / width) : cap;
 }
+
+float wordSpace(const stage::Label* label)
+{
+    // A space of the interface's typeface is about 0.28 of its size.
+    return label ? label->getFontSize() * 0.28f * label->getScale() : 0;
+}

@@ -34,6 +34,10 @@ void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
 /// Shows `text` (null as empty) on `label`; false, changing nothing, when it shows it already.
 bool replaceText(stage::Label* label, const char* text);
 
+/// The room of a word space beside `label` as it is drawn: what keeps a count apart from the
+/// word that follows it in another node.
+float wordSpace(const stage::Label* label);
+
 /// The scale that fits a text of `text` size into `fraction` of `box` in both directions, never
 /// above `cap`. An empty text keeps `cap` (or 1 when there is no cap).
 float fitScale(const stage::Size& text, const stage::Size& box, float fraction, float cap);

@@ -17,12 +17,14 @@
 #include "stage/scene/ScrollView.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
+#include "ui/CountText.h"
 #include "ui/DimmNode.h"
 #include "ui/OnOffButton.h"
 #include "ui/WidgetNodes.h"
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 
 using namespace stage;
@@ -38,6 +40,9 @@ constexpr Color3B kSilver{192, 192, 192};
 constexpr Color3B kBronze{204, 153, 102};
 constexpr float kHeadingScale = 0.7f;
 constexpr float kEditButtonScale = 0.6f;
+constexpr float kRetryButtonScale = 0.8f;
+// A status is told a little larger than the lists' texts.
+constexpr float kStatusScale = 1.2f;
 constexpr float kGrowSeconds = 0.25f;
 constexpr int kZDialog = 20;
 
@@ -94,18 +99,43 @@ bool Leaderboard::init()
     setKeypadEnabled(true);
 
     GameEngine* engine = GameEngine::getInstance();
+    if (!prefs().userid.empty() && !engine->getScores().empty() && !engine->getMedals().empty()) {
+        createUiElements();
+    } else {
+        startLoading(false);
+    }
+    return true;
+}
+
+void Leaderboard::startLoading(bool reload)
+{
+    GameEngine* engine = GameEngine::getInstance();
     if (prefs().userid.empty()) {
         engine->leaderboardLogin();
         schedule(schedule_selector(Leaderboard::checkForLogin), kPollSeconds);
-        startActivityIndicator();
-    } else if (!engine->getScores().empty() && !engine->getMedals().empty()) {
-        createUiElements();
     } else {
-        engine->loadLeaderboards();
+        if (reload) {
+            engine->reloadLeaderboards();
+        } else {
+            engine->loadLeaderboards();
+        }
         schedule(schedule_selector(Leaderboard::checkForLeaderboards), kPollSeconds);
-        startActivityIndicator();
     }
-    return true;
+    startActivityIndicator();
+}
+
+void Leaderboard::onRetryPressed()
+{
+    logInfo(kTag, "retry");
+    if (mStatusText) {
+        mStatusText->removeFromParent();
+        mStatusText = nullptr;
+    }
+    if (mRetryButton) {
+        mRetryButton->removeFromParent();
+        mRetryButton = nullptr;
+    }
+    startLoading(true);
 }
 
 void Leaderboard::buildHeaders()
@@ -276,7 +306,8 @@ void Leaderboard::checkForLeaderboards(float dt)
         createUiElements();
         return;
     }
-    createStatusText(kLeaderboardNetworkErrorData);
+    // An answer with empty tables is a day nobody has played yet, not a failure.
+    createStatusText(engine->hasLeaderboardAnswer() ? kLeaderboardNoScoresYet : kLeaderboardNetworkErrorData);
     createUserInfo();
     createLeadrboardInfo();
     updateUiElements();
@@ -297,10 +328,36 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
     if (mStatusText) {
         mStatusText->removeFromParent();
     }
-    const char* key = kind == kLeaderboardNetworkErrorLogin ? "LOC_LOLGIN_ERROR" : "LOC_LEADER_DATA";
+    if (mRetryButton) {
+        mRetryButton->removeFromParent();
+        mRetryButton = nullptr;
+    }
+    const char* key = kind == kLeaderboardNetworkErrorLogin ? "LOC_LOLGIN_ERROR"
+                      : kind == kLeaderboardNoScoresYet    ? "LOC_LEADER_EMPTY"
+                                                           : "LOC_LEADER_DATA";
     logInfo(kTag, "status: %s", key);
-    mStatusText = addLabel(Localizer::instance()->get(key), (mWindow.width - 12 * mLayout.fx) * 0.9f, kBrimRed);
-    mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
+    const bool failed = kind != kLeaderboardNoScoresYet;
+    const float room = (mWindow.width - 12 * mLayout.fx) * 0.8f;
+    mStatusText = addLabel(Localizer::instance()->get(key), room, failed ? kBrimRed : kNavy);
+    mStatusText->setScale(fitWidth(mStatusText->getContentSize().width, room, mLayout.k * kStatusScale));
+    mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f + (failed ? 25 * mLayout.fy : 0)));
+    if (!failed) {
+        return;
+    }
+    // A failure can be tried again without leaving the overlay.
+    mRetryButton = ButtonItem::create("lb-editname.png", nullptr);
+    if (!mRetryButton) {
+        return;
+    }
+    mRetryButton->setOriginalScale(mLayout.k * kRetryButtonScale);
+    mRetryButton->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f - 30 * mLayout.fy));
+    mRetryButton->setCallback(this, callfunc_selector(Leaderboard::onRetryPressed));
+    const Size button = mRetryButton->getContentSize();
+    Label* label = Label::create(Localizer::instance()->get("LOC_LEADER_RETRY"), "Helvetica", 40);
+    label->setScale(fitScale(label->getContentSize(), button, 0.85f, 0.75f));
+    label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
+    mRetryButton->addChild(label, 1);
+    addChild(mRetryButton);
 }
 
 // --- the lists ----------------------------------------------------------------------------------
@@ -325,10 +382,19 @@ ScrollView* Leaderboard::createScrollView(Node* container)
 {
     const float t = shown(mTopHeader).height + 8 * mLayout.fy;
     const float u = shown(mUserBar).height;
-    const Size viewSize(mWindow.width, mWindow.height - 2 * t - u);
+    const float room = mWindow.height - 2 * t - u;
+    // A list longer than the room shows whole rows only: the view is a whole number of rows
+    // high, its top under the header, so that it never ends in a half-cut row at rest.
+    float height = room;
+    const std::size_t rows = container->getChildren().size();
+    const float pitch = rows > 0 ? container->getContentSize().height / float(rows) : 0;
+    if (pitch > 0 && container->getContentSize().height > room) {
+        height = std::max(pitch, std::floor(room / pitch) * pitch);
+    }
+    const Size viewSize(mWindow.width, height);
     ScrollView* view = ScrollView::create(viewSize, container);
     view->setDirection(ScrollViewDirection::kVertical);
-    view->setPosition(Vec2(0, t + u));
+    view->setPosition(Vec2(0, t + u + room - height));
     // Rank 1 at the top of the view.
     view->setContentOffset(Vec2(0, viewSize.height - container->getContentSize().height));
     addChild(view);
@@ -396,6 +462,28 @@ void Leaderboard::createUserInfo()
     }
 }
 
+std::string Leaderboard::remainingTimeText(int64_t minutes)
+{
+    Localizer* texts = Localizer::instance();
+    const int64_t days = minutes / 1440;
+    const int64_t hours = minutes / 60 - days * 24;
+    // Each unit in the language's own abbreviation; the larger units only once they count.
+    std::string text = texts->get("LOC_LEADER_INFO");
+    const struct {
+        const char* key;
+        int64_t value;
+        bool shown;
+    } parts[] = {{"LOC_LEADER_DAYS", days, days > 0},
+                 {"LOC_LEADER_HOURS", hours, days > 0 || hours > 0},
+                 {"LOC_LEADER_MINUTES", minutes % 60, true}};
+    for (const auto& part : parts) {
+        if (part.shown) {
+            text += " " + formatCount(texts->getCounted(part.key, part.value), static_cast<int>(part.value), 64);
+        }
+    }
+    return text;
+}
+
 void Leaderboard::createLeadrboardInfo()
 {
     if (mPeriodText) {
@@ -407,13 +495,10 @@ void Leaderboard::createLeadrboardInfo()
     if (left < 1) {
         return;
     }
-    const int64_t minutes = left / 60;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s %" PRId64 "d %" PRId64 "h %" PRId64 "m", Localizer::instance()->get("LOC_LEADER_INFO"),
-                  minutes / 1440, minutes / 60 - (minutes / 1440) * 24, minutes % 60);
+    const std::string text = remainingTimeText(left / 60);
     const float from = mCloseButton->getPositionX() + shown(mCloseButton).width * 0.5f;
     const float to = mLayout.goldX - mLayout.cupWidth * 0.5f;
-    mPeriodText = addLabel(text, (to - from) * 0.9f, kWhite);
+    mPeriodText = addLabel(text.c_str(), (to - from) * 0.9f, kWhite);
     mPeriodText->setPosition(Vec2((from + to) * 0.5f, mTopCentreY));
 }
 
@@ -539,6 +624,7 @@ void Leaderboard::updateUserInfo()
         mEditNameButton->removeFromParent();
         mEditNameButton = nullptr;
     }
+    renameInTables();
     if (!mUserScoresRow) {
         // The server gave no name: the rows come with the chosen one.
         createUserInfo();
@@ -551,4 +637,23 @@ void Leaderboard::updateUserInfo()
             row->setNameLimit(LeaderboardRow::kNoNameLimit);
         }
     }
+}
+
+void Leaderboard::renameInTables()
+{
+    const Preferences& p = prefs();
+    GameEngine* engine = GameEngine::getInstance();
+    auto rename = [&](auto& table, ScrollView* view) {
+        const int rank = LeaderboardRow::rankOf(table, p.userid);
+        if (rank == 0) {
+            return;
+        }
+        // Kept in the engine too, so that the overlay opened again shows the new name.
+        table[table.size() - rank].name = p.username;
+        if (Node* row = view ? view->getContainer()->getChildByTag(rank) : nullptr) {
+            static_cast<LeaderboardRow*>(row)->updateUsername(p.username);
+        }
+    };
+    rename(engine->getScores(), mScoresView);
+    rename(engine->getMedals(), mMedalsView);
 }

@@ -32,6 +32,7 @@ public:
     enum LeaderboardNetworkError {
         kLeaderboardNetworkErrorLogin = 1, ///< the log-in produced no user id
         kLeaderboardNetworkErrorData = 2,  ///< no table rows could be had
+        kLeaderboardNoScoresYet = 3,       ///< the service answered: nobody has played today yet
     };
     /// `mTab` values.
     static constexpr int kTabMedals = 1;
@@ -55,8 +56,16 @@ public:
     void createUserInfo();
     /// The time left in the daily period, once; nothing when the period is over.
     void createLeadrboardInfo();
-    /// Stops the indicator and shows the text of `kind` in the middle, replacing an earlier one.
+    /// "Ends in 1d 1h 1m" for the minutes left, in the units of the loaded language; days and
+    /// hours only once they count ("Ends in 16h 17m", "Ends in 5m").
+    static std::string remainingTimeText(int64_t minutes);
+    /// Stops the indicator and shows the text of `kind` in the middle, replacing an earlier one:
+    /// the kind words of an empty day, or an error with a button that tries again.
     void createStatusText(LeaderboardNetworkError kind);
+    /// Logs in (without a user id) or asks for the tables, polling until the answer is there.
+    void startLoading(bool reload);
+    /// The retry button: the status goes and the loading starts again.
+    void onRetryPressed();
     void createScoresScrollView();
     void createMedalsScrollView();
     /// The tab selectors and headings for the current tab, then the lists and rows.
@@ -85,6 +94,7 @@ public:
     OnOffButton* getScoresCheckbox() const { return mScoresCheckbox; }
     OnOffButton* getMedalsCheckbox() const { return mMedalsCheckbox; }
     stage::Label* getStatusText() const { return mStatusText; }
+    ButtonItem* getRetryButton() const { return mRetryButton; }
     stage::Label* getPeriodText() const { return mPeriodText; }
     stage::Sprite* getActivityIndicator() const { return mActivityIndicator; }
     stage::Sprite* getGoldCup() const { return mGoldCup; }
@@ -111,6 +121,8 @@ private:
     void setListsTouchEnabled(bool enabled);
     /// The player's score and medal rows (either may be null).
     std::array<LeaderboardRow*, 2> userRows() const;
+    /// The player's rows in the two lists and the engine's tables take the chosen name.
+    void renameInTables();
 
     LeaderboardLayout mLayout;
     stage::Size mWindow;
@@ -127,6 +139,7 @@ private:
     stage::Label* mScoresLabel = nullptr;
     stage::Label* mMedalsLabel = nullptr;
     stage::Label* mStatusText = nullptr;
+    ButtonItem* mRetryButton = nullptr;
     stage::Label* mPeriodText = nullptr;
     stage::Sprite* mGoldCup = nullptr;
     stage::Sprite* mSilverCup = nullptr;

@@ -23,7 +23,7 @@ public:
     static stage::Sprite* createFlag(const std::string& country);
     /// Fills `container` with one row per entry of `table` (ascending, as the engine keeps it):
     /// `make(entry, rank)` builds each, the first entry ranked last, and the rows are stacked
-    /// bottom-up, so the best stands at the top with rank 1.
+    /// bottom-up, so the best stands at the top with rank 1. Each row is tagged with its rank.
     template <class Table, class Make>
     static void stackRows(stage::Node* container, const Table& table, Make make)
     {
@@ -31,6 +31,8 @@ public:
         const int count = static_cast<int>(table.size());
         for (int i = 0; i < count; ++i) {
             if (LeaderboardRow* row = make(table[i], count - i)) {
+                // The rank is the row's tag, so the player's row can be found again.
+                row->setTag(count - i);
                 rows.push_back(row);
             }
         }

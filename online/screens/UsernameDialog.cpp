@@ -98,7 +98,9 @@ bool UsernameDialog::init()
     mBubble->addChild(mTextField);
     fitField();
 
-    const std::string rule = formatCounts(texts->get("LOC_USERNAME_MAX"), {kMinNameLength, kMaxNameLength}, kHintLimit);
+    // The word follows the last count: "3 to 13 characters".
+    const std::string rule = formatCounts(texts->getCounted("LOC_USERNAME_MAX", kMaxNameLength),
+                                          {kMinNameLength, kMaxNameLength}, kHintLimit);
     Label* hint = addText(rule.c_str(), 0.75f, kInkBlue, Vec2(0.5f, 1),
                           Vec2(bubble.width * 0.5f, mFieldBackground->getPositionY() - field.height * 0.5f));
     addText(texts->get("LOC_USERNAME_UNDONE"), 0.75f, kWarningRed, Vec2(0.5f, 1),

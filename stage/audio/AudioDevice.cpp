@@ -1,5 +1,9 @@
 #include "stage/audio/AudioDevice.h"
 
+#if STAGE_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 
@@ -19,10 +23,19 @@ std::string resolve(const std::string& file)
     }
     return path;
 }
+#if STAGE_HAVE_ALSA
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 } // namespace
 
 AudioDevice* AudioDevice::open()
 {
+#if STAGE_HAVE_ALSA
+    // Without a sound card ALSA writes a dozen lines of its own while SDL looks for a device;
+    // the one line below says what matters.
+    snd_lib_error_set_handler(quietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo(kTag, "no audio (%s); sounds are silent", SDL_GetError());
         return nullptr;

@@ -252,6 +252,7 @@ void Director::reset()
     mClearColor = {0, 0, 0, 255};
     mAnimationInterval = kDefaultAnimationInterval;
     mPaused = false;
+    mEnded = false;
     mAnimating = true;
     mDrawingEnabled = true;
     mTotalFrames = 0;

@@ -98,6 +98,11 @@ public:
     /// Drops the textures and sprite frames nothing uses any more.
     void purgeCachedData();
 
+    /// A screen asks the application to close, as a back key that no screen takes asks it: the
+    /// runner leaves at its next frame the way it leaves when the window closes.
+    void end() { mEnded = true; }
+    bool hasEnded() const { return mEnded; }
+
     /// Ends the running scene (exit, clean-up, release), forgets a pending one, clears the
     /// scheduler, actions, input receivers, observers, the keyboard hook and the hand-over
     /// queue, drains the autorelease pool, and restores the defaults (no backend, not paused,
@@ -125,6 +130,7 @@ private:
     Color4B mClearColor{0, 0, 0, 255};
     double mAnimationInterval = 1.0 / 60;
     bool mPaused = false;
+    bool mEnded = false;
     bool mAnimating = true;
     bool mDrawingEnabled = true;
     unsigned mTotalFrames = 0;

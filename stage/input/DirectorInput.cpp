@@ -33,6 +33,11 @@ void DirectorInput::backKey()
     }
 }
 
+bool DirectorInput::isQuitRequested() const
+{
+    return mQuitRequested || Director::getInstance()->hasEnded();
+}
+
 void DirectorInput::keyPressed(KeyCode key)
 {
     Director* director = Director::getInstance();

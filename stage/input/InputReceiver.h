@@ -37,7 +37,8 @@ public:
 };
 
 /// Hands input to the director's dispatchers and the application's background call-backs.
-/// quit() only raises a flag the runner's loop reads, and so does a back key no screen takes.
+/// quit() only raises a flag the runner's loop reads, and so do a back key no screen takes and a
+/// screen's Director::end().
 /// While a text field takes typing, keys are typing: Return and Enter end it with a line feed,
 /// as the phone's keyboard does, and the other keys do not reach the screens. Background and
 /// foreground alternate: a repeated one is ignored.
@@ -57,7 +58,7 @@ public:
     void enterForeground() override;
     void quit() override { mQuitRequested = true; }
 
-    bool isQuitRequested() const { return mQuitRequested; }
+    bool isQuitRequested() const;
 
 private:
     bool mQuitRequested = false;

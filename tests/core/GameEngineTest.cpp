@@ -73,6 +73,13 @@ TEST_F(GameEngineTest, ContinueDecision)
         {"final ahead", false, 4, 3, 0, 3, 1, 3, kSceneIdPreMatchGrid, S::kContinuePreMatchGrid},
         {"bronze played", false, 5, 4, 0, 1, 2, 5, kSceneIdMatch, S::kContinuePreMatchGridAfter},
         {"unknown round", false, 7, 3, 0, 3, 1, 7, kSceneIdMatch, S::kContinueNone},
+        // A processed round ahead of the championship's is a paid replay only where a replay
+        // can leave it; elsewhere the record is not stepped on.
+        {"round -1, processed 2", false, -1, 3, 0, 3, 1, 2, kSceneIdAfterMatch, S::kContinueNone},
+        {"round 0, processed 3", false, 0, 3, 0, 3, 1, 3, kSceneIdAfterMatch, S::kContinueNone},
+        {"qualification, processed 3", false, 1, 3, 0, 3, 1, 3, kSceneIdQualification, S::kContinueQualification},
+        {"quarter-final, processed 4", false, 2, 3, 0, 3, 1, 4, kSceneIdAfterMatch, S::kContinueAfterMatch},
+        {"final, processed bronze", false, 4, 3, 0, 3, 1, 5, kSceneIdAfterMatch, S::kContinuePreMatchGrid},
     };
     for (const Case& c : cases) {
         prefs().resetToInitialValues();

@@ -278,3 +278,30 @@ TEST_F(AfterPeriodTest, ContinuingWithTheShopOpenClosesItAndTheHint)
     EXPECT_FALSE(shown(shop()));
     EXPECT_FALSE(shown(nodeAt(at(AfterPeriod::kTagOverlay))));
 }
+
+TEST_F(AfterPeriodTest, AnEarlyContinueLeavesTheReminderForTheNextBreak)
+{
+    // The player who goes on before the reminder is due is not stopped by a shop opening over
+    // a screen that is already leaving; the reminder waits for the next break where it is due.
+    prefs().champRound = kChampRoundQuarterfinal;
+    periodsPlayed(1, {0, 0, 0, 0}, {0, 0, 0, 0});
+    start(AfterPeriod::scene());
+    runFrames(12);
+    audioJournal();
+    pressBack();
+    runFrames(40);
+    EXPECT_FALSE(HintBox::isAnimating());
+    EXPECT_FALSE(shown(shop()));
+    EXPECT_EQ(prefs().iaphint, 0);
+    EXPECT_EQ(audioJournal().find(kHint), std::string::npos);
+    // The screen has left for the next period's match.
+    runFrames(40);
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene()->getTag(), kSceneIdMatch);
+
+    periodsPlayed(2, {0, 0, 0, 0}, {0, 1, 0, 0});
+    start(AfterPeriod::scene());
+    runFrames(48);
+    EXPECT_TRUE(HintBox::isAnimating());
+    EXPECT_TRUE(shown(shop()));
+    EXPECT_EQ(prefs().iaphint, 1);
+}

@@ -1,10 +1,12 @@
+#include "core/GameApplication.h"
+#include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
+#include "match/CollisionType.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/Goalie.h"
 #include "match/Physics.h"
-#include "match/PhysicsSpace.h"
 #include "match/Puck.h"
 #include "match/Substitution.h"
 #include "stage/core/Director.h"
@@ -104,6 +106,8 @@ TEST_F(BaseGameTest, ThePeriodStartsWhereTheSavedClockAndPeriodStand)
         {"tied after the third", 3, 0, 2, 2, 2, 4, 600, false, true, 15},
         {"overtime resumed low", 4, 300, 2, 2, 0, 4, 300, false, true, 15},
         {"another overtime", 4, 0, 3, 3, 0, 4, 600, false, true, 15},
+        {"an unknown period length plays the default", 1, 1200, 0, 0, 3, 1, 1200, false, false, 30},
+        {"a negative period length plays the default", 1, 1200, 0, 0, -1, 1, 1200, false, false, 30},
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,19 +315,39 @@ TEST_F(BaseGameTest, ThePauseMenuHoldsPlayAndShowsTheLiveStatistics)
     EXPECT_LT(prefs().periodTimer, held);
 }
 
-TEST_F(BaseGameTest, BackFromTheBackgroundOpensThePauseMenuAtOnce)
+TEST_F(BaseGameTest, BackFromTheBackgroundTheApplicationOpensThePauseMenuAndHoldsTheClock)
 {
-    BaseGame* game = startPlaying();
-    game->willEnterForeground();
+    // The application launches straight into the match of the saved record, as after a restart
+    // inside a match, and goes through its own background and foreground.
+    Preferences::write();
+    GameApplication application([] { return BaseGame::scene(); });
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    auto* game = static_cast<BaseGame*>(scene->getChildByTag(kSceneIdMatch));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([&] { return game->getMatchState() == kMatchPlaying; }));
+    runFrames(30);
+    ASSERT_EQ(game->getOverlay(), kOverlayNone);
+
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
     EXPECT_EQ(game->getOverlay(), kOverlayPause);
     auto* menu = static_cast<ContextMenu*>(game->getChildByTag(kMatchTagPauseMenu));
     EXPECT_FLOAT_EQ(menu->getPanel()->getScale(), 1);
+    EXPECT_TRUE(game->getChildByTag(kMatchTagBlack)->isVisible());
     const float held = prefs().periodTimer;
-    runFrames(10);
+    runFrames(120);
     EXPECT_FLOAT_EQ(prefs().periodTimer, held);
-    // Back from the background again changes nothing.
-    game->willEnterForeground();
+
+    // Back from the background again changes nothing; the menu's continue lets the clock run.
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
     EXPECT_EQ(game->getOverlay(), kOverlayPause);
+    game->keyBackClicked();
+    ASSERT_TRUE(runUntil([&] { return game->getOverlay() == kOverlayNone; }, 60));
+    runFrames(2);
+    EXPECT_LT(prefs().periodTimer, held);
 }
 
 TEST_F(BaseGameTest, SlowdownStepsShrinkNearTheEndOfTheRange)

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/text/LocalizedNames.h"
+#include "core/text/PluralRules.h"
 #include "core/text/UiLanguage.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/PropertyList.h"
@@ -42,7 +43,8 @@ const char* const kKeys[] = {
     "LOC_STATS_SAVES", "LOC_STATS_SAVES_PERCENTAGE", "LOC_STATS_SHOTS", "LOC_STATS_SHOTS_ON_GOAL",
     "LOC_STATS_SOUNDS", "LOC_STORE_NOT_AVAILABLE", "LOC_SWEDEN", "LOC_SWITZERLAND",
     "LOC_TEAM_CONTINUE_PLAYOFF", "LOC_TEAM_HAS_LOST", "LOC_UKRAINE", "LOC_UNITED_STATES", "LOC_USERNAME_EDIT",
-    "LOC_USERNAME_MAX", "LOC_USERNAME_OK", "LOC_USERNAME_SETUP", "LOC_USERNAME_UNDONE",
+    "LOC_USERNAME_MAX", "LOC_USERNAME_OK", "LOC_USERNAME_SETUP", "LOC_USERNAME_UNDONE", "LOC_TABLE_TOTAL", "LOC_LEADER_EMPTY", "LOC_LEADER_RETRY", "LOC_LEADER_DAYS",
+    "LOC_LEADER_HOURS", "LOC_LEADER_MINUTES", "LOC_QUIT_HEADER", "LOC_QUIT_OK", "LOC_QUIT_STAY",
 };
 
 std::string plist(const std::vector<std::pair<std::string, std::string>>& texts)
@@ -165,4 +167,82 @@ TEST_F(LocalizerTest, EveryLanguageFileHoldsEveryKey)
             EXPECT_FALSE(found->second.asString().empty()) << key << " is empty in " << code << ".plist";
         }
     }
+}
+
+TEST_F(LocalizerTest, CountsTakeTheFormOfTheirLanguage)
+{
+    const long long counts[] = {0, 1, 2, 5, 11, 21, 22, 25};
+    struct Case {
+        int language;
+        const char* forms[8];
+    };
+    const Case cases[] = {
+        {kUiLanguageEnglish, {"other", "one", "other", "other", "other", "other", "other", "other"}},
+        {kUiLanguageFinnish, {"other", "one", "other", "other", "other", "other", "other", "other"}},
+        {kUiLanguageRussian, {"many", "one", "few", "many", "many", "one", "few", "many"}},
+        {kUiLanguageUnset, {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_STREQ(pluralSuffix(pluralForm(c.language, counts[i])), c.forms[i])
+                << "lang " << c.language << ", count " << counts[i];
+            EXPECT_STREQ(pluralSuffix(pluralForm(c.language, -counts[i])), c.forms[i])
+                << "lang " << c.language << ", count " << -counts[i];
+        }
+    }
+    // The teens of every hundred are many in Russian, whatever their last digit.
+    for (long long n : {111, 112, 114, 1011, 1012}) {
+        EXPECT_EQ(pluralForm(kUiLanguageRussian, n), PluralForm::kMany) << n;
+    }
+    EXPECT_EQ(pluralForm(kUiLanguageRussian, 101), PluralForm::kOne);
+    EXPECT_EQ(pluralForm(kUiLanguageRussian, 1003), PluralForm::kFew);
+}
+
+TEST_F(LocalizerTest, CountedTextsOfTheShippedFiles)
+{
+    // The words the game puts beside a count, in each language, for the counts of the rule.
+    files()->setResourceDirectory(std::string(BRIMFROST_SOURCE_DIR) + "/assets/lang/");
+    const int counts[] = {0, 1, 2, 5, 11, 21, 22, 25};
+    struct Case {
+        int language;
+        const char* key;
+        const char* texts[8];
+    };
+    const Case cases[] = {
+        {kUiLanguageEnglish, "LOC_POINTS", {"points", "point", "points", "points", "points", "points", "points", "points"}},
+        {kUiLanguageFinnish, "LOC_POINTS",
+         {"pistettä", "piste", "pistettä", "pistettä", "pistettä", "pistettä", "pistettä", "pistettä"}},
+        {kUiLanguageRussian, "LOC_POINTS", {"очков", "очко", "очка", "очков", "очков", "очко", "очка", "очков"}},
+        {kUiLanguageEnglish, "LOC_IAP_AMOUNT_COINS",
+         {"%d coins", "%d coin", "%d coins", "%d coins", "%d coins", "%d coins", "%d coins", "%d coins"}},
+        {kUiLanguageFinnish, "LOC_IAP_AMOUNT_COINS",
+         {"%d kolikkoa", "%d kolikko", "%d kolikkoa", "%d kolikkoa", "%d kolikkoa", "%d kolikkoa", "%d kolikkoa",
+          "%d kolikkoa"}},
+        {kUiLanguageRussian, "LOC_IAP_AMOUNT_COINS",
+         {"%d монет", "%d монета", "%d монеты", "%d монет", "%d монет", "%d монета", "%d монеты", "%d монет"}},
+        {kUiLanguageRussian, "LOC_IAP_AMOUNT_STICK",
+         {"%d бросков профи-клюшкой", "%d бросок профи-клюшкой", "%d броска профи-клюшкой", "%d бросков профи-клюшкой",
+          "%d бросков профи-клюшкой", "%d бросок профи-клюшкой", "%d броска профи-клюшкой",
+          "%d бросков профи-клюшкой"}},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_STREQ(Localizer::instance()->getCounted(c.key, counts[i]), c.texts[i])
+                << c.key << " in lang " << c.language << ", count " << counts[i];
+        }
+    }
+}
+
+TEST_F(LocalizerTest, ACountWithoutItsFormTakesThePlainText)
+{
+    write("ru.plist", plist({{"LOC_POINTS", "many"}, {"LOC_POINTS.one", "one"}}));
+    useLanguage(kUiLanguageRussian);
+    EXPECT_STREQ(Localizer::instance()->getCounted("LOC_POINTS", 21), "one");
+    EXPECT_STREQ(Localizer::instance()->getCounted("LOC_POINTS", 22), "many");
+    EXPECT_STREQ(Localizer::instance()->getCounted("LOC_GONE", 1), "LOC_GONE");
+    EXPECT_STREQ(Localizer::instance()->getCounted(nullptr, 1), "");
+    // The forms follow the language whose file is loaded, not a choice not yet applied.
+    prefs().lang = kUiLanguageEnglish;
+    EXPECT_STREQ(Localizer::instance()->getCounted("LOC_POINTS", 21), "one");
 }

@@ -235,3 +235,47 @@ TEST_F(MenuHeadTest, TheSmallButtonsCallTheHost)
 }
 
 } // namespace
+
+TEST_F(MenuHeadTest, EscapeAsksBeforeTheGameCloses)
+{
+    struct Case {
+        const char* what;
+        bool secondEscape; // else the dialog's buttons
+        bool quit;
+    };
+    const Case cases[] = {
+        {"Escape twice", true, true},
+        {"Escape, then quit", false, true},
+        {"Escape, then stay", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::Director::getInstance()->reset();
+        setWindowSize(720, 480);
+        MenuHead* menu = showMenu(30);
+        ASSERT_NE(menu, nullptr);
+        backKey();
+        runFrames(20);
+        QuitDialog* dialog = menu->getQuitDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(stage::Director::getInstance()->hasEnded());
+        // The menu under the question takes no taps.
+        tapOn(menu->getEntry(MenuItem::kMenuItemAbout));
+        runFrames(30);
+        EXPECT_EQ(runningSceneTag(), kSceneIdMainMenu);
+        if (c.secondEscape) {
+            backKey();
+        } else {
+            tapOn(c.quit ? dialog->getQuitButton() : dialog->getStayButton());
+        }
+        runFrames(2);
+        EXPECT_EQ(stage::Director::getInstance()->hasEnded(), c.quit);
+        EXPECT_EQ(menu->getQuitDialog() == nullptr, !c.quit);
+        if (!c.quit) {
+            // Back on the menu, its entries answer again.
+            tapOn(menu->getEntry(MenuItem::kMenuItemAbout));
+            runFrames(30);
+            EXPECT_EQ(runningSceneTag(), kSceneIdAbout);
+        }
+    }
+}

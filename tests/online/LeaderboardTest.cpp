@@ -4,6 +4,7 @@
 
 #include "online/screens/Leaderboard.h"
 
+#include "core/text/UiLanguage.h"
 #include "online/DataFiles.h"
 #include "online/screens/MedalsItem.h"
 #include "online/screens/ScoresItem.h"
@@ -203,19 +204,27 @@ TEST_F(LeaderboardTest, AFreshCacheFileIsReadWithoutARequest)
     EXPECT_EQ(rowsTopDown(board->getScoresView()), "1 Ann 50\n2 Bo 20\n3 Cy 10\n");
 }
 
-TEST_F(LeaderboardTest, NoRowsShowTheDataErrorWithThePlayersRowsAndThePeriod)
+TEST_F(LeaderboardTest, AnEmptyDayIsToldKindlyAndAFailureOffersARetry)
 {
     const std::string empty = R"({"scoredaily":[],"medalsdaily":[],"me":{"score":40,"gold":1,"country":"fi"},"started":)" +
                               std::to_string(kStartTime - 3600) + R"(,"durationh":24})";
-    for (int errorCode : {0, 5}) {
-        SCOPED_TRACE(errorCode);
+    struct Case {
+        int errorCode;
+        const char* status;
+        bool retry;
+    };
+    // The service answering with empty tables is a day nobody has played yet; an error is a failure.
+    const Case cases[] = {{0, "No scores yet today: be the first!", false}, {5, "Could not load the leaderboard.", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorCode);
         startScreen(720, 480);
         prefs().userid = "u7";
         prefs().username = "Puck";
         Leaderboard* board = open();
-        answerLeaderboard(errorCode, empty.c_str());
+        answerLeaderboard(c.errorCode, empty.c_str());
         frames(kPollFrames);
-        EXPECT_EQ(textOf(board->getStatusText()), "Could not load the leaderboard.");
+        EXPECT_EQ(textOf(board->getStatusText()), c.status);
+        EXPECT_EQ(board->getRetryButton() != nullptr, c.retry);
         EXPECT_EQ(board->getScoresView(), nullptr);
         EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 0);
         ASSERT_NE(board->getUserScoresRow(), nullptr);
@@ -223,8 +232,91 @@ TEST_F(LeaderboardTest, NoRowsShowTheDataErrorWithThePlayersRowsAndThePeriod)
         EXPECT_FALSE(board->getUserMedalsRow()->isVisible());
         // A failed download keeps what the engine held: the answer read the first time round.
         EXPECT_EQ(board->getUserScoresRow()->getNumbers()[0]->getString(), "40");
-        EXPECT_EQ(textOf(board->getPeriodText()), "Ends in 0d 23h 0m");
+        EXPECT_EQ(textOf(board->getPeriodText()), "Ends in 23h 0m");
     }
+}
+
+TEST_F(LeaderboardTest, TheRetryButtonAsksAgainAndShowsTheListsOnceTheyCome)
+{
+    prefs().userid = "u7";
+    prefs().username = "Puck";
+    Leaderboard* board = open();
+    hostjournal::take();
+    answerLeaderboard(5, "");
+    frames(kPollFrames);
+    ASSERT_NE(board->getRetryButton(), nullptr);
+    tap(board->getRetryButton());
+    EXPECT_EQ(hostjournal::take(), "Network.requestLeaderboard(u7)\n");
+    EXPECT_EQ(board->getStatusText(), nullptr);
+    EXPECT_EQ(board->getRetryButton(), nullptr);
+    frames(20);
+    EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 255);
+    answerLeaderboard(0, kAnswer);
+    frames(kPollFrames);
+    ASSERT_NE(board->getScoresView(), nullptr);
+    EXPECT_EQ(rowsTopDown(board->getScoresView()), "1 Ann 50\n2 Bo 20\n3 Cy 10\n");
+
+    // Without a connection at the log-in, the retry logs in again.
+    startScreen(720, 480);
+    prefs().userid = "";
+    board = open();
+    answerLogin(7, "x");
+    frames(kPollFrames);
+    EXPECT_EQ(textOf(board->getStatusText()), "Could not connect. Check your connection.");
+    ASSERT_NE(board->getRetryButton(), nullptr);
+    hostjournal::take();
+    tap(board->getRetryButton());
+    EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n");
+}
+
+TEST_F(LeaderboardTest, AListLongerThanTheWindowShowsOnlyWholeRows)
+{
+    std::string answer = R"({"scoredaily":[)";
+    for (int i = 0; i < 30; ++i) {
+        answer += (i ? "," : "") + std::string(R"({"score":)") + std::to_string(10 * i) + R"(,"name":"P)" +
+                  std::to_string(i) + R"(","userid":"x)" + std::to_string(i) + R"(","country":"fi"})";
+    }
+    answer += R"(],"medalsdaily":[{"gold":1,"silver":0,"bronze":0,"name":"P1","userid":"x1","country":"fi"}],"me":{"score":0}})";
+    for (const auto& size : {std::pair{1200, 800}, std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(size.first);
+        startScreen(size.first, size.second);
+        downloadTables(answer.c_str());
+        Leaderboard* board = open();
+        const ScrollView* view = board->getScoresView();
+        ASSERT_NE(view, nullptr);
+        const Node* container = view->getContainer();
+        const float pitch = container->getContentSize().height / 30;
+        const float rows = view->getViewSize().height / pitch;
+        EXPECT_NEAR(rows, std::round(rows), 0.01f);
+        EXPECT_GT(rows, 3);
+        // Its top stays under the header, where rank 1 stands.
+        const float top = view->getPositionY() + view->getViewSize().height;
+        EXPECT_GT(top, Director::getInstance()->getWinSize().height * 0.7f);
+    }
+}
+
+TEST_F(LeaderboardTest, ARenameShowsOnThePlayersRowsInTheListsToo)
+{
+    // The player is Bo, second in both tables.
+    downloadTables();
+    prefs().userid = "2";
+    prefs().username = "Bo";
+    prefs().flagusername = 0;
+    Leaderboard* board = open();
+    ASSERT_NE(board->getEditNameButton(), nullptr);
+    tap(board->getEditNameButton());
+    frames(15);
+    board->getNameDialog()->setString("Bobby");
+    tap(board->getNameDialog()->getOkButton());
+    frames(15);
+    EXPECT_EQ(rowsTopDown(board->getScoresView()), "1 Ann 50\n2 Bobby 20\n3 Cy 10\n");
+    EXPECT_EQ(rowsTopDown(board->getMedalsView()), "1 Ann 1 0 0\n2 Bobby 0 2 0\n");
+    EXPECT_EQ(textOf(board->getUserScoresRow()->getNameLabel()), "Bobby");
+    // Opened again before the next download, the overlay shows the new name as well.
+    board->removeFromParent();
+    board = open();
+    ASSERT_NE(board->getScoresView(), nullptr);
+    EXPECT_EQ(rowsTopDown(board->getScoresView()), "1 Ann 50\n2 Bobby 20\n3 Cy 10\n");
 }
 
 TEST_F(LeaderboardTest, RowsStandInRankOrderWithTheBestAtTheTopOfTheView)
@@ -271,7 +363,9 @@ TEST_F(LeaderboardTest, ThePeriodTextTellsTheDaysHoursAndMinutesLeft)
         const char* text; // "" for no text
     };
     const Case cases[] = {
-        {86400 + 3600 + 60 + 1, "Ends in 1d 1h 1m"}, {59, "Ends in 0d 0h 0m"}, {0, ""}, {-100, ""}};
+        {86400 + 3600 + 60 + 1, "Ends in 1d 1h 1m"}, {86400 + 120, "Ends in 1d 0h 2m"},
+        {16 * 3600 + 17 * 60, "Ends in 16h 17m"},     {59, "Ends in 0m"},
+        {0, ""},                                    {-100, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         startScreen(720, 480);
@@ -281,6 +375,18 @@ TEST_F(LeaderboardTest, ThePeriodTextTellsTheDaysHoursAndMinutesLeft)
         Leaderboard* board = open();
         EXPECT_EQ(textOf(board->getPeriodText()), c.text);
     }
+}
+
+TEST_F(LeaderboardTest, ThePeriodTextTakesTheUnitsOfItsLanguage)
+{
+    const int64_t minutes = 2 * 1440 + 3 * 60 + 4;
+    useLanguage(kUiLanguageRussian);
+    const std::string russian = Leaderboard::remainingTimeText(minutes);
+    EXPECT_NE(russian.find("2 \xD0\xB4 3 \xD1\x87 4 \xD0\xBC\xD0\xB8\xD0\xBD"), std::string::npos) << russian;
+    useLanguage(kUiLanguageFinnish);
+    const std::string finnish = Leaderboard::remainingTimeText(minutes);
+    EXPECT_NE(finnish.find("2 pv 3 t 4 min"), std::string::npos) << finnish;
+    EXPECT_EQ(Leaderboard::remainingTimeText(17).find(" pv"), std::string::npos);
 }
 
 TEST_F(LeaderboardTest, TheTabsSwitchTheListsTheHeadingsAndThePlayersRows)

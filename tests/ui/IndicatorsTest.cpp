@@ -135,9 +135,23 @@ TEST_F(IndicatorsTest, PlatesIconsAndLabelsSitWhereTheLayoutSays)
     EXPECT_FLOAT_EQ(labelOf(normal)->getPositionX(), 70);
     EXPECT_FLOAT_EQ(labelOf(large)->getPositionX(), 90);
     EXPECT_FLOAT_EQ(labelOf(pads)->getPositionX(), 55);
-    EXPECT_FLOAT_EQ(labelOf(video)->getPositionX(), 70);
-    EXPECT_EQ(video->getString(), "+ $40");
-    EXPECT_FLOAT_EQ(labelOf(video)->getScale(), 0.75f);
+    EXPECT_EQ(video->getString(), "+40");
+    {
+        // The count of free coins and a coin after it, a space apart, centred where a label
+        // alone stands, inside the plate and no taller than it.
+        Label* count = labelOf(video);
+        Sprite* plate = plateOf(video);
+        auto* coin = static_cast<Sprite*>(plate->getChildren().back());
+        ASSERT_NE(coin, static_cast<Node*>(count));
+        const Rect text = count->getBoundingBox();
+        const Rect icon = coin->getBoundingBox();
+        EXPECT_GT(icon.getMinX(), text.getMaxX());
+        EXPECT_LT(icon.getMinX() - text.getMaxX(), text.size.height * 0.3f);
+        EXPECT_NEAR((text.getMinX() + icon.getMaxX()) / 2, 70, 0.5f);
+        EXPECT_LE(icon.getMaxX(), plate->getContentSize().width);
+        EXPECT_LE(text.size.height, plate->getContentSize().height);
+        EXPECT_NEAR(icon.getMidY(), text.getMidY(), 0.5f);
+    }
     EXPECT_GT(plateOf(large)->getContentSize().width, plateOf(normal)->getContentSize().width);
     for (Indicator* indicator : {static_cast<Indicator*>(normal), static_cast<Indicator*>(large),
                                  static_cast<Indicator*>(pads), static_cast<Indicator*>(video)}) {

@@ -43,6 +43,17 @@ constexpr const char* kAnswerRows = R"("scoredaily":[
 // The period began this long before the run: 7 h 42 min 30 s.
 constexpr int64_t kPeriodRunSeconds = 7 * 3600 + 42 * 60 + 30;
 
+Leaderboard* openOverMenu(Scene*& scene)
+{
+    scene = MenuHead::scene();
+    auto* menu = scene ? dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr;
+    if (!menu) {
+        return nullptr;
+    }
+    menu->onLeaderboardsClicked();
+    return menu->getLeaderboard();
+}
+
 void writeCachedAnswer()
 {
     const int64_t now = Timestamp::getTime();
@@ -60,13 +71,7 @@ void writeCachedAnswer()
 Leaderboard* openOverMainMenu(Scene*& scene)
 {
     writeCachedAnswer();
-    scene = MenuHead::scene();
-    auto* menu = scene ? dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr;
-    if (!menu) {
-        return nullptr;
-    }
-    menu->onLeaderboardsClicked();
-    return menu->getLeaderboard();
+    return openOverMenu(scene);
 }
 
 } // namespace
@@ -86,6 +91,26 @@ Scene* usernameScene()
     if (Leaderboard* board = openOverMainMenu(scene)) {
         board->onLeaderboardNamePressed();
     }
+    return scene;
+}
+
+Scene* leaderboardEmptyScene()
+{
+    // The service's answer of a day nobody has played yet, as it arrives, with the cache fresh.
+    Preferences& p = *Preferences::sharedPreferences();
+    p.cachesync = Timestamp::getTime();
+    const std::string answer = R"({"scoredaily":[],"medalsdaily":[],"me":{"score":0,"country":"fi"},"durationh":24,"started":)" +
+                               std::to_string(Timestamp::getTime() - kPeriodRunSeconds) + "}";
+    GameEngine::getInstance()->onGetLeaderboard(0, answer.c_str());
+    Scene* scene = nullptr;
+    openOverMenu(scene);
+    return scene;
+}
+
+Scene* leaderboardOfflineScene()
+{
+    Scene* scene = nullptr;
+    openOverMenu(scene);
     return scene;
 }
 

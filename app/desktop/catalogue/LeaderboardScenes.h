@@ -14,5 +14,9 @@ namespace desktop {
 stage::Scene* leaderboardScene();
 /// The same with the name dialog open over it.
 stage::Scene* usernameScene();
+/// The overlay on a day the service answered with no scores yet.
+stage::Scene* leaderboardEmptyScene();
+/// The overlay when the tables cannot be had: no host to ask (the native runner has none).
+stage::Scene* leaderboardOfflineScene();
 
 } // namespace desktop

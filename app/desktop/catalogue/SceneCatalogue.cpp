@@ -30,6 +30,16 @@ stage::Scene* languageChooser()
     return scene;
 }
 
+// The main menu asking before the game closes, as after Escape.
+stage::Scene* quitQuestion()
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->keyBackClicked();
+    }
+    return scene;
+}
+
 // The before-match screen in its two modes.
 stage::Scene* beforeNewMatch()
 {
@@ -67,8 +77,11 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
+        {"quit", quitQuestion, "lang = 1\ncoins = 85\nstick = 4\npads = 2\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
+        {"leaderboard-empty", leaderboardEmptyScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
+        {"leaderboard-offline", leaderboardOfflineScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"before", beforeNewMatch, BRIMFROST_FLOW_STATE "champRound = 2\nmatchRound = 1\n"},
         {"before-resumed", beforeResumedMatch,

@@ -54,6 +54,9 @@ TEST_F(DirectorInputTest, ABackKeyNoScreenTakesAsksTheRunnerToQuit)
     taken.backKey();
     EXPECT_FALSE(taken.isQuitRequested());
     EXPECT_EQ(mLog, "back ");
+    // A screen may also ask to close, as a back key it does not take would.
+    Director::getInstance()->end();
+    EXPECT_TRUE(taken.isQuitRequested());
 }
 
 TEST_F(DirectorInputTest, ReturnEndsTypingWithALineFeedAndIsAKeyOtherwise)

@@ -104,6 +104,12 @@ TEST(AssetCoverage, EveryTextKeyIsInAllThreeLanguages)
     for (const char* file : kLanguages) {
         stage::ValueMap texts = language(file);
         for (const std::string& key : keys) {
+            // A count's own forms ("LOC_POINTS.few") are a language's grammar: the plain key,
+            // which every language has, stands for the forms a language does not tell apart.
+            if (key.find('.') != std::string::npos) {
+                EXPECT_TRUE(texts.count(key.substr(0, key.find('.')))) << key << " has no plain text in " << file;
+                continue;
+            }
             auto found = texts.find(key);
             ASSERT_TRUE(found != texts.end()) << key << " is missing from " << file;
             EXPECT_EQ(found->second.getType(), stage::Value::Type::kString) << key << " in " << file;

@@ -41,11 +41,12 @@ const std::vector<Place>& places()
 {
     static const std::vector<Place> kPlaces = {
         // The shop's buy button (150 × 56), the replay offer's and the name dialog's OK on it.
-        {{"LOC_IAP_BUTTON_VIDEOAD", "LOC_REPLAY_DIALOG_OK", "LOC_USERNAME_OK"}, 40, 0.75f, pillWidth(150, 56)},
+        // Their labels are shrunk to the button when a verb is long ("Смотреть").
+        {{"LOC_IAP_BUTTON_VIDEOAD", "LOC_REPLAY_DIALOG_OK", "LOC_USERNAME_OK"}, 40, 0.75f, pillWidth(150, 56), true, 56},
         // The rate dialog's buttons, "lb-editname.png" 220 × 64 (also the leaderboard's name
-        // button) and "rateme-button-no.png" 170 × 50.
-        {{"LOC_RATEME_OK", "LOC_USERNAME_EDIT"}, 40, 0.75f, pillWidth(220, 64)},
-        {{"LOC_RATEME_NEVER", "LOC_RATEME_NOTNOW"}, 40, 0.75f, pillWidth(170, 50)},
+        // button) and "rateme-button-no.png" 170 × 50, their labels shrunk to the button.
+        {{"LOC_RATEME_OK", "LOC_USERNAME_EDIT"}, 40, 0.75f, pillWidth(220, 64), true, 64},
+        {{"LOC_RATEME_NEVER", "LOC_RATEME_NOTNOW"}, 40, 0.75f, pillWidth(170, 50), true, 50},
         // Texts across the 400-point "bubble.png" of the dialogs, with a margin each side.
         {{"LOC_USERNAME_UNDONE", "LOC_USERNAME_MAX"}, 40, 0.75f, 360},
         {{"LOC_USERNAME_SETUP", "LOC_RATEME_HEADER"}, 40, 0.8f, 360},
