@@ -12,6 +12,7 @@
 #include "app/desktop/runner/ScratchStore.h"
 #include "core/text/UiLanguage.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
 #include "stage/base/Log.h"
@@ -254,6 +255,10 @@ int run(const RunnerOptions& options)
         director->setKeyboardHook([](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); });
     }
     director->setBackend(backend);
+    // Headless runs play nothing (the audio journal still hears every sound); a window opens its
+    // sound card aside, so that a missing one keeps the first frame from nobody.
+    stage::AudioEngine::setDeviceOpening(options.headless ? stage::AudioEngine::DeviceOpening::kNever
+                                                          : stage::AudioEngine::DeviceOpening::kInBackground);
 
     int exitCode = kExitOk;
     // Watches from the application's start, whose lines count too.
@@ -347,6 +352,7 @@ int run(const RunnerOptions& options)
     director->reset();
     director->setKeyboardHook(nullptr);
     application.reset();
+    stage::AudioEngine::setDeviceOpening(stage::AudioEngine::DeviceOpening::kAtOnce);
     stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     stage::TextureCache::getInstance()->removeAllTextures();
     return exitCode;
