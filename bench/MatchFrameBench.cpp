@@ -9,6 +9,7 @@
 #include "core/text/Localizer.h"
 #include "bench/BenchAssets.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/scene/Scene.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace stage;
@@ -33,6 +35,8 @@ double gIceFrameSeconds = 0;
 void startDirector(SoftwareRasterizer& backend)
 {
     FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
+    // As the application sets it: pictures at the scale the screens draw them.
+    TextureCache::setDrawScale(std::min(kWidth / 720.0f, kHeight / 480.0f));
     Director* director = Director::getInstance();
     director->reset();
     director->setBackend(&backend);

@@ -317,7 +317,20 @@ void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
     };
     int k = 0;
     for (; k + 2 <= count; k += 2) {
-        Bytes bytes = __builtin_convertvector(blend(shade(sourcesAt(k, k + 1), k, k + 1), out + k, 8), Bytes);
+        const Pixel src = shade(sourcesAt(k, k + 1), k, k + 1);
+        if constexpr (kBlend == Blend::kOver) {
+            // Source over leaves the target as it is under two transparent pixels and gives the
+            // source itself for two opaque ones: the blend is skipped for both.
+            if ((src[3] | src[7]) == 0) {
+                continue;
+            }
+            if ((src[3] & src[7]) == 255) {
+                Bytes bytes = __builtin_convertvector(src, Bytes);
+                std::memcpy(out + k, &bytes, 8);
+                continue;
+            }
+        }
+        Bytes bytes = __builtin_convertvector(blend(src, out + k, 8), Bytes);
         std::memcpy(out + k, &bytes, 8);
     }
     if (k < count) {
@@ -645,6 +658,23 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
     // Texel coordinates with texel centres at whole numbers.
     t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
     t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    // A picture drawn upright at the scale its texture has (one texel a pixel, off by less than
+    // half a texel across the whole texture) reads whole texels: its sampling is moved onto the
+    // nearest texel centres, by less than half a pixel, and its spans copy texels instead of
+    // filtering them.
+    auto drifts = [](double value, double target, int size) { return std::abs(value - target) * size > 0.5; };
+    if (t.texture && !drifts(t.tu.ddx, 1, texW) && !drifts(t.tu.ddy, 0, texH) && !drifts(t.tv.ddx, 0, texW) &&
+        !drifts(t.tv.ddy, 1, texH)) {
+        auto onTexels = [&](const Plane& plane, double along, double down) {
+            // The value at the centre of pixel (0, 0) made whole; one more for each pixel along.
+            // Halves round up with room for rounding, so that the two triangles of a quad, whose
+            // planes differ in the last bits, pick the same texels.
+            const double atFirst = std::floor(plane.at(0.5, 0.5, t.px0, t.py0) + 0.5 + 1e-6);
+            return Plane{atFirst + along * (t.px0 - 0.5) + down * (t.py0 - 0.5), along, down};
+        };
+        t.tu = onTexels(t.tu, 1, 0);
+        t.tv = onTexels(t.tv, 0, 1);
+    }
     t.stepU = fixed(t.tu.ddx);
     t.stepV = fixed(t.tv.ddx);
 

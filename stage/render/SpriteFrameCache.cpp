@@ -62,8 +62,11 @@ bool readFrame(const std::string& name, const ValueMap& entry, Texture2D* textur
         return false;
     }
     float r[4];
+    // Rectangles are in the pixels the picture was made with, whatever it was shrunk to since.
+    const float madeWidth = std::round(texture->getContentSize().width * texture->getScale());
+    const float madeHeight = std::round(texture->getContentSize().height * texture->getScale());
     if (!parseNumbers(field("frame"), r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 ||
-        r[0] + r[2] > texture->getPixelWidth() || r[1] + r[3] > texture->getPixelHeight()) {
+        r[0] + r[2] > madeWidth || r[1] + r[3] > madeHeight) {
         logInfo(kTag, "frame %s has no usable rectangle inside its texture; skipped", name.c_str());
         return false;
     }

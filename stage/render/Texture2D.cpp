@@ -2,8 +2,10 @@
 
 #include "stage/render/Image.h"
 #include "stage/render/RenderBackend.h"
+#include "stage/render/Resample.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace stage {
@@ -59,7 +61,25 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, float s
     mWidth = width;
     mHeight = height;
     mScale = scale;
+    mContentSize = Size(width / scale, height / scale);
     return true;
+}
+
+void Texture2D::shrinkToScale(float pixelsPerPoint)
+{
+    if (!(pixelsPerPoint > 0) || pixelsPerPoint >= mScale || mPixels.empty()) {
+        return;
+    }
+    const int width = std::max(1, int(std::lround(mContentSize.width * pixelsPerPoint)));
+    const int height = std::max(1, int(std::lround(mContentSize.height * pixelsPerPoint)));
+    std::vector<uint8_t> shrunk = shrinkPremultiplied(mPixels.data(), mWidth, mHeight, width, height);
+    if (shrunk.empty()) {
+        return;
+    }
+    releaseBackendTexture();
+    mPixels = std::move(shrunk);
+    mWidth = std::min(width, mWidth);
+    mHeight = std::min(height, mHeight);
 }
 
 BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)

@@ -31,11 +31,17 @@ public:
 
     int getPixelWidth() const { return mWidth; }
     int getPixelHeight() const { return mHeight; }
-    /// Pixels per point.
+    /// Pixels per point of the picture as it was made (its atlas rectangles are in those pixels),
+    /// whatever size it was shrunk to since.
     float getScale() const { return mScale; }
     Size getContentSizeInPixels() const { return Size(float(mWidth), float(mHeight)); }
-    /// The size in points: pixels divided by the scale.
-    Size getContentSize() const { return Size(mWidth / mScale, mHeight / mScale); }
+    /// The size in points: the pixels it was made with divided by the scale.
+    Size getContentSize() const { return mContentSize; }
+
+    /// Shrinks the pixels to `pixelsPerPoint` (with an area filter), the scale the screens draw
+    /// the picture at, so that sprites at that scale map one texel to one pixel. The size in
+    /// points stays. Nothing changes when that scale is not below the picture's own.
+    void shrinkToScale(float pixelsPerPoint);
     const std::vector<uint8_t>& getPixels() const { return mPixels; }
 
     /// The file the texture was read from (empty for textures made in code).
@@ -62,6 +68,7 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     float mScale = 1;
+    Size mContentSize;
     std::string mPath;
     RenderBackend* mBackend = nullptr;
     BackendTexture* mBackendTexture = nullptr;

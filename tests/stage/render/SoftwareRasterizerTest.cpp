@@ -84,6 +84,26 @@ TEST(SoftwareRasterizerTest, TexturesMapTopRowToTheTopAndSampleTexelsExactlyAtOn
     EXPECT_EQ(backend.getTextureCount(), 0);
 }
 
+// A sprite at one texel a pixel but off whole pixels (a layout's fractions) reads its texels as
+// they are, moved by less than half a pixel, instead of blurring each between two.
+TEST(SoftwareRasterizerTest, TexturesAtOneToOneOffWholePixelsCopyTheNearestTexels)
+{
+    const uint8_t texels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    SoftwareRasterizer backend(8, 4);
+    BackendTexture* texture = backend.createTexture(4, 1, texels);
+    for (float x : {2.3f, 1.6f}) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, x, 1.2f, x + 4, 2.2f, Color4B{});
+        backend.endFrame();
+        const int first = int(std::lround(x));
+        EXPECT_EQ(backend.getPixel(first, 1), kRed) << x;
+        EXPECT_EQ(backend.getPixel(first + 1, 1), (Color4B{0, 255, 0, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 2, 1), (Color4B{0, 0, 255, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 3, 1), (Color4B{255, 255, 255, 255})) << x;
+    }
+    backend.destroyTexture(texture);
+}
+
 TEST(SoftwareRasterizerTest, MagnifiedTexturesAreFilteredBetweenTexels)
 {
     const uint8_t pixels[8] = {0, 0, 0, 255, 255, 255, 255, 255};
