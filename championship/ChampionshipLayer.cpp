@@ -1,6 +1,5 @@
 #include "championship/ChampionshipLayer.h"
 
-#include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
@@ -8,7 +7,9 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
-#include "ui/WidgetNodes.h"
+#include "ui/LayoutFrame.h"
+#include "ui/ScreenBackground.h"
+#include "ui/TeamFlags.h"
 
 #include <algorithm>
 
@@ -23,18 +24,14 @@ constexpr float kContinueGrowFrom = 0.3f;
 
 } // namespace
 
-Scene* ChampionshipLayer::sceneWith(ChampionshipLayer* layer, int sceneId, bool resumable)
+Sprite* ChampionshipLayer::createTeamFlag(int team)
 {
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->setTag(sceneId);
-    scene->addChild(layer, 0, sceneId);
-    if (resumable) {
-        GameEngine::getInstance()->updateChampSceneId(sceneId);
-    }
-    return scene;
+    return createSmallFlag(team);
+}
+
+Sprite* ChampionshipLayer::createTeamFlagBig(int team)
+{
+    return createBigFlag(team);
 }
 
 Preferences& ChampionshipLayer::prefs()
@@ -48,13 +45,7 @@ void ChampionshipLayer::initLayout()
     mScaleX = factors.x;
     mScaleY = factors.y;
     mScale = std::min(mScaleX, mScaleY);
-    if (Sprite* background = Sprite::create("111.png")) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        const Size size = background->getContentSize();
-        background->setScale(720 * mScaleX / size.width, 480 * mScaleY / size.height);
-        addChild(background, kZBackground);
-    }
+    addScreenBackground(this, kZBackground);
 }
 
 Vec2 ChampionshipLayer::at(float x, float y) const

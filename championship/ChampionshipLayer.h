@@ -6,6 +6,7 @@
 
 namespace stage {
 class Scene;
+class Sprite;
 }
 class ContinueButton;
 class Preferences;
@@ -14,12 +15,14 @@ class Preferences;
 /// the uniform s), the rink background, the continue button in the bottom-right corner with its
 /// entrance and exit, and the way to the next screen.
 class ChampionshipLayer : public stage::Layer {
+public:
+    /// The screens' flag makers: the team's small (32 × 32) and big (110 × 110) flags; null for
+    /// an id outside 0–15.
+    static stage::Sprite* createTeamFlag(int team);
+    static stage::Sprite* createTeamFlagBig(int team);
+
 protected:
     ChampionshipLayer() = default;
-
-    /// A scene tagged `sceneId` holding `layer`, which carries the same tag; null without a layer.
-    /// A scene the championship can be continued from (`resumable`) records its id in "sceneID".
-    static stage::Scene* sceneWith(ChampionshipLayer* layer, int sceneId, bool resumable);
 
     /// Takes the window's factors and lays the background "111.png" over the whole window.
     void initLayout();

@@ -1,6 +1,6 @@
 #include "championship/MenuChampionship.h"
 
-#include "championship/ChampionshipNodes.h"
+#include "championship/ChampionshipTexts.h"
 #include "championship/QualificationDialog.h"
 #include "championship/TeamHonours.h"
 #include "core/GameEngine.h"
@@ -17,7 +17,10 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/Palette.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <string>
@@ -53,7 +56,7 @@ void popIn(Node* node, float from, float to)
 
 Scene* MenuChampionship::scene()
 {
-    return sceneWith(MenuChampionship::create(), kSceneIdChampionship, false);
+    return screenScene(MenuChampionship::create(), kSceneIdChampionship);
 }
 
 MenuChampionship* MenuChampionship::create()
@@ -87,7 +90,7 @@ bool MenuChampionship::init()
         addChild(panel, kZBase, kTagPanel);
     }
 
-    mRankingLabel = LabelBMFont::create("0", "starfont.fnt");
+    mRankingLabel = LabelBMFont::create("0", kRankingDigitsFont);
     if (mRankingLabel) {
         mRankingLabel->setAnchorPoint(Vec2(0.5f, 0));
         mRankingLabel->setScale(mScale * 1.4f);
@@ -186,7 +189,7 @@ void MenuChampionship::createMedalTable()
     addChild(mHeaderTitle, kZTop, kTagMedalTitle);
 
     const char* const medals[3] = {"gold.png", "silver.png", "bronze.png"};
-    const Color3B colours[3] = {{99, 51, 0}, {46, 46, 46}, {71, 37, 4}};
+    const Color3B colours[3] = {{99, 51, 0}, palette::kInk, {71, 37, 4}};
     Label** labels[3] = {&mGoldLabel, &mSilverLabel, &mBronzeLabel};
     for (int i = 0; i < 3; ++i) {
         const float x = plateLeft + plateWidth * 0.33f * (0.5f + i);

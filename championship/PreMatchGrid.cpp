@@ -1,9 +1,11 @@
 #include "championship/PreMatchGrid.h"
 
-#include "championship/ChampionshipNodes.h"
+#include "championship/ChampionshipTexts.h"
+#include "championship/MatchPanel.h"
 #include "core/ChampRound.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
+#include "core/text/LocalizedNames.h"
 #include "flow/AfterMatch.h"
 #include "flow/BeforeMatch.h"
 #include "core/text/Localizer.h"
@@ -14,7 +16,10 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
+#include "ui/ScreenScene.h"
 
 #include <string>
 
@@ -46,7 +51,7 @@ bool userWon()
 
 Scene* PreMatchGrid::scene(bool afterMatch)
 {
-    return sceneWith(PreMatchGrid::create(afterMatch), kSceneIdPreMatchGrid, true);
+    return resumableScreenScene(PreMatchGrid::create(afterMatch), kSceneIdPreMatchGrid);
 }
 
 PreMatchGrid* PreMatchGrid::create(bool afterMatch)
@@ -93,7 +98,8 @@ const char* PreMatchGrid::medalTitleKey() const
 
 void PreMatchGrid::createHeaders()
 {
-    const char* const titles[3] = {"LOC_QUARTERFINAL", "LOC_SEMIFINAL", medalTitleKey()};
+    const char* const titles[3] = {roundNameKey(kChampRoundQuarterfinal), roundNameKey(kChampRoundSemifinal),
+                                   medalTitleKey()};
     Sprite** headers[3] = {&mQuarterHeader, &mSemiHeader, &mMedalHeader};
     float left = 15 * mScaleX;
     for (int i = 0; i < 3; ++i) {
@@ -109,7 +115,7 @@ void PreMatchGrid::createHeaders()
         const Rect box = header->getBoundingBox();
         left = box.getMaxX() + 15 * mScaleX;
 
-        Label* title = createText(Localizer::instance()->get(titles[i]), 30, kPlateTextColour);
+        Label* title = createText(Localizer::instance()->get(titles[i]), 30, palette::kInk);
         title->setScale(mScaleX * 0.8f);
         title->setPosition(Vec2(box.getMidX(), box.getMidY()));
         addChild(title, kZTitle, kTagHeaderTitle + i);
@@ -275,16 +281,6 @@ Node* PreMatchGrid::createTrophy(int kind)
     }
     trophy->setScale(0);
     return trophy;
-}
-
-Sprite* PreMatchGrid::createTeamFlag(int team)
-{
-    return createSmallFlag(team);
-}
-
-Sprite* PreMatchGrid::createTeamFlagBig(int team)
-{
-    return createBigFlag(team);
 }
 
 void PreMatchGrid::createConnectors()

@@ -71,8 +71,6 @@ public:
                         stage::Sprite* plate);
     /// The medal with its ribbon, at scale 0 until it appears.
     stage::Node* createTrophy(int kind);
-    static stage::Sprite* createTeamFlag(int team);
-    static stage::Sprite* createTeamFlagBig(int team);
 
     void animateShow();
     void animateShowConnector(int index);

@@ -1,6 +1,7 @@
 #include "championship/QualificationDialog.h"
 
-#include "championship/ChampionshipNodes.h"
+#include "championship/ChampionshipTexts.h"
+#include "championship/MatchPanel.h"
 #include "championship/MenuChampionship.h"
 #include "championship/PreMatchGrid.h"
 #include "core/GameEngine.h"
@@ -18,10 +19,13 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 #include "ui/ScoreBubble.h"
+#include "ui/ScreenScene.h"
 #include "ui/SpeechBubble.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
 
 #include <string>
 
@@ -40,7 +44,7 @@ constexpr float kRewardDelay = 0.25f;
 
 Scene* QualificationDialog::scene(bool afterMatch)
 {
-    return sceneWith(QualificationDialog::create(afterMatch), kSceneIdQualification, true);
+    return resumableScreenScene(QualificationDialog::create(afterMatch), kSceneIdQualification);
 }
 
 QualificationDialog* QualificationDialog::create(bool afterMatch)
@@ -130,7 +134,7 @@ Sprite* QualificationDialog::createGroup(int firstSlot, const char* titleKey)
     header->setScale(mScale);
     addChild(header, kZText, groupA ? kTagHeaderA : kTagHeaderB);
     const Size headerSize = header->getContentSize();
-    Label* title = createText(Localizer::instance()->get(titleKey), 30, kPlateTextColour);
+    Label* title = createText(Localizer::instance()->get(titleKey), 30, palette::kInk);
     if (title->getContentSize().width > 0) {
         title->setScale(headerSize.width * 0.5f / title->getContentSize().width);
     }
@@ -184,16 +188,6 @@ Sprite* QualificationDialog::createTeam(int team, int points, float x, float y, 
     return row;
 }
 
-Sprite* QualificationDialog::createTeamFlag(int team)
-{
-    return createSmallFlag(team);
-}
-
-Sprite* QualificationDialog::createTeamFlagBig(int team)
-{
-    return createBigFlag(team);
-}
-
 void QualificationDialog::createMatchTeams()
 {
     Sprite* panel = createMatchPanel(mAfterMatch);
@@ -240,10 +234,10 @@ void QualificationDialog::createRewards()
     mScoreBubble->setScale(mScale * 0.8f);
     // Dark, as the bubble's words, where white would vanish on the ice.
     mScoreBubble->setCascadeColorEnabled(true);
-    mScoreBubble->setColor(kInkColour);
+    mScoreBubble->setColor(palette::kBlue);
     mScoreBubble->setCallback(this, callfunc_selector(QualificationDialog::onScoreAnimationComplete));
     mScoreBubble->setVisible(false);
-    mPointsLabel = createText(Localizer::instance()->getCounted("LOC_POINTS", points), 40, kInkColour);
+    mPointsLabel = createText(Localizer::instance()->getCounted("LOC_POINTS", points), 40, palette::kBlue);
     mPointsLabel->setScale(mScale * 0.6f);
     mPointsLabel->setVisible(false);
 

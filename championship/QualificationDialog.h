@@ -48,8 +48,6 @@ public:
     stage::Sprite* createGroupA();
     stage::Sprite* createGroupB();
     stage::Sprite* createTeam(int team, int points, float x, float y, int slot);
-    static stage::Sprite* createTeamFlag(int team);
-    static stage::Sprite* createTeamFlagBig(int team);
     void createMatchTeams();
     const char* createBubblText() const;
     /// The key of the bubble's message.

@@ -1,5 +1,6 @@
 #include "core/GameApplication.h"
 
+#include "core/ChampionshipDamage.h"
 #include "core/ForegroundListener.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -64,6 +65,7 @@ bool GameApplication::applicationDidFinishLaunching()
     const stage::Size window = director->getWinSize();
     stage::TextureCache::setDrawScale(std::min(window.width / 720, window.height / 480));
     Preferences::read();
+    endDamagedChampionship();
     Soundmanager::sharedSoundmanager()->init();
     GameEngine* engine = GameEngine::getInstance();
     Iap::init();
@@ -132,6 +134,7 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     Preferences::read();
+    endDamagedChampionship();
     stage::Director* director = stage::Director::getInstance();
     director->resume();
     director->startAnimation();

@@ -11,9 +11,11 @@
 #include "core/Teams.h"
 #include "economy/RewardedVideoMgr.h"
 #include "flow/DoubleRewards.h"
-#include "flow/FlowParts.h"
+#include "flow/TitleCelebration.h"
 #include "core/text/LocalizedNames.h"
 #include "core/text/Localizer.h"
+#include "flow/FlowHud.h"
+#include "flow/FlowShop.h"
 #include "menus/MenuHead.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -23,20 +25,23 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
 #include "ui/FireWorkParticles.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 #include "ui/ScoreBubble.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <vector>
 
 using namespace stage;
-
-static_assert(AfterMatch::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
 
 namespace {
 
@@ -44,10 +49,10 @@ constexpr int kZBackground = 1;
 constexpr int kZPanel = 2;
 constexpr int kZButton = 3;
 constexpr int kZHint = 5;
+constexpr int kZCelebration = 6;
 constexpr float kStepSeconds = 0.25f;
 constexpr size_t kHintLimit = 255;
 
-constexpr Color3B kDarkText{46, 46, 46};
 constexpr Color3B kUserText{182, 67, 45};
 constexpr Color3B kGold{255, 215, 0};
 constexpr Color3B kSilver{192, 192, 192};
@@ -117,7 +122,7 @@ float scaledWidth(const Node* node)
 
 Label* statsLabel(const std::string& text, const Color3B& colour, float scale)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setColor(colour);
     label->setScale(scale);
     return label;
@@ -125,7 +130,7 @@ Label* statsLabel(const std::string& text, const Color3B& colour, float scale)
 
 LabelBMFont* statsValue(const std::string& text, const Color3B& colour, float scale)
 {
-    LabelBMFont* value = LabelBMFont::create(text, "zero-thre-nums-font.fnt");
+    LabelBMFont* value = LabelBMFont::create(text, kTableDigitsFont);
     if (value) {
         value->setColor(colour);
         value->setScale(scale);
@@ -142,7 +147,7 @@ Scene* AfterMatch::scene()
 
 Scene* AfterMatch::scene(bool replayOffer)
 {
-    return recordedScene(AfterMatch::create(replayOffer), kSceneIdAfterMatch);
+    return resumableScreenScene(AfterMatch::create(replayOffer), kSceneIdAfterMatch);
 }
 
 AfterMatch* AfterMatch::create(bool replayOffer)
@@ -164,11 +169,7 @@ bool AfterMatch::init(bool replayOffer)
     mScaleX = f.x;
     mScaleY = f.y;
     mScale = std::min(f.x, f.y);
-    if (Sprite* background = addPicture(this, "111.png", kZBackground)) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        background->setScale(mScaleX, mScaleY);
-    }
+    addScreenBackground(this, kZBackground);
     createNextButton();
     // Shown only: a tap on them does nothing here.
     const float padsRight = addIndicatorRow(this,
@@ -212,6 +213,7 @@ bool AfterMatch::init(bool replayOffer)
     }
     runAction(Sequence::create(opening));
 
+    celebrate(won, round);
     if (won || round == kChampRoundSemifinal || round == kChampRoundFinal) {
         const bool medal = round == kChampRoundFinal || (won && round == kChampRoundBronze);
         runAction(Sequence::create(DelayTime::create(kStepSeconds),
@@ -236,7 +238,7 @@ Node* AfterMatch::buildGameStats()
     const Size size = panel->getContentSize();
     const Preferences& p = prefs();
 
-    Label* title = statsLabel(Localizer::instance()->get("LOC_STATISTICS"), kDarkText, 0.7f);
+    Label* title = statsLabel(Localizer::instance()->get("LOC_STATISTICS"), palette::kInk, 0.7f);
     const float titleY = size.height - halfHeight(title) - 10;
     title->setPosition(Vec2(0.27f * size.width, titleY));
     panel->addChild(title, 1, kTagStatsTitle);
@@ -259,7 +261,7 @@ Node* AfterMatch::buildGameStats()
         }
     }
 
-    Label* opponentCode = statsLabel(isValidTeam(p.team2) ? kTeamCodes[p.team2] : "", kDarkText, 0.6f);
+    Label* opponentCode = statsLabel(isValidTeam(p.team2) ? kTeamCodes[p.team2] : "", palette::kInk, 0.6f);
     opponentCode->setPosition(Vec2(0.85f * size.width, titleY));
     panel->addChild(opponentCode, 1, kTagOpponentCode);
     Label* userCode = statsLabel(isValidTeam(p.team1) ? kTeamCodes[p.team1] : "", kUserText, 0.6f);
@@ -288,7 +290,7 @@ Node* AfterMatch::buildGameStats()
     float top = upperBottom - 9;
     for (int row = 0; row < 5; ++row) {
         const float y = top - rowHeight * t / 2;
-        Label* name = statsLabel(Localizer::instance()->get(rows[row].key), kDarkText, t);
+        Label* name = statsLabel(Localizer::instance()->get(rows[row].key), palette::kInk, t);
         name->setAnchorPoint(Vec2(0, 0.5f));
         if (name->getContentSize().width * t > nameRoom) {
             name->setScale(nameRoom / name->getContentSize().width);
@@ -299,7 +301,7 @@ Node* AfterMatch::buildGameStats()
             value->setPosition(Vec2(userX, y));
             panel->addChild(value, 1, kTagUserValues + row);
         }
-        if (LabelBMFont* value = statsValue(number(rows[row].opponent), kDarkText, 2 * t)) {
+        if (LabelBMFont* value = statsValue(number(rows[row].opponent), palette::kInk, 2 * t)) {
             value->setPosition(Vec2(opponentCode->getPositionX(), y));
             panel->addChild(value, 1, kTagOpponentValues + row);
         }
@@ -310,7 +312,7 @@ Node* AfterMatch::buildGameStats()
 
 Label* AfterMatch::addRowLabel(const char* text, int tag)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setScale(0.6f * mScale);
     label->setVisible(false);
@@ -476,6 +478,22 @@ void AfterMatch::animateButtonShow()
         mContinueButton->runAction(EaseBackOut::create(ScaleTo::create(0.25f, mScale)));
     }
     setKeypadEnabled(true);
+}
+
+void AfterMatch::celebrate(bool won, int round)
+{
+    using Outcome = TitleCelebration::Outcome;
+    Outcome outcome = Outcome::kLost;
+    if (round == kChampRoundFinal) {
+        outcome = won ? Outcome::kGold : Outcome::kSilver;
+    } else if (round == kChampRoundBronze && won) {
+        outcome = Outcome::kBronze;
+    } else if (won) {
+        return;
+    }
+    if (TitleCelebration* celebration = TitleCelebration::create(outcome, Preferences::sharedPreferences()->team1)) {
+        addChild(celebration, kZCelebration, kTagCelebration);
+    }
 }
 
 void AfterMatch::animateFireworks()

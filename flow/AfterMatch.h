@@ -20,10 +20,9 @@ class Sprite;
 /// of the next play-off match, or out of the championship.
 class AfterMatch : public stage::Layer {
 public:
-    /// Tags of the layer (in the scene) and of its parts (in the layer), for tests and tools.
+    /// Tags of the layer's parts, for tests and tools.
     enum Tag : int {
-        kTagLayer = 1,
-        kTagCoins,
+        kTagCoins = 2,
         kTagStick,
         kTagPads,
         kTagContinue,
@@ -34,6 +33,7 @@ public:
         kTagCup,
         kTagMedalLabel,
         kTagFireworks,
+        kTagCelebration,
     };
     /// Tags of the statistics panel's parts: the title, the two codes, then per row its name,
     /// the user's and the opponent's value.
@@ -68,6 +68,8 @@ public:
     void animateCupShow();
     void animateScore();
     void animateButtonShow();
+    /// Lays the celebration of a medal (or the kind word after a defeat) over the opening screen.
+    void celebrate(bool won, int round);
     void animateFireworks();
     void playRewardSound();
     void onScoreAnimationComplete();
@@ -92,7 +94,7 @@ private:
     void createNextButton();
     stage::Node* buildGameStats();
     void createRewards();
-    /// A hidden "Helvetica" 40 label at 0.6 s anchored at its left middle.
+    /// A hidden 40 label in the system font at 0.6 s anchored at its left middle.
     stage::Label* addRowLabel(const char* text, int tag);
     /// A hidden cup tinted `tint`, and its medal's name.
     void addCup(const stage::Color3B& tint, const char* medalKey);

@@ -7,7 +7,9 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "flow/AfterMatch.h"
-#include "flow/FlowParts.h"
+#include "flow/FlowHud.h"
+#include "flow/FlowShop.h"
+#include "flow/Spinner.h"
 #include "match/BaseGame.h"
 #include "core/text/Localizer.h"
 #include "core/text/LocalizedNames.h"
@@ -17,22 +19,28 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
+#include "ui/Picture.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/ScreenScene.h"
 #include "ui/Shop.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/TeamFlags.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 using namespace stage;
-
-static_assert(AfterPeriod::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
 
 namespace {
 
@@ -42,7 +50,6 @@ constexpr int kZTexts = 3;
 constexpr int kZOverlay = 4;
 constexpr int kZHud = 5;
 
-constexpr Color3B kHeadColour{46, 46, 46};
 // The table's columns: periods 1, 2, 3, overtime, total.
 constexpr float kCellX[5] = {390, 450, 510, 570, 630};
 // The width of a column of the table, in design units: a head wider than it is narrowed.
@@ -86,7 +93,7 @@ const char* stickHintKey(int periods, int user, int opponent, int round)
 
 Scene* AfterPeriod::scene()
 {
-    return sceneHolding(AfterPeriod::create(), kSceneIdAfterPeriod);
+    return screenScene(AfterPeriod::create(), kSceneIdAfterPeriod);
 }
 
 AfterPeriod* AfterPeriod::create()
@@ -134,12 +141,12 @@ void AfterPeriod::createHud()
 
     mHintBox = addHintBox(this, padsRight + mScaleX, 405 * mScaleY, kZHud, kTagHintBox);
     mShop = addShop(this, mHintBox, callfunc_selector(AfterPeriod::onShopClosePressed), kZHud, kTagShop);
-    mOverlay = addShopOverlay(this, kZOverlay, kTagOverlay);
+    mOverlay = addScreenOverlay(this, kZOverlay, kTagOverlay);
 }
 
 Label* AfterPeriod::addText(const std::string& text, float x, float y, float scaleX, float scaleY, int tag)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setPosition(Vec2(x * mScaleX, y * mScaleY));
     label->setScale(scaleX, scaleY);
     addChild(label, kZTexts, tag);
@@ -152,22 +159,18 @@ void AfterPeriod::createScoreboard()
     const float sy = mScaleY;
     const float s = mScale;
     const Preferences& p = prefs();
-    if (Sprite* background = addPicture(this, "111.png", kZBackground)) {
-        background->setAnchorPoint(Vec2(0, 0));
-        background->setPosition(Vec2(0, 0));
-        background->setScale(sx, sy);
-    }
+    addScreenBackground(this, kZBackground);
     if (Sprite* band = addPicture(this, "redblue.png", kZBoard)) {
         band->setAnchorPoint(Vec2(0, 0.5f));
         band->setPosition(Vec2(0, 370 * sy));
         band->setScale(sx, sy);
     }
-    if (Sprite* flag = createTeamFlag(p.team1)) {
+    if (Sprite* flag = createBigFlag(p.team1)) {
         flag->setPosition(Vec2(72 * sx + flag->getContentSize().width * 0.5f, 370 * sy));
         flag->setScale(s);
         addChild(flag, kZBoard, kTagUserFlag);
     }
-    if (Sprite* flag = createTeamFlag(p.team2)) {
+    if (Sprite* flag = createBigFlag(p.team2)) {
         flag->setPosition(Vec2(648 * sx - flag->getContentSize().width * 0.5f, 370 * sy));
         flag->setScale(s);
         addChild(flag, kZBoard, kTagOpponentFlag);
@@ -210,7 +213,7 @@ void AfterPeriod::createScoreboard()
                  {Localizer::instance()->get("LOC_TABLE_TOTAL"), 630}};
     for (const auto& head : heads) {
         Label* label = addText(head.text, head.x, 220, 0.9f * sx, 0.9f * sy, 0);
-        label->setColor(kHeadColour);
+        label->setColor(palette::kInk);
         // A longer word is narrowed to its column.
         const float width = label->getContentSize().width * label->getScaleX();
         if (width > kColumnWidth * sx) {

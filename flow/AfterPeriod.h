@@ -21,10 +21,9 @@ class Sprite;
 /// back key) leads to the next period or overtime, or out of the match by the round.
 class AfterPeriod : public stage::Layer {
 public:
-    /// Tags of the layer (in the scene) and of its parts (in the layer), for tests and tools.
+    /// Tags of the layer's parts, for tests and tools.
     enum Tag : int {
-        kTagLayer = 1,
-        kTagCoins,
+        kTagCoins = 2,
         kTagStick,
         kTagPads,
         kTagVideo,
@@ -91,7 +90,7 @@ protected:
 private:
     void createHud();
     void createScoreboard();
-    /// A "Helvetica" 40 label centred at (x, y) in design units, scaled (scaleX, scaleY).
+    /// A 40 label in the system font centred at (x, y) in design units, scaled (scaleX, scaleY).
     stage::Label* addText(const std::string& text, float x, float y, float scaleX, float scaleY, int tag);
     void openShopFromIndicator(int page, bool click);
 

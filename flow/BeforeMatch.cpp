@@ -5,7 +5,10 @@
 #include "core/SceneId.h"
 #include "core/Statistics.h"
 #include "core/Teams.h"
-#include "flow/FlowParts.h"
+#include "core/text/LocalizedNames.h"
+#include "flow/FlowHud.h"
+#include "flow/FlowShop.h"
+#include "flow/Spinner.h"
 #include "match/BaseGame.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -15,20 +18,24 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Picture.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/ScreenScene.h"
 #include "ui/Shop.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/TeamFlags.h"
 
 #include <algorithm>
 
 using namespace stage;
-
-static_assert(BeforeMatch::kTagLayer == kTagScreenLayer, "tests find the layer by this tag");
 
 namespace {
 
@@ -48,7 +55,7 @@ Preferences& prefs()
 
 Scene* BeforeMatch::scene(bool newMatch)
 {
-    return recordedScene(BeforeMatch::create(newMatch), kSceneIdBeforeMatch);
+    return resumableScreenScene(BeforeMatch::create(newMatch), kSceneIdBeforeMatch);
 }
 
 BeforeMatch* BeforeMatch::create(bool newMatch)
@@ -87,7 +94,7 @@ bool BeforeMatch::init(bool newMatch)
                                            : 0;
     mHintBox = addHintBox(this, padsRight + mScaleX, 405 * mScaleY, kZHud, kTagHintBox);
     mShop = addShop(this, mHintBox, callfunc_selector(BeforeMatch::onShopClosePressed), kZHud, kTagShop);
-    mOverlay = addShopOverlay(this, kZOverlay, kTagOverlay);
+    mOverlay = addScreenOverlay(this, kZOverlay, kTagOverlay);
     mContinueButton = addContinueButton(this, menu_selector(BeforeMatch::onContinuePressed), kZHud, kTagContinue);
 
     spinOnce(mSpinner, this, callfunc_selector(BeforeMatch::showContinueIcon));
@@ -185,14 +192,14 @@ void BeforeMatch::createPictures()
 
 Label* BeforeMatch::createInfoLine(int round)
 {
-    return Label::create(roundName(round), "Helvetica", 50);
+    return Label::create(roundName(round), kSystemFont, 50);
 }
 
 void BeforeMatch::addTeam(int team, const Vec2& centre, float codeEdge, int flagTag, int codeTag)
 {
     const float s = mScale;
     float flagEdge = centre.x;
-    if (Sprite* flag = createTeamFlag(team)) {
+    if (Sprite* flag = createBigFlag(team)) {
         flag->setPosition(centre);
         flag->setScale(s);
         addChild(flag, kZTexts, flagTag);
@@ -203,7 +210,7 @@ void BeforeMatch::addTeam(int team, const Vec2& centre, float codeEdge, int flag
     if (!isValidTeam(team)) {
         return;
     }
-    Label* code = Label::create(kTeamCodes[team], "Helvetica", 40);
+    Label* code = Label::create(kTeamCodes[team], kSystemFont, 40);
     code->setPosition(Vec2((flagEdge + codeEdge) * 0.5f, centre.y * 1.025f));
     code->setScale(s);
     addChild(code, kZTexts, codeTag);

@@ -18,10 +18,9 @@ class Sprite;
 /// spinner the continue arrow, which (as the back key) starts the match a second later.
 class BeforeMatch : public stage::Layer {
 public:
-    /// Tags of the layer (in the scene) and of its parts (in the layer), for tests and tools.
+    /// Tags of the layer's parts, for tests and tools.
     enum Tag : int {
-        kTagLayer = 1,
-        kTagCoins,
+        kTagCoins = 2,
         kTagStick,
         kTagPads,
         kTagVideo,

@@ -7,7 +7,10 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 #include <cstdio>
 
@@ -15,7 +18,6 @@ using namespace stage;
 
 namespace {
 
-constexpr Color3B kTextColour{46, 46, 46};
 
 const char* teamCode(int team)
 {
@@ -43,8 +45,8 @@ bool DoubleRewards::init()
     char score[64];
     std::snprintf(score, sizeof score, "%s %d - %d %s", teamCode(p.team1), p.team1Goals, p.team2Goals,
                   teamCode(p.team2));
-    Label* title = Label::create(score, "Helvetica", 40);
-    title->setColor(kTextColour);
+    Label* title = Label::create(score, kSystemFont, 40);
+    title->setColor(palette::kInk);
     title->setScale(0.7f);
     const float titleHalf = title->getContentSize().height * 0.5f * 0.7f;
     title->setPosition(Vec2(panel.width / 2, panel.height - titleHalf - 10));
@@ -74,7 +76,7 @@ bool DoubleRewards::init()
         mOkInactive->setVisible(false);
         mOkButton->addChild(mOkInactive, 1);
     }
-    Label* ok = Label::create(Localizer::instance()->get("LOC_REPLAY_DIALOG_OK"), "Helvetica", 40);
+    Label* ok = Label::create(Localizer::instance()->get("LOC_REPLAY_DIALOG_OK"), kSystemFont, 40);
     ok->setPosition(Vec2(button.width / 2, button.height / 2));
     ok->setScale(0.75f);
     mOkButton->addChild(ok, 2);
@@ -97,8 +99,8 @@ bool DoubleRewards::init()
 Label* DoubleRewards::createLabel(const char* text)
 {
     const Size panel = getContentSize();
-    Label* label = Label::create(text, "Helvetica", 40, Size(0, 0), TextHAlignment::kCenter);
-    label->setColor(kTextColour);
+    Label* label = Label::create(text, kSystemFont, 40, Size(0, 0), TextHAlignment::kCenter);
+    label->setColor(palette::kInk);
     const Size size = label->getContentSize();
     const float scale = size.width > 0 ? 0.85f * panel.width / size.width : 1;
     label->setScale(scale);

@@ -6,11 +6,14 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/TeamKits.h"
+#include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
+#include "match/OpponentShooter.h"
 #include "match/Physics.h"
 #include "match/Puck.h"
 #include "match/RIDUMessage.h"
@@ -31,8 +34,10 @@
 #include "ui/IndicatorCoins.h"
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 #include <string>
@@ -64,22 +69,6 @@ float halfWidth(const stage::Node* node)
     return node->getContentSize().width / 2 * node->getScale();
 }
 
-const char* roundKey(int round)
-{
-    switch (round) {
-    case kChampRoundQuarterfinal:
-        return "LOC_QUARTERFINAL";
-    case kChampRoundSemifinal:
-        return "LOC_SEMIFINAL";
-    case kChampRoundFinal:
-        return "LOC_FINAL";
-    case kChampRoundBronze:
-        return "LOC_BRONZE";
-    default:
-        return "LOC_QUALIFICATION";
-    }
-}
-
 } // namespace
 
 float BaseGame::sAccelerometer[3] = {};
@@ -87,27 +76,12 @@ int BaseGame::sAccelerometerIndex = 0;
 
 stage::Scene* BaseGame::scene()
 {
-    BaseGame* layer = BaseGame::create();
-    if (!layer) {
-        return nullptr;
-    }
-    stage::Scene* scene = stage::Scene::create();
-    scene->setTag(kSceneIdMatch);
-    layer->setTag(kSceneIdMatch);
-    scene->addChild(layer);
-    GameEngine::getInstance()->updateChampSceneId(kSceneIdMatch);
-    return scene;
+    return resumableScreenScene(BaseGame::create(), kSceneIdMatch);
 }
 
 BaseGame* BaseGame::create()
 {
-    auto* layer = new BaseGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new BaseGame(), [](BaseGame* layer) { return layer->init(); });
 }
 
 BaseGame::~BaseGame()
@@ -299,6 +273,7 @@ void BaseGame::buildLayout()
         mBlack->setOpacity(127);
         mBlack->setVisible(false);
     }
+    buildMoments();
     mPauseMenu = ContextMenu::create();
     place(mPauseMenu, 13, kMatchTagPauseMenu);
     mSubstitution = Substitution::create();
@@ -336,8 +311,10 @@ void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
     mForward->show();
-    mGoalie->setTeam(Preferences::sharedPreferences()->team2);
+    const Preferences& prefs = *Preferences::sharedPreferences();
+    mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::KeeperModeOn()
@@ -346,6 +323,7 @@ void BaseGame::KeeperModeOn()
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::setupIndicators()
@@ -408,6 +386,7 @@ void BaseGame::update(float dt)
     default:
         break;
     }
+    followOpponentShot();
     mPhysics->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
@@ -445,6 +424,7 @@ void BaseGame::assistPuck(float)
     Statistics& statistics = *Statistics::sharedStatistics();
     if (mKeeperMode) {
         mPuck->assistGoalie();
+        momentOfSetUp();
         statistics.incrementTeam2Shots();
         statistics.incrementTeam2Attempts();
     } else {
@@ -462,12 +442,14 @@ void BaseGame::onPuck()
     }
     Statistics::sharedStatistics()->incrementTeam1Shots();
     mPuck->shootForward();
+    momentOfShot();
     mGoalie->makeSave();
     consumeStick();
 }
 
 void BaseGame::onGoal()
 {
+    momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
     Statistics& statistics = *Statistics::sharedStatistics();
@@ -486,6 +468,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
         Soundmanager::sharedSoundmanager()->onGoalieSound();
@@ -508,6 +491,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();
 }
@@ -593,8 +577,13 @@ void BaseGame::riduMessageAnnounce()
         return;
     }
     mAnnounced = true;
-    mMessage->animateShow(Localizer::instance()->get(roundKey(GameEngine::getInstance()->getChampRound())), nullptr,
-                          nullptr);
+    // A round the championship does not know (a match played on its own) is announced as the
+    // qualification.
+    int round = GameEngine::getInstance()->getChampRound();
+    if (!roundNameKey(round)) {
+        round = kChampRoundQualification;
+    }
+    mMessage->animateShow(roundName(round), nullptr, nullptr);
 }
 
 // --- the lights and the period's end ------------------------------------------------------------
@@ -676,6 +665,9 @@ void BaseGame::pausePlay()
     mPuck->pause();
     mGoalie->pause();
     mForward->pause();
+    if (mShooter) {
+        mShooter->pause();
+    }
     setTouchEnabled(false);
     pauseSchedulerAndActions();
 }
@@ -687,6 +679,9 @@ void BaseGame::resumePlay()
     mPuck->resume();
     mGoalie->resume();
     mForward->resume();
+    if (mShooter) {
+        mShooter->resume();
+    }
     mLeftTouchId = -1;
     mRightTouchId = -1;
     mMoveDirection = 0;

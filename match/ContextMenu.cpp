@@ -10,17 +10,17 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-const char* const kFont = "Helvetica";
 constexpr float kFontSize = 40;
-const char* const kNumbersFont = "zero-thre-nums-font.fnt";
-const stage::Color3B kDarkGrey{46, 46, 46};
 const stage::Color3B kAccent{182, 67, 45};
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kBoxScale = 0.75f;
@@ -34,7 +34,7 @@ const char* const kRowKeys[ContextMenu::kRowCount] = {
 
 stage::Label* text(stage::Node* parent, const std::string& string, float scale, const stage::Color3B& colour)
 {
-    stage::Label* label = stage::Label::create(string, kFont, kFontSize);
+    stage::Label* label = stage::Label::create(string, kSystemFont, kFontSize);
     label->setScale(scale);
     label->setColor(colour);
     parent->addChild(label, 1);
@@ -60,13 +60,7 @@ std::string number(int value)
 
 ContextMenu* ContextMenu::create()
 {
-    auto* node = new ContextMenu();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return initialised(new ContextMenu(), [](ContextMenu* node) { return node->init(); });
 }
 
 bool ContextMenu::init()
@@ -101,7 +95,7 @@ void ContextMenu::buildStats()
     const float bw = mPanel->getContentSize().width;
     const float bh = mPanel->getContentSize().height;
 
-    stage::Label* title = text(mPanel, Localizer::instance()->get("LOC_STATISTICS"), 0.7f, kDarkGrey);
+    stage::Label* title = text(mPanel, Localizer::instance()->get("LOC_STATISTICS"), 0.7f, palette::kInk);
     const float titleY = bh - scaledHeight(title) / 2 - 7;
     title->setPosition(0.27f * bw, titleY);
     const float titleLeft = title->getPositionX() - scaledWidth(title) / 2;
@@ -109,7 +103,7 @@ void ContextMenu::buildStats()
 
     const int team1 = isValidTeam(prefs.team1) ? prefs.team1 : 0;
     const int team2 = isValidTeam(prefs.team2) ? prefs.team2 : 0;
-    stage::Label* opponentCode = text(mPanel, kTeamCodes[team2], 0.6f, kDarkGrey);
+    stage::Label* opponentCode = text(mPanel, kTeamCodes[team2], 0.6f, palette::kInk);
     opponentCode->setPosition(0.85f * bw, titleY);
     stage::Label* userCode = text(mPanel, kTeamCodes[team1], 0.6f, kAccent);
     userCode->setAnchorPoint(stage::Vec2(1, 0.5f));
@@ -129,10 +123,10 @@ void ContextMenu::buildStats()
     };
     const float upperBottom = titleBottom - line(titleBottom);
 
-    stage::Label* soundLabel = text(mPanel, Localizer::instance()->get("LOC_STATS_SOUNDS"), 0.6f, kDarkGrey);
+    stage::Label* soundLabel = text(mPanel, Localizer::instance()->get("LOC_STATS_SOUNDS"), 0.6f, palette::kInk);
     const float bottomY = scaledHeight(soundLabel) / 2 + 7;
     soundLabel->setPosition(0.2f * bw, bottomY);
-    stage::Label* controlsLabel = text(mPanel, Localizer::instance()->get("LOC_STATS_CONTROLS"), 0.6f, kDarkGrey);
+    stage::Label* controlsLabel = text(mPanel, Localizer::instance()->get("LOC_STATS_CONTROLS"), 0.6f, palette::kInk);
     controlsLabel->setPosition(0.6f * bw, bottomY);
     auto placeBox = [&](OnOffButton* box, stage::Label* label, stage::SEL_CallFunc callback) {
         box->setOriginalScale(kBoxScale);
@@ -149,13 +143,13 @@ void ContextMenu::buildStats()
     const float u = std::max(0.0f, (upperBottom - lowerTop - kRowsMargin) / (5 * titleHeight));
     float rowTop = upperBottom - kRowGap;
     for (int row = 0; row < kRowCount; ++row) {
-        stage::Label* label = text(mPanel, Localizer::instance()->get(kRowKeys[row]), u, kDarkGrey);
+        stage::Label* label = text(mPanel, Localizer::instance()->get(kRowKeys[row]), u, palette::kInk);
         label->setAnchorPoint(stage::Vec2(0, 0.5f));
         const float rowY = rowTop - scaledHeight(label) / 2;
         label->setPosition(titleLeft, rowY);
         rowTop -= scaledHeight(label) + kRowGap;
         auto value = [&](float x, const stage::Color3B& colour) {
-            stage::LabelBMFont* label = stage::LabelBMFont::create("0", kNumbersFont);
+            stage::LabelBMFont* label = stage::LabelBMFont::create("0", kTableDigitsFont);
             if (!label) {
                 return label;
             }
@@ -166,7 +160,7 @@ void ContextMenu::buildStats()
             mPanel->addChild(label, 1);
             return label;
         };
-        mOpponentValues[std::size_t(row)] = value(opponentCode->getPositionX(), kDarkGrey);
+        mOpponentValues[std::size_t(row)] = value(opponentCode->getPositionX(), palette::kInk);
         mUserValues[std::size_t(row)] = value(userX, kAccent);
     }
     updateUI();

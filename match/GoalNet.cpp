@@ -3,6 +3,7 @@
 #include "match/Physics.h"
 #include "match/PhysicsCalls.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ constexpr float kMouthTop = 179;
 
 GoalNet* GoalNet::create(Physics& world)
 {
-    auto* goal = new GoalNet(world);
-    if (!goal->init()) {
-        delete goal;
-        return nullptr;
-    }
-    goal->autorelease();
-    return goal;
+    return initialised(new GoalNet(world), [](GoalNet* goal) { return goal->init(); });
 }
 
 bool GoalNet::init()

@@ -13,6 +13,7 @@
 #include "stage/core/Director.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,13 +57,7 @@ void followSprite(cpBody* body, cpFloat)
 
 Puck* Puck::create(Physics& world)
 {
-    auto* puck = new Puck(world);
-    if (!puck->init()) {
-        delete puck;
-        return nullptr;
-    }
-    puck->autorelease();
-    return puck;
+    return initialised(new Puck(world), [](Puck* puck) { return puck->init(); });
 }
 
 bool Puck::init()

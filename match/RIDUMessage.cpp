@@ -4,6 +4,8 @@
 #include "stage/base/Log.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
 
 namespace {
 
@@ -23,13 +25,7 @@ stage::ActionInterval* elastic(stage::ActionInterval* move)
 
 RIDUMessage* RIDUMessage::create()
 {
-    auto* node = new RIDUMessage();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return initialised(new RIDUMessage(), [](RIDUMessage* node) { return node->init(); });
 }
 
 bool RIDUMessage::init()
@@ -44,7 +40,7 @@ bool RIDUMessage::init()
     }
     addChild(mStrip);
     setContentSize(mStrip->getContentSize());
-    mLabel = stage::Label::create("RIDU message", "Helvetica", 30);
+    mLabel = stage::Label::create("RIDU message", kSystemFont, 30);
     mLabel->setScale(0.75f);
     mLabel->setPosition(mStrip->getContentSize().width / 2, mStrip->getContentSize().height / 2);
     mStrip->addChild(mLabel);

@@ -7,13 +7,15 @@
 #include "stage/base/Log.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/TeamFlags.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-const char* const kFont = "Helvetica";
 constexpr float kFontSize = 30;
 constexpr float kTextScale = 0.75f;
 constexpr float kCodeScale = 0.7f;
@@ -23,7 +25,7 @@ constexpr float kPopScale = 0.225f;
 
 stage::Label* textAt(stage::Node* box, const std::string& text, const stage::Vec2& at, float scale, bool black)
 {
-    stage::Label* label = stage::Label::create(text, kFont, kFontSize);
+    stage::Label* label = stage::Label::create(text, kSystemFont, kFontSize);
     label->setScale(scale);
     label->setPosition(at);
     if (black) {
@@ -49,13 +51,7 @@ std::string twoDigits(int value)
 
 ScoreBoard* ScoreBoard::create()
 {
-    auto* board = new ScoreBoard();
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return initialised(new ScoreBoard(), [](ScoreBoard* board) { return board->init(); });
 }
 
 bool ScoreBoard::init()
@@ -127,8 +123,7 @@ stage::Sprite* ScoreBoard::createTeamText(int side)
 
 stage::Sprite* ScoreBoard::createTeamFlag(int team)
 {
-    const char* file = getTeamFlagSmallFile(team);
-    return file ? stage::Sprite::create(file) : nullptr;
+    return createSmallFlag(team);
 }
 
 void ScoreBoard::showScore(stage::Label* label, int goals)

@@ -5,6 +5,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Initialised.h"
 #include "ui/SpeechBubble.h"
 
 #include <algorithm>
@@ -23,13 +24,7 @@ const char* announcementKey(SubstitutionMode mode)
 
 Substitution* Substitution::create()
 {
-    auto* node = new Substitution();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return initialised(new Substitution(), [](Substitution* node) { return node->init(); });
 }
 
 bool Substitution::init()

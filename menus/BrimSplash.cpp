@@ -1,5 +1,6 @@
 #include "menus/BrimSplash.h"
 
+#include "core/CountLimits.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "menus/MainMenuSwitch.h"
@@ -9,28 +10,23 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ContinueButton.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
+#include "ui/ScreenScene.h"
 
 using namespace stage;
 
 namespace {
 
 const char* kTag = "BrimSplash";
-// The spinner's white dots are tinted with the game's ink, to stand out on the light ice.
-constexpr Color3B kSpinnerInk{34, 71, 103};
 constexpr float kSpinnerSeconds = 1;
 
 } // namespace
 
 Scene* BrimSplash::scene()
 {
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdSplash);
-    if (BrimSplash* layer = BrimSplash::create()) {
-        layer->setTag(kSceneIdSplash);
-        scene->addChild(layer);
-    }
-    return scene;
+    return screenScene(BrimSplash::create(), kSceneIdSplash);
 }
 
 BrimSplash* BrimSplash::create()
@@ -57,7 +53,8 @@ bool BrimSplash::init()
     if (mSpinner) {
         mSpinner->setPosition(Vec2(640 * mFx, 80 * mFy));
         mSpinner->setScale(mK);
-        mSpinner->setColor(kSpinnerInk);
+        // The spinner's white dots are tinted with the game's ink, to stand out on the light ice.
+        mSpinner->setColor(palette::kBlue);
         mSpinner->setVisible(false);
         addChild(mSpinner, 3, kTagSpinner);
     }
@@ -118,6 +115,6 @@ void BrimSplash::goToMainMenu()
     if (mLeaving) {
         return;
     }
-    Preferences::sharedPreferences()->mainmenu += 1;
+    addToCount(Preferences::sharedPreferences()->mainmenu, 1);
     mLeaving = switchToMainMenu(kTag);
 }

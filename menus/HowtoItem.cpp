@@ -5,7 +5,9 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/NinePatch.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 
@@ -104,7 +106,7 @@ bool HowtoItem::init(HowtoItemType type)
 
     const float iconRight = icon->getPositionX() + displayedWidth(icon) * 0.5f;
     const float gap = phone->getPositionX() - displayedWidth(phone) * 0.5f - iconRight;
-    mTextLabel = Label::create(getHowtoText(type), "Helvetica", 40, Size(), TextHAlignment::kLeft);
+    mTextLabel = Label::create(getHowtoText(type), kSystemFont, 40, Size(), TextHAlignment::kLeft);
     mTextLabel->setAnchorPoint(Vec2(0, 0.5f));
     mTextLabel->setScale(fitScale(mTextLabel->getContentSize(), Size(gap, band.height * mBackground->getScaleY()),
                                   kTextFraction, kNoCap));

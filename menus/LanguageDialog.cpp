@@ -7,13 +7,15 @@
 #include "stage/action/Actions.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Label.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr Color3B kTitleColour{34, 71, 103};
 constexpr float kPopSeconds = 0.3f;
 constexpr float kWatchSeconds = 0.1f;
 // The open dialog is this share of the 480-unit design height.
@@ -43,8 +45,8 @@ bool LanguageDialog::init()
     mInitialLanguage = Preferences::sharedPreferences()->lang;
     const Size size = getContentSize();
 
-    Label* title = Label::create(Localizer::instance()->get("LOC_SETTINGS_CHOOSE_LANG"), "Helvetica", 40);
-    title->setColor(kTitleColour);
+    Label* title = Label::create(Localizer::instance()->get("LOC_SETTINGS_CHOOSE_LANG"), kSystemFont, 40);
+    title->setColor(palette::kBlue);
     title->setAnchorPoint(Vec2(0.5f, 1));
     title->setPosition(Vec2(size.width * 0.5f, size.height - kTitleTop));
     title->setScale(fitScale(title->getContentSize(), size, kTitleFraction, 1));

@@ -6,7 +6,9 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 
@@ -49,7 +51,7 @@ bool LanguageItem::init(EUiLanguage language)
     flag->setPosition(Vec2(size.width - kFlagMargin, size.height * 0.5f));
     plate->addChild(flag, 1);
 
-    mName = Label::create(getLanguageText(language), "Helvetica", 40);
+    mName = Label::create(getLanguageText(language), kSystemFont, 40);
     mName->setAnchorPoint(Vec2(0, 0.5f));
     mName->setPosition(Vec2(kNameLeft, size.height * 0.5f));
     const float flagLeft = flag->getPositionX() - flag->getContentSize().width * flag->getScaleX();

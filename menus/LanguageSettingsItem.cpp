@@ -3,7 +3,7 @@
 #include "core/Preferences.h"
 #include "core/text/LocalizedNames.h"
 #include "core/text/UiLanguage.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 namespace {
 

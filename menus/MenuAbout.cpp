@@ -9,8 +9,10 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "platform/sound/Soundmanager.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/ScreenScene.h"
 #include "ui/SpeechBubble.h"
-#include "ui/WidgetNodes.h"
 
 using namespace stage;
 
@@ -25,13 +27,7 @@ constexpr float kBackScale = 0.4f;
 
 Scene* MenuAbout::scene()
 {
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneIdAbout);
-    if (MenuAbout* layer = MenuAbout::create()) {
-        layer->setTag(kSceneIdAbout);
-        scene->addChild(layer);
-    }
-    return scene;
+    return screenScene(MenuAbout::create(), kSceneIdAbout);
 }
 
 MenuAbout* MenuAbout::create()

@@ -6,7 +6,6 @@
 #include "core/SceneId.h"
 #include "core/Timestamp.h"
 #include "core/text/Localizer.h"
-#include "menus/ScreenParts.h"
 #include "online/Gamecenter.h"
 #include "online/screens/Leaderboard.h"
 #include "platform/Analytics.h"
@@ -19,10 +18,14 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/OnOffButton.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/ScreenScene.h"
 #include "ui/Shop.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
 
 #include <algorithm>
 #include <cstdint>

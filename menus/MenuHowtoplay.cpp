@@ -1,12 +1,15 @@
 #include "menus/MenuHowtoplay.h"
 
 #include "core/SceneId.h"
+#include "menus/BackButton.h"
 #include "menus/MainMenuSwitch.h"
 #include "menus/HowtoItem.h"
-#include "menus/ScreenParts.h"
 #include "stage/action/Actions.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 

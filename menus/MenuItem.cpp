@@ -12,7 +12,9 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ bool MenuItem::init(MenuItemType type)
     icon->setPosition(stage::Vec2(iconSize.width * 0.5f, size.height * 0.5f));
     mBackground->addChild(icon, 1);
 
-    stage::Label* title = stage::Label::create(getMenuTitle(type), "Helvetica", kTitleFontSize);
+    stage::Label* title = stage::Label::create(getMenuTitle(type), kSystemFont, kTitleFontSize);
     title->setPosition(stage::Vec2(size.width * 0.5f, size.height * 0.5f));
     const stage::Size room(size.width - 2 * iconSize.width, size.height);
     title->setScale(fitScale(title->getContentSize(), room, kTitleFraction, kTitleScale));

@@ -1,18 +1,22 @@
 #include "menus/MenuOptions.h"
 
 #include "core/SceneId.h"
+#include "menus/BackButton.h"
 #include "menus/MainMenuSwitch.h"
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
 #include "menus/PeriodDurationSettingsItem.h"
-#include "menus/ScreenParts.h"
 #include "menus/SoundsSettingsItem.h"
 #include "menus/VibrationSettingsItem.h"
 #include "platform/BrimPlatform.h"
 #include "stage/action/Actions.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/ScreenBackground.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/ScreenScene.h"
 
 #include <algorithm>
 

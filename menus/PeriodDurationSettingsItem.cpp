@@ -4,7 +4,7 @@
 #include "core/Preferences.h"
 #include "core/text/Localizer.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 namespace {
 

@@ -6,13 +6,15 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/DimmNode.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr Color3B kHeaderColour{34, 71, 103};
 // As the rate dialog: the bubble at this share of the screen's scale, popping in 0.2 s, its
 // header and button texts shrunk to their room when a translation is long.
 constexpr float kOpenShare = 0.8f;
@@ -45,9 +47,9 @@ bool QuitDialog::init()
     }
     addChild(mBubble, 1);
     const Size bubble = mBubble->getContentSize();
-    Label* header = Label::create(Localizer::instance()->get("LOC_QUIT_HEADER"), "Helvetica", 40);
+    Label* header = Label::create(Localizer::instance()->get("LOC_QUIT_HEADER"), kSystemFont, 40);
     header->setScale(fitScale(header->getContentSize(), bubble, kHeaderFraction, kHeaderScale));
-    header->setColor(kHeaderColour);
+    header->setColor(palette::kBlue);
     header->setPosition(Vec2(bubble.width * 0.5f, bubble.height * 0.78f));
     mBubble->addChild(header);
     // Staying, the answer that loses nothing, is the green one.
@@ -66,7 +68,7 @@ void QuitDialog::addButton(ButtonItem* button, const char* textKey, const Vec2& 
     button->setPosition(position);
     button->setCallback(this, callback);
     const Size size = button->getContentSize();
-    Label* text = Label::create(Localizer::instance()->get(textKey), "Helvetica", 40);
+    Label* text = Label::create(Localizer::instance()->get(textKey), kSystemFont, 40);
     text->setColor(Color3B::white());
     text->setScale(fitScale(text->getContentSize(), size, kButtonTextFraction, kButtonTextScale));
     text->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));

@@ -7,15 +7,17 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/DimmNode.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr Color3B kHeaderColour{34, 71, 103};
 // The bubble is drawn at this share of the screen's uniform scale.
 constexpr float kOpenShare = 0.8f;
 constexpr float kPopSeconds = 0.2f;
@@ -54,9 +56,9 @@ bool RateDialog::init()
     addChild(mBubble, 1);
     const Size bubble = mBubble->getContentSize();
 
-    Label* header = Label::create(Localizer::instance()->get("LOC_RATEME_HEADER"), "Helvetica", 40);
+    Label* header = Label::create(Localizer::instance()->get("LOC_RATEME_HEADER"), kSystemFont, 40);
     header->setScale(fitScale(header->getContentSize(), bubble, kHeaderFraction, kHeaderScale));
-    header->setColor(kHeaderColour);
+    header->setColor(palette::kBlue);
     header->setPosition(Vec2(bubble.width * 0.5f, bubble.height * 0.87f));
     mBubble->addChild(header);
 
@@ -103,7 +105,7 @@ void RateDialog::addButton(ButtonItem* button, const char* textKey, const Vec2& 
     button->setCallback(this, callback);
     if (textKey) {
         const Size size = button->getContentSize();
-        Label* text = Label::create(Localizer::instance()->get(textKey), "Helvetica", 40);
+        Label* text = Label::create(Localizer::instance()->get(textKey), kSystemFont, 40);
         text->setColor(Color3B::white());
         text->setScale(fitScale(text->getContentSize(), size, kButtonTextFraction, kButtonTextScale));
         text->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));

@@ -3,7 +3,8 @@
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 
@@ -33,7 +34,7 @@ bool SettingsItem::initItem(const char* icon, float iconScale, const char* text)
     mIcon->setScale(iconScale);
     mIcon->setPosition(Vec2(size.width * kIconCentre, size.height * 0.5f));
     mBackground->addChild(mIcon, 1);
-    mLabel = Label::create("", "Helvetica", 40);
+    mLabel = Label::create("", kSystemFont, 40);
     mLabel->setAnchorPoint(Vec2(0, 0.5f));
     mLabel->setPosition(Vec2(size.width * kLabelLeft, size.height * 0.5f));
     mBackground->addChild(mLabel, 1);

@@ -1,6 +1,6 @@
 #include "menus/SoundsSettingsItem.h"
+#include "ui/Initialised.h"
 
-#include "ui/WidgetNodes.h"
 
 SoundsSettingsItem* SoundsSettingsItem::create()
 {

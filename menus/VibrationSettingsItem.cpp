@@ -1,6 +1,6 @@
 #include "menus/VibrationSettingsItem.h"
+#include "ui/Initialised.h"
 
-#include "ui/WidgetNodes.h"
 
 VibrationSettingsItem* VibrationSettingsItem::create()
 {

@@ -5,7 +5,8 @@
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 

@@ -2,7 +2,7 @@
 
 #include "stage/core/Director.h"
 #include "stage/render/Renderer.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 #include <algorithm>
 #include <cmath>

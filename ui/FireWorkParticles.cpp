@@ -2,7 +2,8 @@
 
 #include "stage/base/Log.h"
 #include "stage/scene/ParticleSystem.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 

@@ -3,7 +3,10 @@
 #include "stage/action/Actions.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LabelText.h"
+#include "ui/LayoutFrame.h"
 
 using namespace stage;
 
@@ -33,7 +36,7 @@ bool HintBox::init(float marginX, float marginY)
     if (!mBackground) {
         return false;
     }
-    mLabel = Label::create("", "Helvetica", 30);
+    mLabel = Label::create("", kSystemFont, 30);
     mLabel->setColor(Color3B::white());
     centreOn(this, mBackground);
     addChild(mLabel, 1);

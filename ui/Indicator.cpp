@@ -7,7 +7,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +54,7 @@ bool Indicator::initIndicator(const IndicatorLook& look, Ref* target, SEL_MenuHa
     mPlate->addChild(mIconBackground);
     icon->setPosition(Vec2(iconBackground.width * 0.5f, iconBackground.height * 0.5f));
     mIconBackground->addChild(icon);
-    mLabel = Label::create(look.value ? "0" : look.fixedText, "Helvetica", 30);
+    mLabel = Label::create(look.value ? "0" : look.fixedText, kSystemFont, 30);
     mLabel->setScale(kLabelScale);
     mLabel->setPosition(Vec2(look.labelX, plate.height * 0.5f));
     mPlate->addChild(mLabel, 1);

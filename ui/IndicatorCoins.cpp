@@ -2,7 +2,7 @@
 
 #include "core/GameEngine.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 IndicatorCoins* IndicatorCoins::create(stage::Ref* target, bool large, stage::SEL_MenuHandler callback)
 {

@@ -2,7 +2,7 @@
 
 #include "core/GameEngine.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 IndicatorPads* IndicatorPads::create(stage::Ref* target, stage::SEL_MenuHandler callback)
 {

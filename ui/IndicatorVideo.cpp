@@ -1,7 +1,7 @@
 #include "ui/IndicatorVideo.h"
 
+#include "ui/Initialised.h"
 #include "ui/ShopAmounts.h"
-#include "ui/WidgetNodes.h"
 
 #include <cstdio>
 

@@ -2,7 +2,8 @@
 
 #include "stage/action/Actions.h"
 #include "stage/scene/LabelBMFont.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ bool ScoreBubble::init(int target)
         return false;
     }
     mTargetScore = target;
-    mLabel = LabelBMFont::create("", "nums.fnt");
+    mLabel = LabelBMFont::create("", kBubbleDigitsFont);
     if (!mLabel) {
         return false;
     }

@@ -3,11 +3,12 @@
 #include "stage/action/Actions.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "ui/ButtonItem.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/ShopItemCoins.h"
 #include "ui/ShopItemPads.h"
 #include "ui/ShopItemStick.h"
 #include "ui/ShopItemVideo.h"
-#include "ui/WidgetNodes.h"
 
 using namespace stage;
 

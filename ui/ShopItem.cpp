@@ -7,9 +7,11 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/CountText.h"
+#include "ui/Fonts.h"
 #include "ui/HintBox.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 
@@ -17,7 +19,6 @@ using namespace stage;
 
 namespace {
 
-constexpr Color3B kInk{34, 71, 103};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
 // Long translations are shrunk to this share of the card's (or the button's) width: the pictures
@@ -26,7 +27,7 @@ constexpr float kTextFraction = 0.8f;
 
 Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
 {
-    Label* label = Label::create(text, "Helvetica", fontSize);
+    Label* label = Label::create(text, kSystemFont, fontSize);
     label->setScale(scale);
     label->setColor(color);
     return label;
@@ -61,12 +62,12 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
     picture->setPosition(Vec2(x, card.height * 0.65f));
     mCard->addChild(picture);
 
-    mTitle = makeLine("", 35, 1, kInk);
+    mTitle = makeLine("", 35, 1, palette::kBlue);
     mTitle->setPosition(Vec2(x, card.height * 0.87f));
     mCard->addChild(mTitle);
     showTitle(Localizer::instance()->get(titleKey));
 
-    mAmount = makeLine("", 40, kLineScale, kInk);
+    mAmount = makeLine("", 40, kLineScale, palette::kBlue);
     mAmount->setPosition(Vec2(x, card.height * 0.45f));
     mCard->addChild(mAmount);
     showAmountLine(formatCount(Localizer::instance()->getCounted(amountKey, amount), amount, amountLimit));

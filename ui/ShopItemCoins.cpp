@@ -9,8 +9,9 @@
 #include "stage/scene/Sprite.h"
 #include "ui/ButtonItem.h"
 #include "ui/CountText.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/ShopAmounts.h"
-#include "ui/WidgetNodes.h"
 
 #include <sstream>
 

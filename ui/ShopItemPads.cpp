@@ -1,8 +1,8 @@
 #include "ui/ShopItemPads.h"
 
 #include "core/GameEngine.h"
+#include "ui/Initialised.h"
 #include "ui/ShopAmounts.h"
-#include "ui/WidgetNodes.h"
 
 ShopItemPads* ShopItemPads::create()
 {

@@ -2,8 +2,8 @@
 
 #include "economy/RewardedVideoMgr.h"
 #include "core/text/Localizer.h"
+#include "ui/Initialised.h"
 #include "ui/ShopAmounts.h"
-#include "ui/WidgetNodes.h"
 
 ShopItemVideo* ShopItemVideo::create()
 {

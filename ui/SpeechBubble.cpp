@@ -2,13 +2,16 @@
 
 #include "stage/scene/Label.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LabelText.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 using namespace stage;
 
 namespace {
 
-constexpr Color3B kInk{34, 71, 103};
 constexpr float kTextFraction = 0.9f;
 
 } // namespace
@@ -29,8 +32,8 @@ bool SpeechBubble::init(const char* text)
     }
     centreOn(this, mBubble);
     const Size size = getContentSize();
-    mLabel = Label::create(text ? text : "", "Helvetica", 30);
-    mLabel->setColor(kInk);
+    mLabel = Label::create(text ? text : "", kSystemFont, 30);
+    mLabel->setColor(palette::kBlue);
     // The text sits a little above the middle, clear of the tail.
     mLabel->setPosition(Vec2(size.width * 0.5f, size.height * 0.6f));
     addChild(mLabel, 1);

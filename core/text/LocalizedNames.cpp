@@ -1,5 +1,6 @@
 #include "core/text/LocalizedNames.h"
 
+#include "core/ChampRound.h"
 #include "core/Teams.h"
 #include "core/text/Localizer.h"
 
@@ -12,4 +13,20 @@ const char* getTeamNameLong(int team)
 const char* getLanguageText(EUiLanguage language)
 {
     return Localizer::instance()->get(getLanguageNameKey(language));
+}
+
+const char* roundNameKey(int round)
+{
+    static const char* const kKeys[] = {"LOC_QUALIFICATION", "LOC_QUARTERFINAL", "LOC_SEMIFINAL", "LOC_FINAL",
+                                        "LOC_BRONZE"};
+    if (round < kChampRoundQualification || round > kChampRoundBronze) {
+        return nullptr;
+    }
+    return kKeys[round - kChampRoundQualification];
+}
+
+const char* roundName(int round)
+{
+    const char* key = roundNameKey(round);
+    return key ? Localizer::instance()->get(key) : "";
 }

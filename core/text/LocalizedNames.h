@@ -9,3 +9,8 @@
 const char* getTeamNameLong(int team);
 /// The language's name.
 const char* getLanguageText(EUiLanguage language);
+
+/// The localisation key of the championship round's name; null for a round outside 1–5.
+const char* roundNameKey(int round);
+/// The round's name; empty for a round outside 1–5.
+const char* roundName(int round);

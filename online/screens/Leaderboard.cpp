@@ -19,8 +19,11 @@
 #include "ui/ButtonItem.h"
 #include "ui/CountText.h"
 #include "ui/DimmNode.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
 #include "ui/OnOffButton.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -33,7 +36,6 @@ namespace {
 
 constexpr const char* kTag = "Leaderboard";
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kBrimRed{181, 38, 41};
 constexpr Color3B kNavy{27, 55, 84};
 constexpr Color3B kGold{255, 215, 0};
 constexpr Color3B kSilver{192, 192, 192};
@@ -91,7 +93,7 @@ bool Leaderboard::init()
     }
     updateUiElements();
 
-    mActivityIndicator->setColor(kBrimRed);
+    mActivityIndicator->setColor(palette::kRed);
     mActivityIndicator->setScale(mLayout.k);
     mActivityIndicator->setOpacity(0);
     mActivityIndicator->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
@@ -152,7 +154,7 @@ void Leaderboard::buildHeaders()
                                  mWindow.height - 2 * (8 * mLayout.fy + top.height * e), kWhite)) {
         panel->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f));
     }
-    if (Sprite* strip = addStrip(top.width * e, 0, kBrimRed)) {
+    if (Sprite* strip = addStrip(top.width * e, 0, palette::kRed)) {
         strip->setAnchorPoint(Vec2(0.5f, 0));
         strip->setPosition(Vec2(mWindow.width * 0.5f, topBottom));
     }
@@ -222,7 +224,7 @@ void Leaderboard::buildTabSelectors()
     Localizer* texts = Localizer::instance();
     float x = 30 * mLayout.fx;
     auto addSelector = [&](const char* key, SEL_CallFunc callback, Label*& label, OnOffButton*& checkbox) {
-        label = Label::create(texts->get(key), "Helvetica", 30);
+        label = Label::create(texts->get(key), kSystemFont, 30);
         label->setScale(mLayout.k);
         label->setAnchorPoint(Vec2(0, 0.5f));
         label->setPosition(Vec2(x, mBottomCentreY));
@@ -315,7 +317,7 @@ void Leaderboard::checkForLeaderboards(float dt)
 
 Label* Leaderboard::addLabel(const char* text, float maxWidth, const Color3B& color)
 {
-    Label* label = Label::create(text, "Helvetica", 30);
+    Label* label = Label::create(text, kSystemFont, 30);
     label->setScale(fitWidth(label->getContentSize().width, maxWidth, mLayout.k));
     label->setColor(color);
     addChild(label);
@@ -338,7 +340,7 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
     logInfo(kTag, "status: %s", key);
     const bool failed = kind != kLeaderboardNoScoresYet;
     const float room = (mWindow.width - 12 * mLayout.fx) * 0.8f;
-    mStatusText = addLabel(Localizer::instance()->get(key), room, failed ? kBrimRed : kNavy);
+    mStatusText = addLabel(Localizer::instance()->get(key), room, failed ? palette::kRed : kNavy);
     mStatusText->setScale(fitWidth(mStatusText->getContentSize().width, room, mLayout.k * kStatusScale));
     mStatusText->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f + (failed ? 25 * mLayout.fy : 0)));
     if (!failed) {
@@ -353,7 +355,7 @@ void Leaderboard::createStatusText(LeaderboardNetworkError kind)
     mRetryButton->setPosition(Vec2(mWindow.width * 0.5f, mWindow.height * 0.5f - 30 * mLayout.fy));
     mRetryButton->setCallback(this, callfunc_selector(Leaderboard::onRetryPressed));
     const Size button = mRetryButton->getContentSize();
-    Label* label = Label::create(Localizer::instance()->get("LOC_LEADER_RETRY"), "Helvetica", 40);
+    Label* label = Label::create(Localizer::instance()->get("LOC_LEADER_RETRY"), kSystemFont, 40);
     label->setScale(fitScale(label->getContentSize(), button, 0.85f, 0.75f));
     label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
     mRetryButton->addChild(label, 1);
@@ -445,7 +447,7 @@ void Leaderboard::createUserInfo()
         mEditNameButton->setPosition(Vec2(mMedalsCheckbox->getPositionX(), mUserBarCentreY));
         mEditNameButton->setCallback(this, callfunc_selector(Leaderboard::onLeaderboardNamePressed));
         const Size button = mEditNameButton->getContentSize();
-        Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), "Helvetica", 40);
+        Label* label = Label::create(Localizer::instance()->get("LOC_USERNAME_EDIT"), kSystemFont, 40);
         label->setScale(fitScale(label->getContentSize(), button, 0.9f, 0.75f));
         label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
         mEditNameButton->addChild(label, 1);

@@ -6,7 +6,9 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +17,6 @@ using namespace stage;
 
 namespace {
 
-constexpr const char* kNumberFont = "zero-thre-nums-font.fnt";
-constexpr Color3B kTextColor{46, 46, 46};
 constexpr float kFlagScale = 1.1f;
 constexpr float kFlagLeft = 80;
 constexpr float kNameGap = 40;
@@ -65,7 +65,7 @@ bool LeaderboardRow::initRow(const std::string& name, const std::string& country
     Sprite* line = Sprite::create("pre-match-linesmall-brim.png");
     mRankLabel = createNumber(rank, 0);
     mFlag = createFlag(country);
-    mNameLabel = Label::create(name, "Helvetica", 20);
+    mNameLabel = Label::create(name, kSystemFont, 20);
     if (!line || !mRankLabel || !mFlag || !mNameLabel) {
         logInfo("Leaderboard", "a row's pictures or font are missing");
         return false;
@@ -85,7 +85,7 @@ bool LeaderboardRow::initRow(const std::string& name, const std::string& country
     addChild(mFlag);
 
     mNameLabel->setAnchorPoint(Vec2(0, 0.5f));
-    mNameLabel->setColor(kTextColor);
+    mNameLabel->setColor(palette::kInk);
     const float flagRight = kFlagLeft * mLayout.fx + mFlag->getContentSize().width * mFlag->getScaleX();
     mNameLabel->setPosition(Vec2(flagRight + kNameGap * mLayout.fx, mTextY));
     addChild(mNameLabel);
@@ -102,10 +102,10 @@ bool LeaderboardRow::initRow(const std::string& name, const std::string& country
 
 LabelBMFont* LeaderboardRow::createNumber(int value, float anchorX)
 {
-    LabelBMFont* number = LabelBMFont::create(std::to_string(value), kNumberFont);
+    LabelBMFont* number = LabelBMFont::create(std::to_string(value), kTableDigitsFont);
     if (number) {
         number->setAnchorPoint(Vec2(anchorX, 0.5f));
-        number->setColor(kTextColor);
+        number->setColor(palette::kInk);
         number->setScale(mLayout.k);
     }
     return number;

@@ -2,7 +2,7 @@
 
 #include "core/GameEngine.h"
 #include "online/screens/MedalsItem.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 MedalsContainer* MedalsContainer::create()
 {

@@ -2,7 +2,7 @@
 
 #include "core/GameEngine.h"
 #include "online/screens/ScoresItem.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Initialised.h"
 
 ScoresContainer* ScoresContainer::create()
 {

@@ -1,6 +1,6 @@
 #include "online/screens/ScoresItem.h"
+#include "ui/Initialised.h"
 
-#include "ui/WidgetNodes.h"
 
 namespace {
 

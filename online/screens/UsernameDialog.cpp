@@ -11,7 +11,10 @@
 #include "ui/CountText.h"
 #include "ui/DimmNode.h"
 #include "platform/sound/Soundmanager.h"
-#include "ui/WidgetNodes.h"
+#include "ui/Fonts.h"
+#include "ui/Initialised.h"
+#include "ui/LayoutFrame.h"
+#include "ui/Palette.h"
 
 #include <algorithm>
 
@@ -20,7 +23,6 @@ using namespace stage;
 namespace {
 
 constexpr const char* kTag = "UsernameDialog";
-constexpr Color3B kInkBlue{34, 71, 103};
 constexpr Color3B kWarningRed{182, 53, 60};
 // The current name, shown until the player types, stays readable on the dark field.
 constexpr Color3B kPlaceholder{176, 190, 204};
@@ -69,13 +71,13 @@ bool UsernameDialog::init()
     const Size bubble = mBubble->getContentSize();
     Localizer* texts = Localizer::instance();
 
-    addText(texts->get("LOC_USERNAME_SETUP"), 0.8f, kInkBlue, Vec2(0.5f, 0.5f),
+    addText(texts->get("LOC_USERNAME_SETUP"), 0.8f, palette::kBlue, Vec2(0.5f, 0.5f),
             Vec2(bubble.width * 0.5f, bubble.height * 0.87f));
 
     mOkButton->setPosition(Vec2(bubble.width * 0.5f, bubble.height * 0.32f));
     mOkButton->setCallback(this, callfunc_selector(UsernameDialog::onOkPressed));
     const Size button = mOkButton->getContentSize();
-    Label* ok = Label::create(texts->get("LOC_USERNAME_OK"), "Helvetica", 40);
+    Label* ok = Label::create(texts->get("LOC_USERNAME_OK"), kSystemFont, 40);
     ok->setScale(fitScale(ok->getContentSize(), button, 0.9f, 0.75f));
     ok->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
     mOkButton->addChild(ok, 1);
@@ -91,7 +93,7 @@ bool UsernameDialog::init()
     const Size field = mFieldBackground->getContentSize();
     // One line as wide as the text: a wide name is shrunk into the box (update) rather than wrapped.
     mTextField = TextField::create(Preferences::sharedPreferences()->username, Size(0, field.height * 0.9f),
-                                   TextHAlignment::kCenter, "Helvetica", field.height * 0.9f * 0.7f);
+                                   TextHAlignment::kCenter, kSystemFont, field.height * 0.9f * 0.7f);
     mTextField->setPosition(mFieldBackground->getPosition());
     mTextField->setColorSpaceHolder(kPlaceholder);
     mTextField->setDelegate(this);
@@ -101,7 +103,7 @@ bool UsernameDialog::init()
     // The word follows the last count: "3 to 13 characters".
     const std::string rule = formatCounts(texts->getCounted("LOC_USERNAME_MAX", kMaxNameLength),
                                           {kMinNameLength, kMaxNameLength}, kHintLimit);
-    Label* hint = addText(rule.c_str(), 0.75f, kInkBlue, Vec2(0.5f, 1),
+    Label* hint = addText(rule.c_str(), 0.75f, palette::kBlue, Vec2(0.5f, 1),
                           Vec2(bubble.width * 0.5f, mFieldBackground->getPositionY() - field.height * 0.5f));
     addText(texts->get("LOC_USERNAME_UNDONE"), 0.75f, kWarningRed, Vec2(0.5f, 1),
             Vec2(bubble.width * 0.5f, hint->getPositionY() - hint->getContentSize().height * hint->getScaleY()));
@@ -120,7 +122,7 @@ bool UsernameDialog::init()
 Label* UsernameDialog::addText(const char* text, float scale, const Color3B& color, const Vec2& anchor,
                                const Vec2& position)
 {
-    Label* label = Label::create(text, "Helvetica", 40);
+    Label* label = Label::create(text, kSystemFont, 40);
     label->setScale(fitWidth(label->getContentSize().width, mBubble->getContentSize().width * kTextWidth, scale));
     label->setColor(color);
     label->setAnchorPoint(anchor);

@@ -6,6 +6,8 @@
 
 #include <pqxx/pqxx>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 namespace leaderboard {
@@ -17,8 +19,8 @@ const char* kTag = "Leaderboard DB";
 // Any number; it only keeps two instances starting at once from applying the schema together.
 constexpr long kSchemaLockKey = 0x42726d66;
 
-// A statement that hangs (a lock, a dying server) must not hold a request thread for long.
-const char* kSessionSetup = "SET statement_timeout = 5000";
+// How often the watchdog looks for statements past their time.
+constexpr auto kWatchdogTick = std::chrono::milliseconds(20);
 
 const char* kFindPlayer = "SELECT id, country FROM players WHERE secret_sha256 = $1";
 const char* kInsertPlayer = "INSERT INTO players (secret_sha256, name, country) VALUES ($1, $2, $3) "
@@ -58,16 +60,120 @@ const char* const Database::kAddResultSql =
     "medal_seq = CASE WHEN EXCLUDED.gold + EXCLUDED.silver + EXCLUDED.bronze > 0 "
     "THEN EXCLUDED.medal_seq ELSE t.medal_seq END";
 
+std::string withConnectionOptions(const std::string& url, const Settings& settings)
+{
+    const bool isUri = url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0;
+    const std::pair<const char*, std::string> options[] = {
+        {"connect_timeout", std::to_string(settings.dbConnectTimeoutS)},
+        {"keepalives", "1"},
+        {"keepalives_idle", "10"},
+        {"keepalives_interval", "5"},
+        {"keepalives_count", "3"},
+        {"tcp_user_timeout", std::to_string(settings.dbTimeoutMs)},
+    };
+    std::string result = url;
+    for (const auto& [key, value] : options) {
+        if (url.find(std::string(key) + "=") != std::string::npos) {
+            continue;
+        }
+        if (isUri) {
+            result += (result.find('?') == std::string::npos ? "?" : "&") + std::string(key) + "=" + value;
+        } else {
+            result += " " + std::string(key) + "=" + value;
+        }
+    }
+    return result;
+}
+
 struct Database::Connection {
     explicit Connection(const std::string& url) : connection(url) {}
     pqxx::connection connection;
 };
 
-Database::Database(std::string url, std::size_t maxIdleConnections) : mUrl(std::move(url)), mMaxIdle(maxIdleConnections)
+// Keeps the watchdog's eye on one statement (or a connection's setup) while it runs.
+class Database::Watch {
+public:
+    Watch(Database& database, int socket) : mDatabase(database)
+    {
+        std::lock_guard lock(mDatabase.mWatchMutex);
+        mId = mDatabase.mNextWatch++;
+        mDatabase.mWatched[mId] = {socket, DatabaseHealth::nowMs() + mDatabase.mTimeoutMs, false};
+    }
+    ~Watch()
+    {
+        std::lock_guard lock(mDatabase.mWatchMutex);
+        mDatabase.mWatched.erase(mId);
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    bool cutOff() const
+    {
+        std::lock_guard lock(mDatabase.mWatchMutex);
+        return mDatabase.mWatched.at(mId).cutOff;
+    }
+
+private:
+    Database& mDatabase;
+    uint64_t mId = 0;
+};
+
+Database::Database(const Settings& settings)
+    : mUrl(withConnectionOptions(settings.databaseUrl, settings)),
+      mMaxIdle(static_cast<std::size_t>(settings.dbConnections)),
+      mTimeoutMs(settings.dbTimeoutMs),
+      mProbeMs(settings.dbProbeMs),
+      mWatchdog([this] { watchdog(); }),
+      mProbe([this] { probe(); })
 {
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    {
+        std::lock_guard lock(mStopMutex);
+        mStopping = true;
+    }
+    mStopWake.notify_all();
+    mWatchdog.join();
+    mProbe.join();
+}
+
+void Database::watchdog()
+{
+    std::unique_lock stopLock(mStopMutex);
+    while (!mStopWake.wait_for(stopLock, kWatchdogTick, [this] { return mStopping; })) {
+        int64_t now = DatabaseHealth::nowMs();
+        {
+            std::lock_guard lock(mWatchMutex);
+            for (auto& [id, watched] : mWatched) {
+                if (!watched.cutOff && now > watched.deadlineMs) {
+                    // The blocked call returns with a broken connection; the socket stays open
+                    // until its owner closes it, so no other file can take its number meanwhile.
+                    shutdown(watched.socket, SHUT_RDWR);
+                    watched.cutOff = true;
+                    ++mCutOff;
+                }
+            }
+        }
+        mHealth.checkProbe(now, mProbeMs);
+    }
+}
+
+void Database::probe()
+{
+    std::unique_lock stopLock(mStopMutex);
+    while (!mStopWake.wait_for(stopLock, std::chrono::milliseconds(mProbeMs), [this] { return mStopping; })) {
+        stopLock.unlock();
+        mHealth.probeStarted(DatabaseHealth::nowMs());
+        run("probe", true, [](pqxx::connection& c) {
+            pqxx::nontransaction(c).exec("SELECT 1");
+            return DbStatus::kOk;
+        });
+        mHealth.probeEnded();
+        stopLock.lock();
+    }
+}
 
 std::unique_ptr<Database::Connection> Database::acquire(bool& reused)
 {
@@ -83,7 +189,9 @@ std::unique_ptr<Database::Connection> Database::acquire(bool& reused)
     // Throws when the database cannot be reached; run() turns that into kUnavailable.
     auto connection = std::make_unique<Connection>(mUrl);
     pqxx::connection& c = connection->connection;
-    pqxx::nontransaction(c).exec(kSessionSetup);
+    Watch watch(*this, c.sock());
+    // A statement that hangs (a lock, a dying server) ends on the server's side too.
+    pqxx::nontransaction(c).exec("SET statement_timeout = " + std::to_string(mTimeoutMs));
     if (!mSchemaReady) {
         applySchema(*connection);
     }
@@ -130,22 +238,45 @@ DbStatus Database::run(const char* what, bool isRead, Work work)
 {
     for (int attempt = 0;; ++attempt) {
         bool reused = false;
+        bool cutOff = false;
         try {
             std::unique_ptr<Connection> connection = acquire(reused);
-            DbStatus status = work(connection->connection);
+            DbStatus status;
+            {
+                Watch watch(*this, connection->connection.sock());
+                try {
+                    status = work(connection->connection);
+                } catch (...) {
+                    cutOff = watch.cutOff();
+                    throw;
+                }
+            }
             release(std::move(connection));
+            mHealth.reportSuccess();
             return status;
         } catch (const std::exception& e) {
             {
                 std::lock_guard lock(mMutex);
                 mIdle.clear();
             }
-            if (isRead && reused && attempt == 0) {
+            // A statement cut off for its time is not tried again: the database is too slow.
+            if (isRead && reused && !cutOff && attempt == 0) {
                 continue;
             }
-            std::string message = e.what();
+            ++mFailed;
+            std::string message = cutOff ? "no answer within " + std::to_string(mTimeoutMs) + " ms" : e.what();
             message.erase(std::find(message.begin(), message.end(), '\n'), message.end());
-            stage::logInfo(kTag, "%s failed: %s", what, message.c_str());
+            if (cutOff || dynamic_cast<const pqxx::broken_connection*>(&e)) {
+                mHealth.reportFailure(std::string(what) + " failed: " + message);
+            } else {
+                // A statement the database refused (a lock waited out, say): at most a line a
+                // second, so that a crowd of them cannot flood the log.
+                int64_t now = DatabaseHealth::nowMs();
+                int64_t last = mLastErrorLogMs;
+                if (now - last >= 1000 && mLastErrorLogMs.compare_exchange_strong(last, now)) {
+                    stage::logInfo(kTag, "%s failed: %s", what, message.c_str());
+                }
+            }
             return DbStatus::kUnavailable;
         }
     }

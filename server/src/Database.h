@@ -1,12 +1,17 @@
 #pragma once
 
+#include "server/src/DatabaseHealth.h"
 #include "server/src/PostedResult.h"
+#include "server/src/Settings.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace leaderboard {
@@ -50,15 +55,26 @@ struct Board {
 
 /// The service's statements over a small pool of PostgreSQL connections (libpqxx). Connections
 /// are made when needed, so the service comes back by itself after the database went away;
-/// the schema is applied on the first connection. Safe to use from many threads.
+/// the schema is applied on the first connection. Safe to use from many threads; each call
+/// blocks its thread (requests reach it through the DatabasePool), but never for long: a
+/// connection takes at most the connect time-out to make, and a statement still running at
+/// the database time-out is cut off by a watchdog that shuts its socket (a database that is
+/// stopped, not gone, would otherwise hold it for ever). A probe asks the database "SELECT 1"
+/// regularly, so that `health()` knows an outage also while no request comes.
 class Database {
 public:
     /// The statement that adds a result: $1 day, $2 player, $3 score, $4 gold, $5 silver,
     /// $6 bronze, $7 name, $8 country.
     static const char* const kAddResultSql;
 
-    Database(std::string url, std::size_t maxIdleConnections);
+    /// Uses the database URL, connections, time-outs and probe interval of `settings`.
+    explicit Database(const Settings& settings);
     ~Database();
+
+    const DatabaseHealth& health() const { return mHealth; }
+    /// Statements that failed, and those of them cut off by the watchdog, since the start.
+    uint64_t failedStatements() const { return mFailed; }
+    uint64_t cutOffStatements() const { return mCutOff; }
 
     /// Connects once and applies the schema; kUnavailable when the database cannot be reached yet.
     DbStatus open();
@@ -71,6 +87,13 @@ public:
 
 private:
     struct Connection;
+    /// A statement the watchdog keeps an eye on: its connection's socket and when it must end.
+    struct Watched {
+        int socket = -1;
+        int64_t deadlineMs = 0;
+        bool cutOff = false;
+    };
+    class Watch;
 
     std::unique_ptr<Connection> acquire(bool& reused);
     void release(std::unique_ptr<Connection> connection);
@@ -80,12 +103,34 @@ private:
     /// more on a fresh one. A write is never repeated: it may have been applied.
     template <typename Work>
     DbStatus run(const char* what, bool isRead, Work work);
+    void watchdog();
+    void probe();
 
     std::string mUrl;
     std::size_t mMaxIdle;
+    int64_t mTimeoutMs;
+    int64_t mProbeMs;
     std::mutex mMutex;
     std::vector<std::unique_ptr<Connection>> mIdle;
     std::atomic<bool> mSchemaReady{false};
+    DatabaseHealth mHealth;
+    std::atomic<uint64_t> mFailed{0};
+    std::atomic<uint64_t> mCutOff{0};
+    std::atomic<int64_t> mLastErrorLogMs{0};
+
+    mutable std::mutex mWatchMutex;
+    std::map<uint64_t, Watched> mWatched;
+    uint64_t mNextWatch = 0;
+    std::mutex mStopMutex;
+    std::condition_variable mStopWake;
+    bool mStopping = false;
+    std::thread mWatchdog;
+    std::thread mProbe;
 };
+
+/// `url` with the connection options the service relies on, unless it sets them itself: the
+/// connect time-out, TCP keepalives and a TCP user time-out (a peer that stopped acknowledging
+/// is given up on). Works for both the key=value and the URL form.
+std::string withConnectionOptions(const std::string& url, const Settings& settings);
 
 } // namespace leaderboard

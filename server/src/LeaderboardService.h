@@ -2,19 +2,27 @@
 
 #include "server/src/BoardCache.h"
 #include "server/src/Database.h"
+#include "server/src/DatabasePool.h"
+#include "server/src/ExpiringCache.h"
 #include "server/src/HttpExchange.h"
+#include "server/src/Metrics.h"
 #include "server/src/PlayerCache.h"
 #include "server/src/RateLimiter.h"
 #include "server/src/Settings.h"
+#include "server/src/TimerQueue.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace leaderboard {
 
-/// The three endpoints: POST /v1/register, GET /v1/leaderboard, POST /v1/results. Everything
-/// from outside is checked before anything is stored; failures become 4xx or 503 answers.
+/// The endpoints: POST /v1/register, GET /v1/leaderboard, POST /v1/results, and for operators
+/// GET /healthz and GET /metrics. Everything from outside is checked before anything is
+/// stored; failures become 4xx or 503 answers. Database work runs on a pool of its own, so the
+/// caller's thread never waits for it: `handle` answers through `respond`, at once or later.
 /// Safe to call from many threads at once.
 class LeaderboardService {
 public:
@@ -22,23 +30,50 @@ public:
     using Clock = std::function<int64_t()>;
     static constexpr int kDurationHours = 24;
 
-    LeaderboardService(const Settings& settings, Database& database, std::string hmacKey, Clock clock);
+    /// The paths it answers, as the metrics name their routes.
+    static std::vector<std::string> routes();
 
-    HttpResponse handle(const HttpRequest& request);
+    LeaderboardService(const Settings& settings, Database& database, Metrics& metrics, std::string hmacKey,
+                       Clock clock);
+
+    void handle(HttpRequest request, Respond respond);
 
 private:
-    HttpResponse registerPlayer(const HttpRequest& request);
-    HttpResponse leaderboard(const HttpRequest& request);
-    HttpResponse postResult(const HttpRequest& request);
-    /// Finds the caller from its bearer id; on failure `refusal` holds the answer to give.
-    bool authenticate(const HttpRequest& request, std::string& id, PlayerRecord& player, HttpResponse& refusal);
+    using Request = std::shared_ptr<const HttpRequest>;
+    using Authenticated = std::function<void(const std::string& id, const PlayerRecord& player)>;
+    /// A player's totals of one day, as last read.
+    struct DayTotals {
+        int day = 0;
+        Totals totals;
+    };
 
+    void registerPlayer(const Request& request, const Respond& respond);
+    void leaderboard(const Request& request, const Respond& respond);
+    void postResult(const Request& request, const Respond& respond);
+    void healthz(const Request& request, const Respond& respond);
+    void metrics(const Request& request, const Respond& respond);
+    /// Finds the caller from its bearer id and goes on with `next`; otherwise answers the refusal.
+    void authenticate(const Request& request, const Respond& respond, Authenticated next);
+    /// Runs `job` on the database pool within the request's deadline; else answers 503.
+    void onDatabase(const Request& request, const Respond& respond, std::function<void()> job);
+    /// The leaderboard answer once the caller's totals are known.
+    static HttpResponse boardAnswer(const BoardSnapshot& snapshot, const std::string& id, const PlayerRecord& player,
+                                    const Totals& me);
+
+    Settings mSettings;
     Database& mDatabase;
+    Metrics& mMetrics;
     Clock mClock;
-    BoardCache mBoard;
     PlayerCache mPlayers;
+    ExpiringCache<std::string, bool> mUnknownIds;
+    ExpiringCache<int64_t, DayTotals> mOwnTotals;
     RateLimiter mPostLimiter;
     RateLimiter mRegisterLimiter;
+    RateLimiter mAuthFailures;
+    BoardCache mBoard;
+    // Last, so that they stop first: their call-backs use everything above.
+    TimerQueue mTimers;
+    DatabasePool mPool;
 };
 
 } // namespace leaderboard

@@ -32,6 +32,13 @@ bool RateLimiter::tryTake(const std::string& key, int64_t nowMs)
     return taken;
 }
 
+bool RateLimiter::hasToken(const std::string& key, int64_t nowMs)
+{
+    std::lock_guard lock(mMutex);
+    auto it = mBuckets.find(key);
+    return it == mBuckets.end() || refilled(it->second, nowMs) >= 1;
+}
+
 void RateLimiter::sweep(int64_t nowMs)
 {
     std::erase_if(mBuckets, [&](const auto& entry) { return refilled(entry.second, nowMs) >= mLimit.burst; });

@@ -17,6 +17,8 @@ public:
 
     /// Takes one token of `key`'s bucket at `nowMs`; false (and nothing taken) when it is empty.
     bool tryTake(const std::string& key, int64_t nowMs);
+    /// Whether `key`'s bucket holds a token at `nowMs`, taking none.
+    bool hasToken(const std::string& key, int64_t nowMs);
 
 private:
     struct Bucket {

@@ -1,5 +1,6 @@
 #include "server/src/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -57,6 +58,47 @@ std::string showLimit(const RateLimit& limit)
     return std::to_string(limit.burst) + "/" + seconds;
 }
 
+Option milliseconds(const char* flag, const char* variable, const char* help, int64_t Settings::*field)
+{
+    return {flag, variable, help, [field](const Settings& s) { return std::to_string(s.*field); },
+            [field](Settings& s, const std::string& v) { return parseNumber<int64_t>(v, s.*field, 1, 86400000); }};
+}
+
+Option count(const char* flag, const char* variable, const char* help, int Settings::*field, int min, int max)
+{
+    return {flag, variable, help, [field](const Settings& s) { return std::to_string(s.*field); },
+            [field, min, max](Settings& s, const std::string& v) { return parseNumber(v, s.*field, min, max); }};
+}
+
+std::string join(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ",") + item;
+    }
+    return text;
+}
+
+// "https://a.example,http://127.0.0.1:8000": each an exact scheme://host[:port], no path.
+bool parseOrigins(const std::string& text, std::vector<std::string>& out)
+{
+    std::vector<std::string> origins;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        std::size_t comma = std::min(text.find(',', start), text.size());
+        std::string origin = text.substr(start, comma - start);
+        auto scheme = origin.find("://");
+        if (scheme == std::string::npos || scheme == 0 || origin.find('/', scheme + 3) != std::string::npos ||
+            origin.size() == scheme + 3 || origin.find_first_of(" \t*") != std::string::npos) {
+            return false;
+        }
+        origins.push_back(origin);
+        start = comma + 1;
+    }
+    out = std::move(origins);
+    return true;
+}
+
 const std::vector<Option>& options()
 {
     static const std::vector<Option> sOptions = {
@@ -85,9 +127,51 @@ const std::vector<Option>& options()
         {"--io-timeout", "BRIMFROST_LEADERBOARD_IO_TIMEOUT_MS", "milliseconds to read or write one request",
          [](const Settings& s) { return std::to_string(s.ioTimeoutMs); },
          [](Settings& s, const std::string& v) { return parseNumber<int64_t>(v, s.ioTimeoutMs, 1, 3600000); }},
-        {"--threads", "BRIMFROST_LEADERBOARD_THREADS", "request threads (each may hold one database connection)",
+        milliseconds("--header-timeout", "BRIMFROST_LEADERBOARD_HEADER_TIMEOUT_MS",
+                     "milliseconds for a request's headers (also the keep-alive idle time)", &Settings::headerTimeoutMs),
+        milliseconds("--request-deadline", "BRIMFROST_LEADERBOARD_REQUEST_DEADLINE_MS",
+                     "milliseconds to answer a request, else 503", &Settings::requestDeadlineMs),
+        {"--threads", "BRIMFROST_LEADERBOARD_THREADS", "event loops of the connections (0: one per usable core)",
          [](const Settings& s) { return std::to_string(s.threads); },
-         [](Settings& s, const std::string& v) { return parseNumber(v, s.threads, 1, 1024); }},
+         [](Settings& s, const std::string& v) { return parseNumber(v, s.threads, 0, 1024); }},
+        count("--db-connections", "BRIMFROST_LEADERBOARD_DB_CONNECTIONS", "database connections (one thread each)",
+              &Settings::dbConnections, 1, 1024),
+        count("--db-queue", "BRIMFROST_LEADERBOARD_DB_QUEUE", "database jobs that may wait for a connection",
+              &Settings::dbQueue, 1, 1000000),
+        milliseconds("--db-timeout", "BRIMFROST_LEADERBOARD_DB_TIMEOUT_MS",
+                     "milliseconds a statement may run before it is cut off", &Settings::dbTimeoutMs),
+        count("--db-connect-timeout", "BRIMFROST_LEADERBOARD_DB_CONNECT_TIMEOUT_S",
+              "seconds to connect to the database (2 at least)", &Settings::dbConnectTimeoutS, 2, 3600),
+        milliseconds("--db-probe", "BRIMFROST_LEADERBOARD_DB_PROBE_MS",
+                     "milliseconds between health probes; a later answer marks the database away", &Settings::dbProbeMs),
+        milliseconds("--board-stale", "BRIMFROST_LEADERBOARD_BOARD_STALE_MS",
+                     "milliseconds the last board is served while the database is away", &Settings::boardStaleMs),
+        milliseconds("--board-wait", "BRIMFROST_LEADERBOARD_BOARD_WAIT_MS",
+                     "milliseconds a reader waits for a board read under way", &Settings::boardWaitMs),
+        count("--max-connections", "BRIMFROST_LEADERBOARD_MAX_CONNECTIONS",
+              "connections open at once (at most the open-file limit allows)", &Settings::maxConnections, 1, 10000000),
+        count("--max-connections-per-address", "BRIMFROST_LEADERBOARD_MAX_CONNECTIONS_PER_ADDRESS",
+              "connections open at once from one client address", &Settings::maxConnectionsPerAddress, 1, 10000000),
+        milliseconds("--accept-backoff", "BRIMFROST_LEADERBOARD_ACCEPT_BACKOFF_MS",
+                     "milliseconds to stop accepting after the open-file limit was hit", &Settings::acceptBackoffMs),
+        {"--auth-failure-limit", "BRIMFROST_LEADERBOARD_AUTH_FAILURE_LIMIT",
+         "requests with an unknown player id per client address: BURST/SECONDS",
+         [](const Settings& s) { return showLimit(s.authFailureLimit); },
+         [](Settings& s, const std::string& v) { return parseLimit(v, s.authFailureLimit); }},
+        milliseconds("--refusal-delay", "BRIMFROST_LEADERBOARD_REFUSAL_DELAY_MS",
+                     "milliseconds before an address past the unknown-id limit gets its 429", &Settings::refusalDelayMs),
+        milliseconds("--unknown-id-ttl", "BRIMFROST_LEADERBOARD_UNKNOWN_ID_TTL_MS",
+                     "milliseconds an unknown id is refused from memory", &Settings::unknownIdTtlMs),
+        {"--tls-cert", "BRIMFROST_LEADERBOARD_TLS_CERT", "TLS certificate chain, PEM (none: plain HTTP, loopback only)",
+         [](const Settings& s) { return s.tlsCertFile.empty() ? std::string("none") : s.tlsCertFile; },
+         [](Settings& s, const std::string& v) { s.tlsCertFile = v; return true; }},
+        {"--tls-key", "BRIMFROST_LEADERBOARD_TLS_KEY", "TLS private key, PEM",
+         [](const Settings& s) { return s.tlsKeyFile.empty() ? std::string("none") : s.tlsKeyFile; },
+         [](Settings& s, const std::string& v) { s.tlsKeyFile = v; return true; }},
+        {"--cors-origins", "BRIMFROST_LEADERBOARD_CORS_ORIGINS",
+         "comma-separated origins of web pages that may call the service",
+         [](const Settings& s) { return s.corsOrigins.empty() ? std::string("none") : join(s.corsOrigins); },
+         [](Settings& s, const std::string& v) { return parseOrigins(v, s.corsOrigins); }},
     };
     return sOptions;
 }

@@ -25,7 +25,45 @@ struct Settings {
     RateLimit registerLimit{5, 60000};
     /// A request that is not read or written completely in this time closes its connection.
     int64_t ioTimeoutMs = 10000;
-    int threads = 8;
+    /// A request whose headers are not all there in this time closes its connection (also an
+    /// idle keep-alive connection waiting for its next request).
+    int64_t headerTimeoutMs = 5000;
+    /// A request not answered in this time is answered 503 (the database is too slow or away).
+    int64_t requestDeadlineMs = 3000;
+    /// Event loops of the connections; 0: one for each core the process may run on.
+    int threads = 0;
+    /// Database connections, each worked by a thread of its own; requests never wait on them.
+    int dbConnections = 64;
+    /// Database jobs waiting for a connection; past that a request is answered 503 at once.
+    int dbQueue = 4096;
+    /// A statement still running after this is cut off (its connection is dropped); also the
+    /// server's statement_timeout and the connection's tcp_user_timeout.
+    int64_t dbTimeoutMs = 2000;
+    /// Seconds to make a database connection (libpq's connect_timeout; it takes 2 at least).
+    int dbConnectTimeoutS = 2;
+    /// The database is asked "SELECT 1" this often; an answer later than this marks it away.
+    int64_t dbProbeMs = 500;
+    /// How long the last board read may be served while the database is away; then 503.
+    int64_t boardStaleMs = 60000;
+    /// How long a reader waits for a board read under way before it gets the previous board.
+    int64_t boardWaitMs = 5;
+    /// Connections open at once (also bounded by the open-file limit) and from one address.
+    int maxConnections = 20000;
+    int maxConnectionsPerAddress = 256;
+    /// After the open-file limit was hit, new connections are taken again after this.
+    int64_t acceptBackoffMs = 100;
+    /// Requests with an unknown player id, per client address.
+    RateLimit authFailureLimit{20, 1000};
+    /// An address past that limit gets its 429 only after this.
+    int64_t refusalDelayMs = 1000;
+    /// An id found unknown is answered 401 from memory for this long.
+    int64_t unknownIdTtlMs = 600000;
+    /// TLS certificate chain and private key (PEM); empty: plain HTTP, for loopback only.
+    std::string tlsCertFile;
+    std::string tlsKeyFile;
+    /// Web pages allowed to call the service from a browser (exact origins, such as
+    /// "https://game.example"); empty: none.
+    std::vector<std::string> corsOrigins;
 
     std::string keyFilePath() const;
 };

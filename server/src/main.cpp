@@ -3,6 +3,7 @@
 #include "server/src/Database.h"
 #include "server/src/HttpServer.h"
 #include "server/src/LeaderboardService.h"
+#include "server/src/Metrics.h"
 #include "server/src/Secrets.h"
 #include "server/src/Settings.h"
 
@@ -50,17 +51,21 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    leaderboard::Database database(settings->databaseUrl, static_cast<std::size_t>(settings->threads));
+    leaderboard::Database database(*settings);
     if (database.open() != leaderboard::DbStatus::kOk) {
         stage::logInfo(tag, "the database cannot be reached yet: answering 503 until it can");
     }
-    leaderboard::LeaderboardService service(*settings, database, key, [] {
+    // The server goes last: the service's pending answers are handed to its event loops.
+    leaderboard::Metrics metrics(leaderboard::LeaderboardService::routes());
+    leaderboard::HttpServer server(*settings, metrics);
+    leaderboard::LeaderboardService service(*settings, database, metrics, key, [] {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     });
-    leaderboard::HttpServer server(*settings,
-                                   [&service](const leaderboard::HttpRequest& r) { return service.handle(r); });
-    if (!server.start(error)) {
+    if (!server.start([&service](leaderboard::HttpRequest r, leaderboard::Respond done) {
+            service.handle(std::move(r), std::move(done));
+        },
+                      error)) {
         std::fprintf(stderr, "brimfrost-leaderboard: %s\n", error.c_str());
         return 1;
     }

@@ -367,6 +367,7 @@ TEST_F(ServerTest, SlowAndSilentConnectionsAreClosedAfterTheTimeOut)
 {
     leaderboard::Settings settings = looseSettings();
     settings.ioTimeoutMs = 200;
+    settings.headerTimeoutMs = 200;
     startService(settings);
     int silent = connectTo(port());
     int slow = connectTo(port());
@@ -397,4 +398,131 @@ TEST_F(ServerTest, OneConnectionCarriesSeveralRequests)
         ++answers;
     }
     EXPECT_EQ(answers, 2u) << received;
+}
+
+TEST_F(ServerTest, AFrozenDatabaseLeavesHealthAndCachedBoardsAnsweringAndTheRest503ThenRecovers)
+{
+    leaderboard::Settings settings = looseSettings();
+    settings.requestDeadlineMs = 1000;
+    settings.dbTimeoutMs = 1000;
+    settings.dbProbeMs = 100;
+    settings.boardWaitMs = 50;
+    settings.boardStaleMs = 30000;
+    startService(settings);
+    LeadeboardLoginData onBoard = registerPlayer();
+    LeadeboardLoginData offBoard = registerPlayer();
+    ASSERT_EQ(post(onBoard, 30), 200);
+    ASSERT_EQ(readBoard(onBoard.id).status, 200);
+    ASSERT_EQ(readBoard(offBoard.id).status, 200);
+    // Past the board's second, well within the time it may be served stale.
+    advance(2000);
+    using SteadyClock = std::chrono::steady_clock;
+    {
+        FrozenDatabase frozen;
+        // The probe notices; /healthz says so without asking the frozen database.
+        TestHttpAnswer health;
+        for (int i = 0; i < 100 && health.status != 503; ++i) {
+            health = httpRequest(port(), "GET", "/healthz");
+            usleep(20000);
+        }
+        EXPECT_EQ(health.status, 503);
+        EXPECT_NE(health.body.find("\"away\""), std::string::npos) << health.body;
+
+        ReadBoard stale = readBoard(onBoard.id);
+        ASSERT_EQ(stale.status, 200);
+        EXPECT_EQ(stale.me.score, 30);
+        ASSERT_EQ(stale.scores.size(), 1u);
+        // A caller off the board gets its totals as last read.
+        EXPECT_EQ(readBoard(offBoard.id).status, 200);
+
+        // Whatever must reach the database gets its 503 by the request's deadline.
+        auto started = SteadyClock::now();
+        EXPECT_EQ(post(onBoard, 10), 503);
+        EXPECT_EQ(httpRequest(port(), "POST", "/v1/register").status, 503);
+        EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 503);
+        EXPECT_LT(SteadyClock::now() - started, std::chrono::seconds(3 * 3));
+        EXPECT_NE(httpRequest(port(), "GET", "/metrics").body.find("leaderboard_db_up 0"), std::string::npos);
+
+        // Once the previous board is too old it is no longer served.
+        advance(settings.boardStaleMs);
+        EXPECT_EQ(readBoard(onBoard.id).status, 503);
+        usleep(1500000);
+    }
+    // Thawed: everything comes back without a restart.
+    int status = 0;
+    for (int i = 0; i < 100 && status != 200; ++i) {
+        status = post(onBoard, 10);
+        if (status != 200) {
+            usleep(100000);
+        }
+    }
+    EXPECT_EQ(status, 200);
+    advance(2000);
+    // The post answered 503 may still have been stored: it reached the database before the
+    // freeze held it, and the database went on with it when it woke.
+    int64_t score = readBoard(onBoard.id).me.score;
+    EXPECT_TRUE(score == 40 || score == 50) << score;
+    EXPECT_EQ(httpRequest(port(), "GET", "/healthz").status, 200);
+    EXPECT_EQ(httpRequest(port(), "POST", "/v1/register").status, 200);
+}
+
+TEST_F(ServerTest, AnUnknownIdCostsOneQueryAndAnAddressOnlyAFewFailures)
+{
+    leaderboard::Settings settings = looseSettings();
+    settings.authFailureLimit = {3, 60000};
+    settings.refusalDelayMs = 50;
+    startService(settings);
+    LeadeboardLoginData known = registerPlayer();
+    ASSERT_EQ(post(known, 10), 200);
+    std::string unknown = leaderboard::newSecretId();
+    EXPECT_EQ(readBoard(unknown).status, 401);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 401);
+    }
+    // Three failures spent: the next unknown id is refused before the database is asked (so
+    // also with the database gone), the same one found unknown too; a known player is not held up.
+    EXPECT_EQ(post(known, 10), 200);
+    cluster("stop");
+    EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 429);
+    EXPECT_EQ(readBoard(unknown).status, 429);
+    cluster("start");
+    advance(60000);
+    EXPECT_EQ(readBoard(leaderboard::newSecretId()).status, 401);
+    // The id found unknown is answered from memory: even with the database gone it stays a 401.
+    advance(60000);
+    cluster("stop");
+    EXPECT_EQ(readBoard(unknown).status, 401);
+    EXPECT_EQ(post(known, 10), 503);
+    cluster("start");
+}
+
+TEST_F(ServerTest, HealthAndMetricsSayWhatHappened)
+{
+    leaderboard::Settings settings = looseSettings();
+    settings.postLimit = {1, 20000};
+    startService(settings);
+    TestHttpAnswer health = httpRequest(port(), "GET", "/healthz");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.body, "{\"status\":\"ok\",\"database\":\"up\"}");
+    LeadeboardLoginData player = registerPlayer();
+    EXPECT_EQ(post(player, 10), 200);
+    EXPECT_EQ(post(player, 10), 429);
+    EXPECT_EQ(httpRequest(port(), "GET", "/nowhere").status, 404);
+    TestHttpAnswer metrics = httpRequest(port(), "GET", "/metrics");
+    ASSERT_EQ(metrics.status, 200);
+    EXPECT_NE(metrics.headers.find("Content-Type: text/plain; version=0.0.4"), std::string::npos) << metrics.headers;
+    for (const char* line : {
+             "leaderboard_http_requests_total{route=\"/v1/register\",status=\"200\"} 1\n",
+             "leaderboard_http_requests_total{route=\"/v1/results\",status=\"200\"} 1\n",
+             "leaderboard_http_requests_total{route=\"/v1/results\",status=\"429\"} 1\n",
+             "leaderboard_http_requests_total{route=\"other\",status=\"404\"} 1\n",
+             "leaderboard_http_request_duration_seconds_count{route=\"/v1/results\"} 2\n",
+             "leaderboard_http_request_duration_seconds_bucket{route=\"/v1/results\",le=\"+Inf\"} 2\n",
+             "leaderboard_limit_refusals_total{limit=\"post\"} 1\n",
+             "leaderboard_db_up 1\n",
+         }) {
+        EXPECT_NE(metrics.body.find(line), std::string::npos) << line << metrics.body;
+    }
+    EXPECT_NE(metrics.body.find("leaderboard_db_pool_threads " + std::to_string(settings.dbConnections) + "\n"),
+              std::string::npos);
 }

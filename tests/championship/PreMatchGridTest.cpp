@@ -1,6 +1,6 @@
 #include "championship/PreMatchGrid.h"
 
-#include "championship/ChampionshipNodes.h"
+#include "championship/MatchPanel.h"
 #include "core/SceneId.h"
 #include "core/Teams.h"
 #include "flow/SceneToContinue.h"

@@ -18,12 +18,6 @@
 
 #include <string>
 
-/// The tag path of a child of the screen's layer.
-inline std::string at(int tag)
-{
-    return "1/" + std::to_string(tag);
-}
-
 class FlowTest : public GameTest {
 protected:
     /// The teams of these tests: Canada (0) against Germany (3).

@@ -116,7 +116,7 @@ private:
         stage::Node* scene = director->getRunningScene();
         if (scene->getTag() == kSceneIdAfterPeriod) {
             if (frame % 60 == 0) {
-                touch(scene->getChildByTag(AfterPeriod::kTagLayer)->getChildByTag(AfterPeriod::kTagContinue));
+                touch(scene->getChildByTag(kSceneIdAfterPeriod)->getChildByTag(AfterPeriod::kTagContinue));
             }
             return;
         }

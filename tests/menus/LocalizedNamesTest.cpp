@@ -1,5 +1,6 @@
 #include "core/text/LocalizedNames.h"
 
+#include "core/ChampRound.h"
 #include "tests/support/GameTest.h"
 
 #include <string>
@@ -22,4 +23,21 @@ TEST_F(LocalizedNamesTest, LongNamesFollowTheLanguage)
     EXPECT_FALSE(finnish.empty());
     useLanguage(kUiLanguageEnglish);
     EXPECT_NE(std::string(getTeamNameLong(2)), finnish);
+}
+
+TEST_F(LocalizedNamesTest, EachChampionshipRoundAndOnlyARoundHasAName)
+{
+    stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_SOURCE_DIR "/assets/lang/");
+    const char* const keys[] = {nullptr, "LOC_QUALIFICATION", "LOC_QUARTERFINAL", "LOC_SEMIFINAL", "LOC_FINAL",
+                                "LOC_BRONZE", nullptr};
+    for (int round = 0; round < 7; ++round) {
+        EXPECT_STREQ(roundNameKey(round), keys[round]) << round;
+    }
+    EXPECT_EQ(roundNameKey(-1), nullptr);
+    EXPECT_STREQ(roundName(kChampRoundNone), "");
+
+    useLanguage(kUiLanguageRussian);
+    const std::string russian = roundName(kChampRoundFinal);
+    EXPECT_NE(russian, "LOC_FINAL");
+    EXPECT_FALSE(russian.empty());
 }

@@ -173,6 +173,9 @@ protected:
         return saved;
     }
 
+    /// A pixel of the last drawn frame, from the bottom left.
+    stage::Color4B pixel(int x, int y) const { return mBackend->getPixel(x, y); }
+
     /// What the audio engine was asked since the last look, one line each.
     static std::string audioJournal()
     {

@@ -14,6 +14,7 @@
 #include "ui/IndicatorPads.h"
 #include "ui/IndicatorStick.h"
 #include "ui/IndicatorVideo.h"
+#include "ui/Initialised.h"
 #include "ui/OnOffButton.h"
 #include "ui/ScoreBubble.h"
 #include "ui/Shop.h"
@@ -50,13 +51,7 @@ Scene* GalleryScene::scene()
 
 GalleryScene* GalleryScene::create()
 {
-    auto* layer = new GalleryScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return initialised(new GalleryScene(), [](GalleryScene* layer) { return layer->init(); });
 }
 
 bool GalleryScene::init()

@@ -77,7 +77,7 @@ bool matchIsDecided()
 std::string side(int team, int shots, int onGoal, int goals, int saves, int attempts)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%s shots %d on goal %d goals %d saves %d attempts %d", kTeamCodes[team], shots,
+    std::snprintf(text, sizeof text, "%s shots %d on goal %d goals %d saves %d attempts %d", getTeamCode(team), shots,
                   onGoal, goals, saves, attempts);
     return text;
 }
@@ -185,8 +185,8 @@ void MatchSession::endMatch()
     const bool consistent = p.team1Goals <= p.team1ShotsOnGoal && p.team1ShotsOnGoal <= p.team1Shots &&
                             p.team2Goals <= p.team2ShotsOnGoal && p.team2ShotsOnGoal <= p.team2Shots &&
                             p.coins - mCoinsAtStart == p.team1Goals;
-    std::cout << "match " << mMatch + 1 << " round " << p.champRound << ": " << kTeamCodes[p.team1] << " "
-              << p.team1Goals << " - " << p.team2Goals << " " << kTeamCodes[p.team2]
+    std::cout << "match " << mMatch + 1 << " round " << p.champRound << ": " << getTeamCode(p.team1) << " "
+              << p.team1Goals << " - " << p.team2Goals << " " << getTeamCode(p.team2)
               << (p.periodNum >= 4 ? " (overtime)" : "") << " | "
               << side(p.team1, p.team1Shots, p.team1ShotsOnGoal, p.team1Goals, p.team1Saves, p.team1Attempts)
               << " coins " << p.coins - mCoinsAtStart << " | "

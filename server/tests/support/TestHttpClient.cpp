@@ -6,7 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
 #include <chrono>
+#include <cstdlib>
 
 int connectTo(uint16_t port)
 {
@@ -53,14 +57,49 @@ bool waitForClose(int fd, int timeoutMs, std::string& received)
     }
 }
 
+namespace {
+
+// The first answer of `received`; the others are only counted.
+TestHttpAnswer parseAnswer(const std::string& received, bool closed)
+{
+    TestHttpAnswer answer;
+    answer.closed = closed;
+    std::size_t at = 0;
+    while (received.compare(at, 7, "HTTP/1.") == 0) {
+        auto headerEnd = received.find("\r\n\r\n", at);
+        if (headerEnd == std::string::npos) {
+            break;
+        }
+        std::string headers = received.substr(at, headerEnd + 2 - at);
+        auto length = headers.find("Content-Length: ");
+        std::size_t bodyLength = length == std::string::npos ? 0 : std::stoul(headers.substr(length + 16));
+        if (++answer.answers == 1) {
+            answer.status = std::stoi(headers.substr(9, 3));
+            answer.headers = headers;
+            answer.body = received.substr(headerEnd + 4, bodyLength);
+        }
+        at = headerEnd + 4 + bodyLength;
+    }
+    return answer;
+}
+
+} // namespace
+
+TestHttpAnswer rawRequest(uint16_t port, const std::string& text, int timeoutMs)
+{
+    int fd = connectTo(port);
+    if (fd < 0) {
+        return {};
+    }
+    std::string received;
+    bool closed = sendAll(fd, text) && waitForClose(fd, timeoutMs, received);
+    close(fd);
+    return parseAnswer(received, closed);
+}
+
 TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::string& target,
                            const std::string& bearer, const std::string& body)
 {
-    TestHttpAnswer answer;
-    int fd = connectTo(port);
-    if (fd < 0) {
-        return answer;
-    }
     std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!bearer.empty()) {
         request += "Authorization: Bearer " + bearer + "\r\n";
@@ -68,17 +107,41 @@ TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::
     if (!body.empty() || method == "POST") {
         request += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     }
-    request += "\r\n" + body;
+    return rawRequest(port, request + "\r\n" + body);
+}
+
+TestHttpAnswer tlsRequest(uint16_t port, const std::string& caFile, const std::string& text)
+{
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
     std::string received;
-    if (sendAll(fd, request)) {
-        waitForClose(fd, 10000, received);
+    bool closed = false;
+    int fd = -1;
+    if (SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr) == 1 && (fd = connectTo(port)) >= 0) {
+        SSL* ssl = SSL_new(context);
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), "127.0.0.1");
+        SSL_set_fd(ssl, fd);
+        if (SSL_connect(ssl) == 1 && SSL_write(ssl, text.data(), static_cast<int>(text.size())) > 0) {
+            char buffer[4096];
+            int n = 0;
+            while ((n = SSL_read(ssl, buffer, sizeof buffer)) > 0) {
+                received.append(buffer, static_cast<std::size_t>(n));
+            }
+            closed = true;
+        }
+        SSL_free(ssl);
     }
-    close(fd);
-    auto headerEnd = received.find("\r\n\r\n");
-    if (received.rfind("HTTP/1.1 ", 0) != 0 || headerEnd == std::string::npos) {
-        return answer;
+    if (fd >= 0) {
+        close(fd);
     }
-    answer.status = std::stoi(received.substr(9, 3));
-    answer.body = received.substr(headerEnd + 4);
-    return answer;
+    SSL_CTX_free(context);
+    return parseAnswer(received, closed);
+}
+
+bool makeTestCertificate(const std::string& certFile, const std::string& keyFile)
+{
+    std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
+                          "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+                          keyFile + "' -out '" + certFile + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }

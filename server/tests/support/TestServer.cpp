@@ -5,7 +5,10 @@
 
 #include <pqxx/pqxx>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <fstream>
 
 std::string ServerTest::clusterDir()
@@ -25,6 +28,31 @@ void ServerTest::cluster(const std::string& command)
 {
     std::string line = std::string(BRIMFROST_PG_CLUSTER) + " " + command + " " + clusterDir();
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+void ServerTest::signalCluster(int signal)
+{
+    std::ifstream pidFile(clusterDir() + "/data/postmaster.pid");
+    pid_t postmaster = 0;
+    ASSERT_TRUE(pidFile >> postmaster) << "the test cluster is not running";
+    std::vector<pid_t> processes = {postmaster};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its last ")".
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == postmaster) {
+            processes.push_back(std::stoi(entry.path().filename()));
+        }
+    }
+    for (pid_t process : processes) {
+        kill(process, signal);
+    }
 }
 
 void ServerTest::SetUp()
@@ -48,26 +76,38 @@ leaderboard::Settings ServerTest::looseSettings() const
     settings.databaseUrl = databaseUrl();
     settings.postLimit = {1000000, 0};
     settings.registerLimit = {1000000, 0};
-    settings.threads = 8;
+    settings.threads = 4;
+    // Long enough that a board read under way is always waited for, on the slowest machine.
+    settings.boardWaitMs = 10000;
     return settings;
 }
 
 void ServerTest::startService(const leaderboard::Settings& settings)
 {
     stopService();
-    mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads);
-    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, mKey,
+    mDatabase = std::make_unique<leaderboard::Database>(settings);
+    mMetrics = std::make_unique<leaderboard::Metrics>(leaderboard::LeaderboardService::routes());
+    mServer = std::make_unique<leaderboard::HttpServer>(settings, *mMetrics);
+    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, *mMetrics, mKey,
                                                                  [this] { return mNowMs.load(); });
-    mServer = std::make_unique<leaderboard::HttpServer>(
-        settings, [this](const leaderboard::HttpRequest& request) { return mService->handle(request); });
     std::string error;
-    ASSERT_TRUE(mServer->start(error)) << error;
+    ASSERT_TRUE(mServer->start(
+        [this](leaderboard::HttpRequest request, leaderboard::Respond respond) {
+            mService->handle(std::move(request), std::move(respond));
+        },
+        error))
+        << error;
 }
 
 void ServerTest::stopService()
 {
-    mServer.reset();
+    // The loops stop first, then the service's pending work ends, then the loops go.
+    if (mServer) {
+        mServer->stop();
+    }
     mService.reset();
+    mServer.reset();
+    mMetrics.reset();
     mDatabase.reset();
 }
 

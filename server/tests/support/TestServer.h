@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ protected:
     static std::string databaseUrl();
     /// Runs a command of server/pg-cluster on the test cluster ("stop", "start").
     static void cluster(const std::string& command);
+    /// Sends `signal` to every process of the test cluster: SIGSTOP freezes it as a hung
+    /// machine would (connections stay open, nothing answers), SIGCONT thaws it.
+    static void signalCluster(int signal);
 
     void SetUp() override;
     void TearDown() override;
@@ -50,12 +54,18 @@ protected:
     /// Posts the body the game writes for `player`; the status.
     int post(const LeadeboardLoginData& player, int score, int gold = 0, int silver = 0, int bronze = 0);
     ReadBoard readBoard(const std::string& id);
+    /// The test cluster frozen while this lives (thawed also when the test fails).
+    struct FrozenDatabase {
+        FrozenDatabase() { signalCluster(SIGSTOP); }
+        ~FrozenDatabase() { signalCluster(SIGCONT); }
+    };
     /// The single number a query gives.
     int64_t queryNumber(const std::string& sql);
 
     std::atomic<int64_t> mNowMs{kNoonMs};
     std::string mKey = std::string(32, 'k');
     std::unique_ptr<leaderboard::Database> mDatabase;
-    std::unique_ptr<leaderboard::LeaderboardService> mService;
+    std::unique_ptr<leaderboard::Metrics> mMetrics;
     std::unique_ptr<leaderboard::HttpServer> mServer;
+    std::unique_ptr<leaderboard::LeaderboardService> mService;
 };

@@ -1,18 +1,30 @@
 package com.vantor.desktop;
 
 import com.google.gson.JsonObject;
+import java.io.IOException;
+import java.io.InputStream;
 import java.net.URI;
 import java.net.http.HttpClient;
 import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.security.GeneralSecurityException;
+import java.security.KeyStore;
+import java.security.cert.Certificate;
+import java.security.cert.CertificateFactory;
 import java.time.Duration;
+import javax.net.ssl.SSLContext;
+import javax.net.ssl.TrustManagerFactory;
 
 /**
  * The leaderboard service's three requests over HTTP. Every request is answered exactly once
  * through its Answer, from a worker thread: error code 0 with the service's body, or a non-zero
  * code on any failure (the HTTP status of a refusal, kNetworkFailure when no answer came).
- * The player's secret id travels only in the Authorization header.
+ * The player's secret id travels only in the Authorization header, and in the clear only to a
+ * service on this machine: a plain http address elsewhere is refused, https is checked against
+ * the system's certificates or those of a configured file.
  */
 public final class LeaderboardClient {
     /** No answer: the service is down, too slow, or the request could not be made. */
@@ -27,13 +39,58 @@ public final class LeaderboardClient {
 
     private final String mBase;
     private final Duration mTimeout;
+    /** Null when the configured certificates cannot be used: then every request fails. */
     private final HttpClient mClient;
 
-    /** `baseUrl` is the service's address, such as "http://127.0.0.1:8080"; no answer within `timeout` is a failure. */
-    public LeaderboardClient(String baseUrl, Duration timeout) {
+    /**
+     * `baseUrl` is the service's address, such as "http://127.0.0.1:8080" or
+     * "https://leaderboard.example"; `caFile` the PEM certificates to trust for it, "" for the system's;
+     * no answer within `timeout` is a failure.
+     */
+    public LeaderboardClient(String baseUrl, String caFile, Duration timeout) {
         mBase = baseUrl.endsWith("/") ? baseUrl.substring(0, baseUrl.length() - 1) : baseUrl;
         mTimeout = timeout;
-        mClient = HttpClient.newBuilder().connectTimeout(timeout).build();
+        HttpClient client = null;
+        try {
+            HttpClient.Builder builder = HttpClient.newBuilder().connectTimeout(timeout);
+            if (!caFile.isEmpty()) {
+                builder.sslContext(trusting(caFile));
+            }
+            client = builder.build();
+        } catch (IOException | GeneralSecurityException | RuntimeException error) {
+            HostLog.info(TAG, "cannot use the certificates in " + caFile + " (" + error + "): no requests are sent");
+        }
+        mClient = client;
+    }
+
+    /** A TLS context that trusts only the certificates in `caFile`. */
+    private static SSLContext trusting(String caFile) throws IOException, GeneralSecurityException {
+        KeyStore store = KeyStore.getInstance(KeyStore.getDefaultType());
+        store.load(null, null);
+        try (InputStream in = Files.newInputStream(Path.of(caFile))) {
+            int index = 0;
+            for (Certificate certificate : CertificateFactory.getInstance("X.509").generateCertificates(in)) {
+                store.setCertificateEntry("ca" + index++, certificate);
+            }
+            if (index == 0) {
+                throw new GeneralSecurityException("no certificate in the file");
+            }
+        }
+        TrustManagerFactory trust = TrustManagerFactory.getInstance(TrustManagerFactory.getDefaultAlgorithm());
+        trust.init(store);
+        SSLContext context = SSLContext.getInstance("TLS");
+        context.init(null, trust.getTrustManagers(), null);
+        return context;
+    }
+
+    /** Plain http only to this machine's own loopback addresses. */
+    private static boolean isSafeToSend(URI uri) {
+        if ("https".equalsIgnoreCase(uri.getScheme())) {
+            return true;
+        }
+        String host = uri.getHost() == null ? "" : uri.getHost();
+        return "http".equalsIgnoreCase(uri.getScheme())
+            && (host.equals("localhost") || host.matches("127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}") || host.equals("[::1]"));
     }
 
     /** Registers a new player; `region` is the locale's two-letter region, or "" when there is none. */
@@ -57,7 +114,15 @@ public final class LeaderboardClient {
     private void send(String what, String path, String userid, String body, Answer answer) {
         HttpRequest request;
         try {
-            HttpRequest.Builder builder = HttpRequest.newBuilder(URI.create(mBase + path)).timeout(mTimeout);
+            URI uri = URI.create(mBase + path);
+            if (mClient == null || !isSafeToSend(uri)) {
+                String reason = mClient == null ? "no usable certificates"
+                    : "plain http goes only to this machine; use https for " + mBase;
+                HostLog.info(TAG, what + ": " + reason + "; not sent");
+                deliver(answer, kNetworkFailure, "");
+                return;
+            }
+            HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(mTimeout);
             if (userid != null) {
                 if (userid.isEmpty()) {
                     HostLog.info(TAG, what + ": no player id; not sent");

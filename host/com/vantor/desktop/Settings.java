@@ -7,6 +7,7 @@ import java.util.Map;
 /** The host's settings, read from environment variables (listed in the README). */
 public final class Settings {
     public static final String LEADERBOARD_URL = "BRIMFROST_LEADERBOARD_URL";
+    public static final String LEADERBOARD_CA = "BRIMFROST_LEADERBOARD_CA";
     public static final String CONSENT = "BRIMFROST_CONSENT";
     public static final String STORE_SANDBOX = "BRIMFROST_STORE_SANDBOX";
     public static final String VIDEO_SANDBOX = "BRIMFROST_VIDEO_SANDBOX";
@@ -61,5 +62,10 @@ public final class Settings {
             }
         }
         return Duration.ofMillis(Math.round(seconds * 1000));
+    }
+
+    /** The certificates (PEM) an https leaderboard service must be signed by; "": the system's. */
+    public static String leaderboardCa() {
+        return text(LEADERBOARD_CA, "");
     }
 }

@@ -8,18 +8,18 @@ import java.util.Locale;
 /** The leaderboard requests of the game, sent to the leaderboard service (its address is a setting). */
 public final class Network {
     private static LeaderboardClient sClient;
-    private static String sClientUrl;
-    private static Duration sClientTimeout;
+    private static String sClientKey;
 
     private Network() {}
 
     private static synchronized LeaderboardClient client() {
         String url = Settings.leaderboardUrl();
+        String ca = Settings.leaderboardCa();
         Duration timeout = Settings.leaderboardTimeout();
-        if (!url.equals(sClientUrl) || !timeout.equals(sClientTimeout)) {
-            sClient = new LeaderboardClient(url, timeout);
-            sClientUrl = url;
-            sClientTimeout = timeout;
+        String key = url + "\n" + ca + "\n" + timeout;
+        if (!key.equals(sClientKey)) {
+            sClient = new LeaderboardClient(url, ca, timeout);
+            sClientKey = key;
         }
         return sClient;
     }

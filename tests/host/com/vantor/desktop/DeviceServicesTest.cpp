@@ -58,14 +58,13 @@ TEST_F(DeviceServicesTest, TheVideoSandboxIsWatchedAndPaysTheFreeCoins)
     videos->init();
     EXPECT_FALSE(videos->canShowAds());
 
-    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", "1");
+    const hosttest::ScopedSetting sandbox("BRIMFROST_VIDEO_SANDBOX", "1");
     ASSERT_TRUE(videos->canShowAds());
     const int coins = engine().getCoins();
     videos->show(RewardedVideoMgr::kPlacementFreeCoins);
     EXPECT_FALSE(videos->canShowAds());
     ASSERT_TRUE(frameUntil([&] { return engine().getCoins() == coins + 40; }, 10));
     EXPECT_TRUE(videos->canShowAds());
-    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", nullptr);
 }
 
 // The window is the game's: Escape there reaches the sandbox through the game, which hands the
@@ -74,7 +73,7 @@ TEST_F(DeviceServicesTest, EscapeDuringTheVideoSandboxSkipsIt)
 {
     RewardedVideoMgr* videos = RewardedVideoMgr::instance();
     videos->init();
-    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", "1");
+    const hosttest::ScopedSetting sandbox("BRIMFROST_VIDEO_SANDBOX", "1");
     const int coins = engine().getCoins();
     videos->show(RewardedVideoMgr::kPlacementFreeCoins);
     ASSERT_TRUE(videos->isShowing());
@@ -86,5 +85,4 @@ TEST_F(DeviceServicesTest, EscapeDuringTheVideoSandboxSkipsIt)
     idle(4);
     EXPECT_EQ(engine().getCoins(), coins);
     EXPECT_TRUE(videos->canShowAds());
-    hosttest::setting("BRIMFROST_VIDEO_SANDBOX", nullptr);
 }

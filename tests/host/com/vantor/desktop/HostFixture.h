@@ -80,6 +80,19 @@ inline void setting(const char* name, const char* value)
     EXPECT_TRUE(called);
 }
 
+/// One of the host's settings for as long as the guard lives: removed again when the scope ends,
+/// also when a failed assertion leaves the test early.
+class ScopedSetting {
+public:
+    ScopedSetting(const char* name, const char* value) : mName(name) { setting(name, value); }
+    ~ScopedSetting() { setting(mName, nullptr); }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    const char* mName;
+};
+
 /// The host's fixture: a fresh install, and the host in the VM.
 class HostTest : public GameTest {
 protected:

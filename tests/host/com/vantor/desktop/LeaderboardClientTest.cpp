@@ -86,6 +86,21 @@ TEST_F(LeaderboardClientTest, RegistersPostsAndReadsItsRowBackThroughTheGame)
     ASSERT_TRUE(frameUntil([&] { return reload() && ownRow() && ownRow()->score == 40; }));
 }
 
+TEST_F(LeaderboardClientTest, SpeaksHttpsToAServiceSignedByTheConfiguredCertificate)
+{
+    hosttest::ServiceProcess service(true);
+    ASSERT_EQ(service.url().rfind("https://127.0.0.1:", 0), 0u) << service.url();
+    useService(service.url());
+    // Not signed by anyone the system trusts: nothing is exchanged.
+    ASSERT_TRUE(registerPlayer());
+    EXPECT_EQ(prefs().userid, "");
+
+    hosttest::setting("BRIMFROST_LEADERBOARD_CA", service.certificate().c_str());
+    ASSERT_TRUE(registerPlayer());
+    hosttest::setting("BRIMFROST_LEADERBOARD_CA", nullptr);
+    EXPECT_EQ(prefs().userid.size(), 32u);
+}
+
 TEST_F(LeaderboardClientTest, AnUnknownPlayerIsRefusedAndTheTablesStayAsTheyWere)
 {
     hosttest::ServiceProcess service;

@@ -57,7 +57,7 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-ServiceProcess::ServiceProcess()
+ServiceProcess::ServiceProcess(bool tls)
 {
     std::string cluster = readFile(BRIMFROST_HOST_PG_STATE);
     cluster.erase(cluster.find_last_not_of("\n") + 1);
@@ -76,6 +76,18 @@ ServiceProcess::ServiceProcess()
                                           "--data-dir", mFolder, "--database-url",
                                           "host=" + cluster + " user=brimfrost dbname=brimfrost",
                                           "--register-limit", "1000/0.01", "--post-limit", "1000/0.01"};
+    if (tls) {
+        mCertificate = mFolder + "/cert.pem";
+        const std::string key = mFolder + "/key.pem";
+        const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
+                                 "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout " +
+                                 key + " -out " + mCertificate + " >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            ADD_FAILURE() << "cannot make a certificate with the openssl tool";
+            return;
+        }
+        arguments.insert(arguments.end(), {"--tls-cert", mCertificate, "--tls-key", key});
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -98,7 +110,7 @@ ServiceProcess::ServiceProcess()
     while (std::chrono::steady_clock::now() < end) {
         const std::string text = readFile(log);
         if (std::size_t at = text.find(marker); at != std::string::npos) {
-            mUrl = loopbackUrl(std::atoi(text.c_str() + at + marker.size()));
+            mUrl = (tls ? "https" : "http") + loopbackUrl(std::atoi(text.c_str() + at + marker.size())).substr(4);
             return;
         }
         if (waitpid(mPid, nullptr, WNOHANG) == mPid) {

@@ -14,19 +14,23 @@
 namespace hosttest {
 
 /// The leaderboard service (`brimfrost-leaderboard`) as a process of its own, on a free loopback
-/// port, with limits wide enough for tests; stopped when this goes.
+/// port, with limits wide enough for tests; stopped when this goes. With `tls` it serves https
+/// with a certificate of its own, made for the test.
 class ServiceProcess {
 public:
-    ServiceProcess();
+    explicit ServiceProcess(bool tls = false);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
 
     /// "http://127.0.0.1:PORT"; empty when the service did not start (the reason is a test failure).
     const std::string& url() const { return mUrl; }
+    /// The certificate the https service shows (PEM); empty without TLS.
+    const std::string& certificate() const { return mCertificate; }
 
 private:
     pid_t mPid = -1;
+    std::string mCertificate;
     std::string mFolder;
     std::string mUrl;
 };

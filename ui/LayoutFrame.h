@@ -1,25 +1,13 @@
 #pragma once
 
-// Small pieces every widget's construction uses.
+// Laying a screen out over the 720 × 480 design frame: the window's factors and the uniform
+// scale, and fitting and centring pieces.
 
 #include "stage/base/Geometry.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 class Label;
-}
-
-/// Second phase of a widget's `create`: runs `init` on the new node and hands it out autoreleased,
-/// or releases it and answers null when `init` fails.
-template <class T, class Init>
-T* initialised(T* node, Init init)
-{
-    if (!init(node)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+class Node;
 }
 
 /// The window over the 720 × 480 design frame: (width / 720, height / 480).
@@ -31,8 +19,8 @@ float screenScale();
 /// centre, and the picture is added in the middle, so the owner's position centres the picture.
 void centreOn(stage::Node* owner, stage::Node* picture, int zOrder = 0);
 
-/// Shows `text` (null as empty) on `label`; false, changing nothing, when it shows it already.
-bool replaceText(stage::Label* label, const char* text);
+/// Scales `node` uniformly so that its height becomes `height` (in its parent's units).
+void scaleToHeight(stage::Node* node, float height);
 
 /// The room of a word space beside `label` as it is drawn: what keeps a count apart from the
 /// word that follows it in another node.

@@ -1,7 +1,8 @@
-#include "ui/WidgetNodes.h"
+#include "ui/LayoutFrame.h"
 
 #include "stage/core/Director.h"
 #include "stage/scene/Label.h"
+#include "stage/scene/Node.h"
 
 #include <algorithm>
 
@@ -28,14 +29,12 @@ void centreOn(Node* owner, Node* picture, int zOrder)
     owner->addChild(picture, zOrder);
 }
 
-bool replaceText(Label* label, const char* text)
+void scaleToHeight(Node* node, float height)
 {
-    std::string value = text ? text : "";
-    if (value == label->getString()) {
-        return false;
+    const float own = node->getContentSize().height;
+    if (own > 0) {
+        node->setScale(height / own);
     }
-    label->setString(value);
-    return true;
 }
 
 float fitScale(const Size& text, const Size& box, float fraction, float cap)

@@ -1,0 +1,19 @@
+#pragma once
+
+// The loading spinner of the screens before, between and after the periods.
+
+#include "stage/base/Selectors.h"
+
+namespace stage {
+class Node;
+class Sprite;
+}
+
+/// The loading spinner, centred at (640 sx, 80 sy) at the uniform scale.
+stage::Sprite* addSpinner(stage::Node* parent, int z);
+/// Turns the spinner once in a second, then calls `then` (may be null).
+void spinOnce(stage::Sprite* spinner, stage::Node* target, stage::SEL_CallFunc then);
+/// Turns the spinner for ever, once a second.
+void spinForever(stage::Sprite* spinner);
+/// Stops and hides the spinner.
+void stopSpinner(stage::Sprite* spinner);
