@@ -2,6 +2,7 @@
 
 #include "stage/render/BandWorkers.h"
 #include "stage/render/Image.h"
+#include "stage/render/Resample.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,6 +12,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace stage {
 
@@ -50,6 +53,20 @@ public:
     bool mOpaque = true;
     /// Every texel is the same: filtering gives that texel wherever it samples.
     bool mUniform = true;
+    /// The texture shrunk by whole factors, made when a draw first needs one (on the thread that
+    /// records) and kept while the texture lives.
+    std::map<int, std::unique_ptr<RasterTexture>> mLevels;
+
+    /// The texels without the border, rows packed, as straight bytes of premultiplied RGBA.
+    std::vector<uint8_t> packedTexels() const
+    {
+        std::vector<uint8_t> out(std::size_t(getPixelWidth()) * getPixelHeight() * 4);
+        for (int y = 0; y < getPixelHeight(); ++y) {
+            std::memcpy(out.data() + std::size_t(y) * getPixelWidth() * 4, origin() + std::size_t(y) * mStride,
+                        std::size_t(getPixelWidth()) * 4);
+        }
+        return out;
+    }
 };
 
 namespace {
@@ -59,6 +76,11 @@ namespace {
 constexpr int kSplitArea = 64 * 64 * 4;
 constexpr int kBandRows = 8;
 constexpr int kMaxHelpers = 7;
+
+// Textures drawn 2 to kMaxLevelFactor times smaller than they are, give or take this share, read
+// a copy shrunk as many times.
+constexpr int kMaxLevelFactor = 8;
+constexpr double kLevelTolerance = 0.05;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
@@ -526,6 +548,20 @@ void SoftwareRasterizer::destroyTexture(BackendTexture* texture)
     }
 }
 
+const RasterTexture* SoftwareRasterizer::levelOf(const RasterTexture* texture, int factor)
+{
+    auto* owner = const_cast<RasterTexture*>(texture);
+    std::unique_ptr<RasterTexture>& level = owner->mLevels[factor];
+    if (!level) {
+        const int width = std::max(1, int(std::lround(double(texture->getPixelWidth()) / factor)));
+        const int height = std::max(1, int(std::lround(double(texture->getPixelHeight()) / factor)));
+        std::vector<uint8_t> shrunk = shrinkPremultiplied(texture->packedTexels().data(), texture->getPixelWidth(),
+                                                          texture->getPixelHeight(), width, height);
+        level = std::make_unique<RasterTexture>(width, height, shrunk.data(), ++mTextureSerials);
+    }
+    return level.get();
+}
+
 void SoftwareRasterizer::beginFrame(const Color4B& clearColor)
 {
     mTriangles.clear();
@@ -653,17 +689,36 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
     t.px0 = px[0];
     t.py0 = py[0];
     double pixelArea = double(area) / double(kSubpixel * kSubpixel);
-    const int texW = t.texture ? t.texture->getPixelWidth() : 1;
-    const int texH = t.texture ? t.texture->getPixelHeight() : 1;
+    int texW = 1, texH = 1;
     // Texel coordinates with texel centres at whole numbers.
-    t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
-    t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    auto texelPlanes = [&] {
+        texW = t.texture ? t.texture->getPixelWidth() : 1;
+        texH = t.texture ? t.texture->getPixelHeight() : 1;
+        t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
+        t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    };
+    texelPlanes();
+    // A picture drawn upright a whole number of times smaller than its texture (to within a
+    // twentieth) reads that texture shrunk as many times: one texel a pixel again, each the
+    // average of those it stands for, instead of filtering a few of them.
+    if (t.texture && std::abs(t.tu.ddy) * texH < 0.5 && std::abs(t.tv.ddx) * texW < 0.5 && t.tu.ddx > 0 &&
+        t.tv.ddy > 0) {
+        const int factor = int(std::lround(t.tu.ddx));
+        if (factor >= 2 && factor <= kMaxLevelFactor && std::abs(t.tu.ddx - factor) <= factor * kLevelTolerance &&
+            std::abs(t.tv.ddy - factor) <= factor * kLevelTolerance) {
+            t.texture = levelOf(t.texture, factor);
+            t.textureSerial = t.texture->mSerial;
+            texelPlanes();
+        }
+    }
     // A picture drawn upright at the scale its texture has (one texel a pixel, off by less than
     // half a texel across the whole texture) reads whole texels: its sampling is moved onto the
     // nearest texel centres, by less than half a pixel, and its spans copy texels instead of
     // filtering them.
     auto drifts = [](double value, double target, int size) { return std::abs(value - target) * size > 0.5; };
-    if (t.texture && !drifts(t.tu.ddx, 1, texW) && !drifts(t.tu.ddy, 0, texH) && !drifts(t.tv.ddx, 0, texW) &&
+    // Mirrored pictures (read right to left) count too.
+    const double across = t.tu.ddx < 0 ? -1 : 1;
+    if (t.texture && !drifts(t.tu.ddx, across, texW) && !drifts(t.tu.ddy, 0, texH) && !drifts(t.tv.ddx, 0, texW) &&
         !drifts(t.tv.ddy, 1, texH)) {
         auto onTexels = [&](const Plane& plane, double along, double down) {
             // The value at the centre of pixel (0, 0) made whole; one more for each pixel along.
@@ -672,7 +727,7 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
             const double atFirst = std::floor(plane.at(0.5, 0.5, t.px0, t.py0) + 0.5 + 1e-6);
             return Plane{atFirst + along * (t.px0 - 0.5) + down * (t.py0 - 0.5), along, down};
         };
-        t.tu = onTexels(t.tu, 1, 0);
+        t.tu = onTexels(t.tu, across, 0);
         t.tv = onTexels(t.tv, 0, 1);
     }
     t.stepU = fixed(t.tu.ddx);
@@ -775,6 +830,14 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
             }
             blendTexels(out, count, mode, color,
                         [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); });
+            continue;
+        }
+        // The same mirrored: the texels read from right to left.
+        if (stepU == -0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && (u >> 16) - (count - 1) >= 0 && w >= 0 &&
+            (u >> 16) < texW && (w >> 16) < texH) {
+            const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
+            blendTexels(out, count, mode, color,
+                        [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[-a]), unpack(row[-b])); });
             continue;
         }
         auto tap = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {

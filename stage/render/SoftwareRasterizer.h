@@ -75,6 +75,8 @@ private:
     void recordTriangle(const RasterTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
     /// Draws the part of a recorded triangle in rows rowBegin to rowEnd − 1.
     void drawTriangle(const Triangle& triangle, int rowBegin, int rowEnd);
+    /// `texture` shrunk `factor` times, made on first use (RasterTexture keeps it).
+    const RasterTexture* levelOf(const RasterTexture* texture, int factor);
     /// Empties the recorded frame and frees the textures retired while it was recorded.
     void finishFrame();
     /// Calls rows(first, end) over [0, mHeight): at once, or in bands on the helper threads when

@@ -100,6 +100,39 @@ TEST(SoftwareRasterizerTest, TexturesAtOneToOneOffWholePixelsCopyTheNearestTexel
         EXPECT_EQ(backend.getPixel(first + 1, 1), (Color4B{0, 255, 0, 255})) << x;
         EXPECT_EQ(backend.getPixel(first + 2, 1), (Color4B{0, 0, 255, 255})) << x;
         EXPECT_EQ(backend.getPixel(first + 3, 1), (Color4B{255, 255, 255, 255})) << x;
+        // Mirrored, right to left.
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, x, 1.2f, x + 4, 2.2f, Color4B{}, 1, 1, 0, 0);
+        backend.endFrame();
+        EXPECT_EQ(backend.getPixel(first, 1), (Color4B{255, 255, 255, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 3, 1), kRed) << x;
+    }
+    backend.destroyTexture(texture);
+}
+
+// A picture drawn a whole number of times smaller reads a copy shrunk as many times: each pixel
+// the average of the texels it stands for, not a filtered few of them.
+TEST(SoftwareRasterizerTest, TexturesDrawnWholeTimesSmallerAverageTheTexelsEachPixelCovers)
+{
+    // Columns alternating red and blue: four times smaller, every pixel is their mean.
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t red = x % 2 ? 0 : 255;
+            texels.insert(texels.end(), {red, 0, uint8_t(255 - red), 255});
+        }
+    }
+    SoftwareRasterizer backend(4, 4);
+    BackendTexture* texture = backend.createTexture(8, 8, texels.data());
+    backend.beginFrame(kBlack);
+    drawQuad(backend, texture, 1, 1, 3, 3, Color4B{});
+    backend.endFrame();
+    for (int y : {1, 2}) {
+        for (int x : {1, 2}) {
+            const Color4B got = backend.getPixel(x, y);
+            EXPECT_NEAR(got.r, 128, 1);
+            EXPECT_NEAR(got.b, 128, 1);
+        }
     }
     backend.destroyTexture(texture);
 }
