@@ -75,7 +75,7 @@ AudioDevice* AudioEngine::device()
     mDevice.reset(mOpening.get());
     if (mDevice && mMusicState != MusicState::kStopped) {
         if (Mix_Music* music = mDevice->music(mMusicFile)) {
-            Mix_VolumeMusic(mixerVolume(mMusicVolume));
+            applyMusicVolume();
             Mix_PlayMusic(music, mMusicLoop ? -1 : 1);
             if (mMusicState == MusicState::kPaused) {
                 Mix_PauseMusic();
@@ -124,7 +124,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
         return;
     }
     if (Mix_Music* music = device()->music(file)) {
-        Mix_VolumeMusic(mixerVolume(mMusicVolume));
+        applyMusicVolume();
         Mix_PlayMusic(music, loop ? -1 : 1);
     } else {
         mMusicState = MusicState::kStopped;
@@ -177,8 +177,20 @@ bool AudioEngine::isBackgroundMusicPlaying() const
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
     mMusicVolume = clampedVolume(volume);
+    applyMusicVolume();
+}
+
+void AudioEngine::setBackgroundMusicDuck(float factor)
+{
+    mMusicDuck = clampedVolume(factor);
+    note("setBackgroundMusicDuck " + std::to_string(mMusicDuck).substr(0, 4));
+    applyMusicVolume();
+}
+
+void AudioEngine::applyMusicVolume()
+{
     if (device()) {
-        Mix_VolumeMusic(mixerVolume(mMusicVolume));
+        Mix_VolumeMusic(mixerVolume(mMusicVolume * mMusicDuck));
     }
 }
 

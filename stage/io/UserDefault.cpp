@@ -193,12 +193,18 @@ int UserDefault::makeKeysUnique()
 
 bool UserDefault::isDamaged()
 {
+    // Damage shows as a corrupt-file error or a check that finds faults; a file another writer
+    // holds locked, or a check that cannot run, is no proof of damage and is left alone.
     sqlite3_stmt* statement = nullptr;
-    bool damaged = true;
-    if (sqlite3_prepare_v2(mDatabase, "PRAGMA integrity_check(1)", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(statement, 0);
-        damaged = !verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok";
+    bool damaged = false;
+    if (sqlite3_prepare_v2(mDatabase, "PRAGMA integrity_check(1)", -1, &statement, nullptr) == SQLITE_OK) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW) {
+            const unsigned char* verdict = sqlite3_column_text(statement, 0);
+            damaged = verdict && std::string(reinterpret_cast<const char*>(verdict)) != "ok";
+        } else {
+            damaged = step == SQLITE_CORRUPT || step == SQLITE_NOTADB;
+        }
     }
     sqlite3_finalize(statement);
     return damaged;
@@ -215,7 +221,7 @@ bool UserDefault::rebuild()
     // reading of the new, empty file keeps what is pending).
     mPending = mValues;
     open();
-    return mDatabase && writePending();
+    return mDatabase && writePending() == SQLITE_OK;
 }
 
 int UserDefault::load()
@@ -331,23 +337,27 @@ bool UserDefault::flush()
     if (!mDatabase) {
         return false;
     }
-    if (mPending.empty() || writePending()) {
+    if (mPending.empty()) {
+        return true;
+    }
+    const int failure = writePending();
+    if (failure == SQLITE_OK) {
         return true;
     }
     // A file that reads but cannot be written would lose every later save: a damaged one is set
-    // aside and written afresh from the values in memory.
-    if (!isDamaged()) {
+    // aside and written afresh from the values in memory. Only a write refused as corrupt counts.
+    if ((failure != SQLITE_CORRUPT && failure != SQLITE_NOTADB) || !isDamaged()) {
         return false;
     }
     logInfo(kTag, "%s is damaged; rebuilding it from the settings in memory", mPath.c_str());
     return rebuild();
 }
 
-bool UserDefault::writePending()
+int UserDefault::writePending()
 {
     sqlite3_stmt* statement = nullptr;
     if (!execute(mDatabase, "BEGIN IMMEDIATE")) {
-        return false;
+        return sqlite3_errcode(mDatabase);
     }
     bool ok = sqlite3_prepare_v2(mDatabase, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1,
                                  &statement, nullptr) == SQLITE_OK;
@@ -364,18 +374,29 @@ bool UserDefault::writePending()
         ok = sqlite3_step(statement) == SQLITE_DONE;
         sqlite3_reset(statement);
     }
+    // The step's error, before the statement's end and the rollback reset it.
+    const int failure = ok ? SQLITE_OK : sqlite3_errcode(mDatabase);
     sqlite3_finalize(statement);
     if (!ok) {
-        logInfo(kTag, "writing %s failed: %s", mPath.c_str(), sqlite3_errmsg(mDatabase));
+        logInfo(kTag, "writing %s failed: %s", mPath.c_str(), sqlite3_errstr(failure));
         execute(mDatabase, "ROLLBACK");
-        return false;
+        return failure != SQLITE_OK ? failure : SQLITE_ERROR;
     }
     if (!execute(mDatabase, "COMMIT")) {
+        const int commitFailure = sqlite3_errcode(mDatabase);
         execute(mDatabase, "ROLLBACK");
-        return false;
+        return commitFailure != SQLITE_OK ? commitFailure : SQLITE_ERROR;
     }
     mPending.clear();
-    return true;
+    if (sFlushListener) {
+        sFlushListener();
+    }
+    return SQLITE_OK;
+}
+
+void UserDefault::setFlushListener(std::function<void()> listener)
+{
+    sFlushListener = std::move(listener);
 }
 
 } // namespace stage

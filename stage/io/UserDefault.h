@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -49,6 +50,9 @@ public:
     /// Copies the file as it is now beside it, named after `kind` and the time ("repaired"
     /// before values read from it are mended), so nothing the player had is lost; false if not.
     bool keepCopyAside(const char* kind);
+    /// Called after each flush that wrote the file (the browser then copies the data folder into
+    /// its own storage); none by default.
+    static void setFlushListener(std::function<void()> listener);
 
 private:
     using Entry = std::variant<long long, double, std::string>;
@@ -66,9 +70,12 @@ private:
     bool moveAside(const char* kind);
     /// Sets the damaged file aside and writes every value in memory into a new one.
     bool rebuild();
-    /// Writes mPending in one transaction and clears it; false (nothing written) if that failed.
-    bool writePending();
+    /// Writes mPending in one transaction and clears it: SQLITE_OK, or the code of the step that
+    /// failed (nothing written).
+    int writePending();
     void set(const char* key, Entry value);
+
+    static inline std::function<void()> sFlushListener;
 
     sqlite3* mDatabase = nullptr;
     std::string mPath;

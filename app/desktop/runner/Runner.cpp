@@ -262,6 +262,9 @@ int run(const RunnerOptions& options)
     // sound card aside, so that a missing one keeps the first frame from nobody.
     stage::AudioEngine::setDeviceOpening(options.headless ? stage::AudioEngine::DeviceOpening::kNever
                                                           : stage::AudioEngine::DeviceOpening::kInBackground);
+    // A desktop has no tilt sensor (the held arrow keys stand in for it), and a touch screen
+    // only where SDL finds one; headless runs have neither.
+    director->setInputDevices({!options.headless && SDL_GetNumTouchDevices() > 0, false});
 
     int exitCode = kExitOk;
     // Watches from the application's start, whose lines count too.

@@ -330,3 +330,32 @@ TEST_F(UserDefaultTest, AStoreWhoseWritesFailOnADamagedIndexIsSetAsideAndTheNext
     UserDefault::getInstance()->setIntegerForKey("coins", 102);
     EXPECT_TRUE(UserDefault::getInstance()->flush());
 }
+
+TEST_F(UserDefaultTest, TheFlushListenerHearsOnlyFlushesThatWrote)
+{
+    int heard = 0;
+    UserDefault::setFlushListener([&] { ++heard; });
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 0) << "nothing pending, nothing written";
+    store->setIntegerForKey("coins", 3);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(heard, 1);
+
+    // A flush that fails (another writer holds the file) leaves the stored copy as it was.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir.path() + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setIntegerForKey("coins", 4);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(heard, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
+        EXPECT_NE(entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0), 0u)
+            << "a locked file is not a damaged one";
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 2);
+    UserDefault::setFlushListener(nullptr);
+}
