@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AimRanges.h"
 #include "stage/scene/Node.h"
 
 #include <chipmunk/chipmunk.h>
@@ -79,6 +80,8 @@ protected:
     ~Puck() override;
 
 private:
+    /// The goal mouth the shots are aimed at, in scene coordinates.
+    GoalMouth mouth() const;
     /// Aims at (x, top of the screen) and flies there, in front of the goalie.
     void fly(float x);
     /// Moves to `target` in `duration` seconds and stops there.

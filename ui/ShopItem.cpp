@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
+// The effect line: smaller than the amount line, just under the buy button.
+constexpr float kEffectScale = 0.45f;
+constexpr float kEffectGap = 3;
+constexpr std::size_t kEffectLimit = 127;
 // Long translations are shrunk to this share of the card's (or the button's) width: the pictures
 // have rounded ends and a margin of their own.
 constexpr float kTextFraction = 0.8f;
@@ -100,6 +104,12 @@ const std::string& ShopItem::getAmountLine() const
     return mAmount->getString();
 }
 
+const std::string& ShopItem::getEffectLine() const
+{
+    static const std::string kNone;
+    return mEffect ? mEffect->getString() : kNone;
+}
+
 Label* ShopItem::addButtonText(const std::string& text)
 {
     Label* label = makeLine(text, 40, kLineScale, Color3B::white());
@@ -129,6 +139,18 @@ void ShopItem::addCoinPrice(int price)
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setPosition(Vec2(iconRight + 5, button.height * 0.5f));
     mBuyButton->addChild(label, 1);
+}
+
+void ShopItem::addEffectLine(const char* key, std::initializer_list<int> figures)
+{
+    mEffect = makeLine(formatCounts(Localizer::instance()->get(key), figures, kEffectLimit), 40, kEffectScale,
+                       palette::kBlue);
+    // In the band between the buy button and the card's lower edge.
+    const float buttonBottom = mBuyButton->getPositionY() - mBuyButton->getContentSize().height * 0.5f;
+    mEffect->setPosition(Vec2(mCard->getContentSize().width * 0.5f,
+                              buttonBottom - kEffectGap - mEffect->getContentSize().height * kEffectScale * 0.5f));
+    mCard->addChild(mEffect);
+    fitWidth(mEffect, mCard->getContentSize().width, kEffectScale);
 }
 
 void ShopItem::buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey)

@@ -2,6 +2,7 @@
 
 #include "stage/scene/Node.h"
 
+#include <initializer_list>
 #include <string>
 
 class ButtonItem;
@@ -25,6 +26,8 @@ public:
     ButtonItem* getBuyButton() const { return mBuyButton; }
     const std::string& getTitle() const;
     const std::string& getAmountLine() const;
+    /// What the item does, in numbers (empty on the coin pages).
+    const std::string& getEffectLine() const;
 
 protected:
     ShopItem() = default;
@@ -37,6 +40,9 @@ protected:
     stage::Label* addButtonText(const std::string& text);
     /// The coin icon and the price in coins on the buy button.
     void addCoinPrice(int price);
+    /// Under the buy button, the localised `key` with `figures` for its "%d"s: what the item
+    /// does, so that a player can judge the purchase.
+    void addEffectLine(const char* key, std::initializer_list<int> figures);
     /// Sells with `sell` when the player has `price` coins, else tells `hintKey`.
     void buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey);
     /// The localised `key` in the hint box for 2 s, with the alert sound.
@@ -54,4 +60,5 @@ protected:
 private:
     stage::Label* mTitle = nullptr;
     stage::Label* mAmount = nullptr;
+    stage::Label* mEffect = nullptr;
 };
