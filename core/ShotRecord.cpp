@@ -1,7 +1,5 @@
 #include "core/ShotRecord.h"
 
-#include "core/Statistics.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +43,14 @@ ShotRecord decodeShot(int code)
     shot.across = placeOf(code / kAcrossUnit % kAcrossUnit);
     shot.up = placeOf(code % kAcrossUnit);
     return shot;
+}
+
+float savesPercentage(int saves, int shotsOnGoal)
+{
+    if (shotsOnGoal == 0) {
+        return 100.0f;
+    }
+    return static_cast<float>(saves) / static_cast<float>(shotsOnGoal) * 100.0f;
 }
 
 int ShotTally::scoringPercent() const

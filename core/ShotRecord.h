@@ -37,6 +37,9 @@ ShotRecord decodeShot(int code);
 /// The largest stored number of a shot.
 constexpr int kShotCodeLimit = 799999999;
 
+/// Saves per shot on goal, in percent; 100 with no shot on goal.
+float savesPercentage(int saves, int shotsOnGoal);
+
 /// One side's shots: how many there were, how many reached the goal (goals, saves and frame hits)
 /// and how many went in.
 struct ShotTally {

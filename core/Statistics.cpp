@@ -13,14 +13,6 @@ Preferences& prefs()
 
 } // namespace
 
-float savesPercentage(int saves, int shotsOnGoal)
-{
-    if (shotsOnGoal == 0) {
-        return 100.0f;
-    }
-    return static_cast<float>(saves) / static_cast<float>(shotsOnGoal) * 100.0f;
-}
-
 Statistics Statistics::sInstance;
 
 Statistics* Statistics::sharedStatistics()

@@ -4,9 +4,6 @@
 
 #include <vector>
 
-/// Saves per shot on goal, in percent; 100 with no shot on goal.
-float savesPercentage(int saves, int shotsOnGoal);
-
 /// The counters of the current match, over the one Preferences record: reset at a match start,
 /// counted by the match scene, read by the screens after it. Holds no state of its own.
 class Statistics {
