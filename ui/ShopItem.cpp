@@ -24,9 +24,10 @@ constexpr Color3B kUnaffordableInk{225, 228, 232};
 constexpr Color3B kUnaffordableCoin{150, 150, 150};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
-// The effect line: smaller than the amount line, just under the buy button.
-constexpr float kEffectScale = 0.45f;
-constexpr float kEffectGap = 3;
+// The effect line: smaller than the amount line, under the buy button, clear of the card's rim
+// (its inner edge this far in from the body's foot).
+constexpr float kEffectScale = 0.4f;
+constexpr float kCardRim = 8;
 constexpr std::size_t kEffectLimit = 127;
 // Long translations are shrunk to this share of the card's (or the button's) width: the pictures
 // have rounded ends and a margin of their own.
@@ -209,10 +210,9 @@ void ShopItem::addEffectLine(const char* key, std::initializer_list<int> figures
 {
     mEffect = makeLine(formatCounts(Localizer::instance()->get(key), figures, kEffectLimit), 40, kEffectScale,
                        palette::kBlue);
-    // In the band between the buy button and the card's lower edge.
+    // In the middle of the band between the buy button and the card's rim.
     const float buttonBottom = mBuyButton->getPositionY() - mBuyButton->getContentSize().height * 0.5f;
-    mEffect->setPosition(Vec2(mCard->getContentSize().width * 0.5f,
-                              buttonBottom - kEffectGap - mEffect->getContentSize().height * kEffectScale * 0.5f));
+    mEffect->setPosition(Vec2(mCard->getContentSize().width * 0.5f, (buttonBottom + kCardRim) / 2));
     mCard->addChild(mEffect);
     fitWidth(mEffect, mCard->getContentSize().width, kEffectScale);
 }
