@@ -10,11 +10,6 @@ BoardCache::BoardCache(Database& database, std::string hmacKey, int64_t maxAgeMs
 {
 }
 
-std::string BoardCache::publicId(int64_t playerId) const
-{
-    return hmacId(mHmacKey, std::to_string(playerId));
-}
-
 std::shared_ptr<const BoardSnapshot> BoardCache::get(int day, int64_t nowMs)
 {
     auto recent = [&](int64_t atMs) { return nowMs >= atMs && nowMs - atMs < mMaxAgeMs; };
@@ -41,11 +36,11 @@ std::shared_ptr<const BoardSnapshot> BoardCache::read(int day, int64_t nowMs)
         return nullptr;
     }
     for (const BoardRow& row : snapshot->board.scores) {
-        snapshot->scoreRows.push_back(scoreRowJson(row, publicId(row.playerId)));
+        snapshot->scoreRows.push_back(scoreRowJson(row, publicPlayerId(mHmacKey, day, row.playerId)));
         snapshot->totals.emplace(row.playerId, row.totals);
     }
     for (const BoardRow& row : snapshot->board.medals) {
-        snapshot->medalRows.push_back(medalRowJson(row, publicId(row.playerId)));
+        snapshot->medalRows.push_back(medalRowJson(row, publicPlayerId(mHmacKey, day, row.playerId)));
         snapshot->totals.emplace(row.playerId, row.totals);
     }
     return snapshot;

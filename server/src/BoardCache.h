@@ -35,8 +35,6 @@ public:
 
     /// The snapshot of `day` no older than the limit, or null when the database cannot be read.
     std::shared_ptr<const BoardSnapshot> get(int day, int64_t nowMs);
-    /// The id other players see for `playerId`.
-    std::string publicId(int64_t playerId) const;
 
 private:
     std::shared_ptr<const BoardSnapshot> read(int day, int64_t nowMs);

@@ -10,6 +10,8 @@ struct HttpRequest {
     /// The path, without any query.
     std::string path;
     std::string authorization;
+    /// The "Idempotency-Key" header: a retried post carries the key of its first try.
+    std::string idempotencyKey;
     std::string body;
     std::string clientAddress;
 };

@@ -69,6 +69,7 @@ private:
         std::string_view target = message.target();
         request.path = std::string(target.substr(0, target.find('?')));
         request.authorization = std::string(message[http::field::authorization]);
+        request.idempotencyKey = std::string(message["Idempotency-Key"]);
         request.body = message.body();
         beast::error_code endpointError;
         auto remote = mStream.socket().remote_endpoint(endpointError);

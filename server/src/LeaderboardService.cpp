@@ -1,6 +1,8 @@
 #include "server/src/LeaderboardService.h"
 
 #include "server/src/BoardJson.h"
+#include "server/src/ClientNetwork.h"
+#include "server/src/PlayerName.h"
 #include "server/src/PostedResult.h"
 #include "server/src/Secrets.h"
 
@@ -13,8 +15,9 @@ namespace leaderboard {
 namespace {
 
 const char* kTag = "Leaderboard";
-constexpr int64_t kDayMs = 86400000;
 constexpr std::size_t kKnownPlayers = 1 << 20;
+constexpr int64_t kSweepIntervalMs = 60000;
+constexpr std::size_t kMaxIdempotencyKeyBytes = 64;
 
 HttpResponse refuse(int status, const std::string& reason)
 {
@@ -26,29 +29,49 @@ HttpResponse unavailable()
     return refuse(503, "the leaderboard is unavailable, try again later");
 }
 
-int dayOf(int64_t ms)
+// An idempotency key is 1 to 64 visible ASCII characters, as a UUID or a counter would be.
+bool isIdempotencyKey(const std::string& key)
 {
-    return static_cast<int>(ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs);
-}
-
-// A default name for a new player, "Player" and four digits.
-std::string defaultName()
-{
-    uint32_t random = 0;
-    randomBytes(&random, sizeof random);
-    return "Player" + std::to_string(1000 + random % 9000);
+    if (key.empty() || key.size() > kMaxIdempotencyKeyBytes) {
+        return false;
+    }
+    for (char c : key) {
+        if (c < 0x21 || c > 0x7e) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-LeaderboardService::LeaderboardService(const Settings& settings, Database& database, std::string hmacKey, Clock clock)
+LeaderboardService::LeaderboardService(const Settings& settings, Database& database, Database& boards,
+                                       std::string hmacKey, Clock clock)
     : mDatabase(database),
+      mBoardDatabase(boards),
       mClock(std::move(clock)),
-      mBoard(database, std::move(hmacKey), 1000),
+      mBoard(boards, std::move(hmacKey), 1000),
       mPlayers(kKnownPlayers),
       mPostLimiter(settings.postLimit),
-      mRegisterLimiter(settings.registerLimit)
+      mRegisterLimiter(settings.registerLimit),
+      mIpv4Prefix(settings.registerIpv4Prefix),
+      mIpv6Prefix(settings.registerIpv6Prefix),
+      mBounds(settings.postBounds),
+      mUnpostedIdMs(settings.unpostedIdMs),
+      mIdempotencyKeyMs(settings.idempotencyKeyMs)
 {
+}
+
+void LeaderboardService::sweepIfDue(int64_t nowMs)
+{
+    int64_t due = mNextSweepMs.load();
+    if (nowMs < due || !mNextSweepMs.compare_exchange_strong(due, nowMs + kSweepIntervalMs)) {
+        return;
+    }
+    int64_t removed = 0;
+    if (mDatabase.sweep(nowMs - mIdempotencyKeyMs, nowMs - mUnpostedIdMs, removed) == DbStatus::kOk && removed > 0) {
+        stage::logInfo(kTag, "removed %lld ids that never posted", static_cast<long long>(removed));
+    }
 }
 
 HttpResponse LeaderboardService::handle(const HttpRequest& request)
@@ -63,6 +86,7 @@ HttpResponse LeaderboardService::handle(const HttpRequest& request)
         {"/v1/leaderboard", "GET", &LeaderboardService::leaderboard},
         {"/v1/results", "POST", &LeaderboardService::postResult},
     };
+    sweepIfDue(mClock());
     for (const Route& route : kRoutes) {
         if (request.path == route.path) {
             return request.method == route.method ? (this->*route.handler)(request)
@@ -74,7 +98,7 @@ HttpResponse LeaderboardService::handle(const HttpRequest& request)
 
 HttpResponse LeaderboardService::registerPlayer(const HttpRequest& request)
 {
-    if (!mRegisterLimiter.tryTake(request.clientAddress, mClock())) {
+    if (!mRegisterLimiter.tryTake(clientNetwork(request.clientAddress, mIpv4Prefix, mIpv6Prefix), mClock())) {
         return refuse(429, "too many registrations, try again later");
     }
     std::string error;
@@ -82,7 +106,7 @@ HttpResponse LeaderboardService::registerPlayer(const HttpRequest& request)
     if (!country) {
         return refuse(400, error);
     }
-    std::string name = defaultName();
+    std::string name = defaultPlayerName();
     // A taken hash means a repeated random id: practically never, but then a fresh one is drawn.
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::string id = newSecretId();
@@ -90,7 +114,7 @@ HttpResponse LeaderboardService::registerPlayer(const HttpRequest& request)
             stage::logInfo(kTag, "no random bytes for a new id");
             return unavailable();
         }
-        DbStatus status = mDatabase.insertPlayer(sha256Hex(id), name, *country);
+        DbStatus status = mDatabase.insertPlayer(sha256Hex(id), name, *country, mClock());
         if (status == DbStatus::kOk) {
             return {200, objectJson({{"id", id}, {"country", *country}, {"name", name}})};
         }
@@ -144,7 +168,8 @@ HttpResponse LeaderboardService::leaderboard(const HttpRequest& request)
     }
     Totals me;
     me.country = player.country;
-    if (auto it = snapshot->totals.find(player.id); it != snapshot->totals.end()) {
+    // The caller's own totals are read where they are written, unless the tables come from there.
+    if (auto it = snapshot->totals.find(player.id); &mBoardDatabase == &mDatabase && it != snapshot->totals.end()) {
         me = it->second;
     } else if (DbStatus status = mDatabase.readTotals(day, player.id, me); status == DbStatus::kUnavailable) {
         return unavailable();
@@ -183,14 +208,46 @@ HttpResponse LeaderboardService::postResult(const HttpRequest& request)
     if (result->id != id) {
         return refuse(403, "the posted id is not the caller's");
     }
-    int64_t now = mClock();
-    if (!mPostLimiter.tryTake(std::to_string(player.id), now)) {
+    if (!request.idempotencyKey.empty() && !isIdempotencyKey(request.idempotencyKey)) {
+        return refuse(400, "an idempotency key is 1 to 64 visible ASCII characters");
+    }
+    PostRequest post;
+    post.nowMs = mClock();
+    post.day = dayOf(post.nowMs);
+    post.playerId = player.id;
+    post.key = request.idempotencyKey;
+    post.bodyHash = sha256Hex(request.body);
+    if (!mPostLimiter.tryTake(std::to_string(player.id), post.nowMs)) {
         return refuse(429, "too many results, try again later");
     }
-    if (mDatabase.addResult(dayOf(now), player.id, *result) != DbStatus::kOk) {
+    PostVerdict verdict = PostVerdict::kStored;
+    DbStatus status = mDatabase.addResult(post, *result, mBounds, verdict);
+    // A post with the same key stored at the same moment: now the key is there to be found.
+    if (status == DbStatus::kConflict) {
+        status = mDatabase.addResult(post, *result, mBounds, verdict);
+    }
+    if (status != DbStatus::kOk) {
         return unavailable();
     }
-    return {200, objectJson({{"status", "ok"}})};
+    switch (verdict) {
+    case PostVerdict::kStored:
+    case PostVerdict::kRepeated:
+        return {200, objectJson({{"status", "ok"}})};
+    case PostVerdict::kKeyReused:
+        return refuse(422, "the idempotency key was used for another result");
+    case PostVerdict::kBanned:
+        return refuse(403, "this player is banned");
+    case PostVerdict::kOverDailyCap:
+        return refuse(429, "the day's points or medals are at their limit");
+    case PostVerdict::kOverPace:
+        return refuse(429, "more points than the play since the last result can give");
+    case PostVerdict::kOverMedalPace:
+        return refuse(429, "a medal sooner than a championship can be played");
+    case PostVerdict::kUnknownPlayer:
+        mPlayers.remove(sha256Hex(id));
+        return refuse(401, "unknown player id");
+    }
+    return unavailable();
 }
 
 } // namespace leaderboard

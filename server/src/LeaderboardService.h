@@ -7,6 +7,7 @@
 #include "server/src/RateLimiter.h"
 #include "server/src/Settings.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +23,10 @@ public:
     using Clock = std::function<int64_t()>;
     static constexpr int kDurationHours = 24;
 
-    LeaderboardService(const Settings& settings, Database& database, std::string hmacKey, Clock clock);
+    /// `boards` is where the day's tables are read (a hot standby, or `database` itself);
+    /// everything else, the caller's own totals among it, goes to `database`.
+    LeaderboardService(const Settings& settings, Database& database, Database& boards, std::string hmacKey,
+                       Clock clock);
 
     HttpResponse handle(const HttpRequest& request);
 
@@ -32,13 +36,22 @@ private:
     HttpResponse postResult(const HttpRequest& request);
     /// Finds the caller from its bearer id; on failure `refusal` holds the answer to give.
     bool authenticate(const HttpRequest& request, std::string& id, PlayerRecord& player, HttpResponse& refusal);
+    /// At most once a minute: forgets expired idempotency keys and ids that never posted.
+    void sweepIfDue(int64_t nowMs);
 
     Database& mDatabase;
+    Database& mBoardDatabase;
     Clock mClock;
     BoardCache mBoard;
     PlayerCache mPlayers;
     RateLimiter mPostLimiter;
     RateLimiter mRegisterLimiter;
+    int mIpv4Prefix;
+    int mIpv6Prefix;
+    PostBounds mBounds;
+    int64_t mUnpostedIdMs;
+    int64_t mIdempotencyKeyMs;
+    std::atomic<int64_t> mNextSweepMs{0};
 };
 
 } // namespace leaderboard

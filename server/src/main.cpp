@@ -3,6 +3,7 @@
 #include "server/src/Database.h"
 #include "server/src/HttpServer.h"
 #include "server/src/LeaderboardService.h"
+#include "server/src/OperatorCommand.h"
 #include "server/src/Secrets.h"
 #include "server/src/Settings.h"
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 extern char** environ;
 
@@ -41,6 +43,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brimfrost-leaderboard: %s\n", error.c_str());
         return 1;
     }
+    auto now = [] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    const std::size_t connections = static_cast<std::size_t>(settings->threads);
+    leaderboard::Database database(settings->databaseUrl, connections, settings->preparedStatements);
+    if (action == leaderboard::SettingsAction::kBan || action == leaderboard::SettingsAction::kResetName) {
+        std::string outcome;
+        bool done = leaderboard::runOperatorCommand(action, settings->operand, database, key, now(), outcome);
+        std::fprintf(done ? stdout : stderr, "%s\n", outcome.c_str());
+        return done ? 0 : 1;
+    }
 
     // The request threads must not take the stop signals: only the wait below does.
     sigset_t stopSignals;
@@ -50,14 +64,15 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    leaderboard::Database database(settings->databaseUrl, static_cast<std::size_t>(settings->threads));
     if (database.open() != leaderboard::DbStatus::kOk) {
         stage::logInfo(tag, "the database cannot be reached yet: answering 503 until it can");
     }
-    leaderboard::LeaderboardService service(*settings, database, key, [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    });
+    // The day's tables may come from a hot standby, which this service never writes.
+    std::optional<leaderboard::Database> standby;
+    if (!settings->boardDatabaseUrl.empty()) {
+        standby.emplace(settings->boardDatabaseUrl, connections, settings->preparedStatements, false);
+    }
+    leaderboard::LeaderboardService service(*settings, database, standby ? *standby : database, key, now);
     leaderboard::HttpServer server(*settings,
                                    [&service](const leaderboard::HttpRequest& r) { return service.handle(r); });
     if (!server.start(error)) {

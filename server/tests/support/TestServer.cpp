@@ -33,7 +33,7 @@ void ServerTest::SetUp()
     startService(looseSettings());
     ASSERT_EQ(mDatabase->open(), leaderboard::DbStatus::kOk);
     pqxx::connection connection(databaseUrl());
-    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, players RESTART IDENTITY");
+    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, post_keys, players RESTART IDENTITY");
 }
 
 void ServerTest::TearDown()
@@ -48,6 +48,7 @@ leaderboard::Settings ServerTest::looseSettings() const
     settings.databaseUrl = databaseUrl();
     settings.postLimit = {1000000, 0};
     settings.registerLimit = {1000000, 0};
+    settings.postBounds = {0, 0, 1000000000, 1000000};
     settings.threads = 8;
     return settings;
 }
@@ -56,7 +57,7 @@ void ServerTest::startService(const leaderboard::Settings& settings)
 {
     stopService();
     mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads);
-    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, mKey,
+    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, *mDatabase, mKey,
                                                                  [this] { return mNowMs.load(); });
     mServer = std::make_unique<leaderboard::HttpServer>(
         settings, [this](const leaderboard::HttpRequest& request) { return mService->handle(request); });
