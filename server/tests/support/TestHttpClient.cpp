@@ -54,14 +54,14 @@ bool waitForClose(int fd, int timeoutMs, std::string& received)
 }
 
 TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::string& target,
-                           const std::string& bearer, const std::string& body)
+                           const std::string& bearer, const std::string& body, const std::string& headers)
 {
     TestHttpAnswer answer;
     int fd = connectTo(port);
     if (fd < 0) {
         return answer;
     }
-    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers;
     if (!bearer.empty()) {
         request += "Authorization: Bearer " + bearer + "\r\n";
     }

@@ -10,9 +10,10 @@ struct TestHttpAnswer {
 };
 
 /// One HTTP/1.1 request to 127.0.0.1:`port` on a new connection; an empty `bearer` sends no
-/// Authorization header.
+/// Authorization header. `headers` are more header lines, each ending in CRLF.
 TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::string& target,
-                           const std::string& bearer = {}, const std::string& body = {});
+                           const std::string& bearer = {}, const std::string& body = {},
+                           const std::string& headers = {});
 
 /// A connection to 127.0.0.1:`port` (or -1), for tests that speak slowly on purpose.
 int connectTo(uint16_t port);

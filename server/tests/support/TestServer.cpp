@@ -88,6 +88,12 @@ int ServerTest::post(const LeadeboardLoginData& player, int score, int gold, int
     return httpRequest(port(), "POST", "/v1/results", player.id, body).status;
 }
 
+int ServerTest::postWithKey(const LeadeboardLoginData& player, const std::string& key, int score, int gold)
+{
+    std::string body = NetworkData::createPostScore(player.id, player.name, player.country, score, gold, 0, 0);
+    return httpRequest(port(), "POST", "/v1/results", player.id, body, "Idempotency-Key: " + key + "\r\n").status;
+}
+
 ReadBoard ServerTest::readBoard(const std::string& id)
 {
     TestHttpAnswer answer = httpRequest(port(), "GET", "/v1/leaderboard", id);

@@ -49,6 +49,8 @@ protected:
     LeadeboardLoginData registerPlayer(const std::string& country = "FI");
     /// Posts the body the game writes for `player`; the status.
     int post(const LeadeboardLoginData& player, int score, int gold = 0, int silver = 0, int bronze = 0);
+    /// The same with an "Idempotency-Key" header.
+    int postWithKey(const LeadeboardLoginData& player, const std::string& key, int score, int gold = 0);
     ReadBoard readBoard(const std::string& id);
     /// The single number a query gives.
     int64_t queryNumber(const std::string& sql);

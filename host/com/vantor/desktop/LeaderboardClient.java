@@ -7,6 +7,7 @@ import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.time.Duration;
+import java.util.UUID;
 
 /**
  * The leaderboard service's three requests over HTTP. Every request is answered exactly once
@@ -20,6 +21,8 @@ public final class LeaderboardClient {
 
     private static final String TAG = "Network";
     private static final Duration TIMEOUT = Duration.ofSeconds(10);
+    /** A post that got no answer, or 503, is sent once more after this pause, with the same key. */
+    private static final Duration RETRY_PAUSE = Duration.ofSeconds(1);
 
     /** Receives one request's outcome. */
     public interface Answer {
@@ -48,12 +51,34 @@ public final class LeaderboardClient {
         send("leaderboard", "/v1/leaderboard", userid, null, answer);
     }
 
+    /**
+     * Posts one match's result under an idempotency key of its own: a post stored whose answer was
+     * lost, sent again, is stored once.
+     */
     public void post(String userid, String result, Answer answer) {
-        send("post", "/v1/results", userid, result == null ? "" : result, answer);
+        String key = UUID.randomUUID().toString();
+        String body = result == null ? "" : result;
+        send("post", "/v1/results", userid, body, key, (errorCode, text) -> {
+            if ((errorCode != kNetworkFailure && errorCode != 503) || userid == null || userid.isEmpty()) {
+                answer.deliver(errorCode, text);
+                return;
+            }
+            HostLog.info(TAG, "post: trying once more");
+            try {
+                Thread.sleep(RETRY_PAUSE.toMillis());
+            } catch (InterruptedException interrupted) {
+                Thread.currentThread().interrupt();
+            }
+            send("post", "/v1/results", userid, body, key, answer);
+        });
     }
 
-    /** `userid` null: no player; `body` null: a GET. */
     private void send(String what, String path, String userid, String body, Answer answer) {
+        send(what, path, userid, body, null, answer);
+    }
+
+    /** `userid` null: no player; `body` null: a GET; `key` null: no idempotency key. */
+    private void send(String what, String path, String userid, String body, String key, Answer answer) {
         HttpRequest request;
         try {
             HttpRequest.Builder builder = HttpRequest.newBuilder(URI.create(mBase + path)).timeout(TIMEOUT);
@@ -64,6 +89,9 @@ public final class LeaderboardClient {
                     return;
                 }
                 builder.header("Authorization", "Bearer " + userid);
+            }
+            if (key != null) {
+                builder.header("Idempotency-Key", key);
             }
             if (body == null) {
                 builder.GET();

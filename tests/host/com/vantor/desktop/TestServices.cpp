@@ -75,7 +75,8 @@ ServiceProcess::ServiceProcess()
     std::vector<std::string> arguments = {BRIMFROST_LEADERBOARD_PATH, "--listen", "127.0.0.1", "--port", "0",
                                           "--data-dir", mFolder, "--database-url",
                                           "host=" + cluster + " user=brimfrost dbname=brimfrost",
-                                          "--register-limit", "1000/0.01", "--post-limit", "1000/0.01"};
+                                          "--register-limit", "1000/0.01", "--post-limit", "1000/0.01",
+                                          "--post-pace", "0", "--medal-interval", "0"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -170,6 +171,10 @@ void FakeService::serve()
             }
             request.append(buffer, std::size_t(got));
         }
+        {
+            std::lock_guard lock(mHeadsMutex);
+            mHeads.push_back(request.substr(0, request.find("\r\n\r\n")));
+        }
         const std::string answer =
             mMode == kRefusing
                 ? "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 32\r\n"
@@ -180,6 +185,12 @@ void FakeService::serve()
         (void)written;
         close(client);
     }
+}
+
+std::vector<std::string> FakeService::heads()
+{
+    std::lock_guard lock(mHeadsMutex);
+    return mHeads;
 }
 
 std::string closedAddress()
