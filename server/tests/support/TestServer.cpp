@@ -56,9 +56,14 @@ leaderboard::Settings ServerTest::looseSettings() const
 void ServerTest::startService(const leaderboard::Settings& settings)
 {
     stopService();
-    mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads);
-    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, *mDatabase, mKey,
-                                                                 [this] { return mNowMs.load(); });
+    mDatabase = std::make_unique<leaderboard::Database>(settings.databaseUrl, settings.threads,
+                                                        settings.preparedStatements);
+    if (!settings.boardDatabaseUrl.empty()) {
+        mBoardDatabase = std::make_unique<leaderboard::Database>(settings.boardDatabaseUrl, settings.threads,
+                                                                 settings.preparedStatements, false);
+    }
+    mService = std::make_unique<leaderboard::LeaderboardService>(
+        settings, *mDatabase, mBoardDatabase ? *mBoardDatabase : *mDatabase, mKey, [this] { return mNowMs.load(); });
     mServer = std::make_unique<leaderboard::HttpServer>(
         settings, [this](const leaderboard::HttpRequest& request) { return mService->handle(request); });
     std::string error;
@@ -69,6 +74,7 @@ void ServerTest::stopService()
 {
     mServer.reset();
     mService.reset();
+    mBoardDatabase.reset();
     mDatabase.reset();
 }
 

@@ -58,6 +58,8 @@ protected:
     std::atomic<int64_t> mNowMs{kNoonMs};
     std::string mKey = std::string(32, 'k');
     std::unique_ptr<leaderboard::Database> mDatabase;
+    /// Where the tables are read when the settings name a database of their own for it.
+    std::unique_ptr<leaderboard::Database> mBoardDatabase;
     std::unique_ptr<leaderboard::LeaderboardService> mService;
     std::unique_ptr<leaderboard::HttpServer> mServer;
 };
