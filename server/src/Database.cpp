@@ -69,7 +69,7 @@ Totals readTotalsRow(const pqxx::row& row, int first)
 // no bound: the player's row is locked while the verdict is made, and the pace is measured
 // from the last accepted post. A post whose key was stored before is not stored again. The
 // order number moves only with the table it orders: a post without a medal keeps the player's
-// medal rank.
+// medal rank. Every parameter is cast where it stands, as pgbench sends each as one of its own.
 const char* const Database::kAddResultSql =
     "WITH verdict AS ("
     " SELECT p.id, p.name_override, CASE"
@@ -78,9 +78,11 @@ const char* const Database::kAddResultSql =
     "  WHEN coalesce(d.score, 0) + $3::bigint > $14::bigint"
     "   OR coalesce(d.gold + d.silver + d.bronze, 0) + $4::integer + $5::integer + $6::integer > $15::integer"
     "   THEN 'daily'"
-    "  WHEN $12::integer > 0 AND $3 * 1000 > $12 * ($9::bigint - coalesce(p.last_post_ms, p.created_ms))"
+    "  WHEN $12::integer > 0"
+    "   AND $3::bigint * 1000 > $12::integer * ($9::bigint - coalesce(p.last_post_ms, p.created_ms))"
     "   THEN 'pace'"
-    "  WHEN $13::bigint > 0 AND $4 + $5 + $6 > 0 AND $9 - coalesce(p.last_medal_ms, p.created_ms) < $13"
+    "  WHEN $13::bigint > 0 AND $4::integer + $5::integer + $6::integer > 0"
+    "   AND $9::bigint - coalesce(p.last_medal_ms, p.created_ms) < $13::bigint"
     "   THEN 'medal'"
     "  ELSE 'ok' END AS verdict"
     " FROM players p"
@@ -88,15 +90,16 @@ const char* const Database::kAddResultSql =
     " LEFT JOIN post_keys k ON k.player_id = p.id AND k.key = $10::text"
     " WHERE p.id = $2::bigint FOR UPDATE OF p), "
     "moved AS ("
-    " UPDATE players p SET last_post_ms = $9, posted = true,"
-    "  last_medal_ms = CASE WHEN $4 + $5 + $6 > 0 THEN $9 ELSE p.last_medal_ms END"
+    " UPDATE players p SET last_post_ms = $9::bigint, posted = true,"
+    "  last_medal_ms = CASE WHEN $4::integer + $5::integer + $6::integer > 0 THEN $9::bigint ELSE p.last_medal_ms END"
     " FROM verdict v WHERE p.id = v.id AND v.verdict = 'ok'), "
     "keyed AS ("
     " INSERT INTO post_keys (player_id, key, body_sha256, created_ms)"
-    " SELECT v.id, $10, $11, $9 FROM verdict v WHERE v.verdict = 'ok' AND $10 <> ''), "
+    " SELECT v.id, $10::text, $11::text, $9::bigint FROM verdict v WHERE v.verdict = 'ok' AND $10::text <> ''), "
     "added AS ("
     " INSERT INTO daily_totals AS t (day, player_id, score, gold, silver, bronze, name, country, score_seq, medal_seq)"
-    " SELECT $1, v.id, $3, $4, $5, $6, coalesce(v.name_override, $7::text), $8::text, s, s"
+    " SELECT $1::integer, v.id, $3::bigint, $4::integer, $5::integer, $6::integer,"
+    "  coalesce(v.name_override, $7::text), $8::text, s, s"
     " FROM verdict v, nextval('daily_totals_seq') AS s WHERE v.verdict = 'ok'"
     " ON CONFLICT (day, player_id) DO UPDATE SET"
     " score = t.score + EXCLUDED.score, gold = t.gold + EXCLUDED.gold, silver = t.silver + EXCLUDED.silver,"
