@@ -50,7 +50,7 @@ struct Settings {
     int64_t idempotencyKeyMs = 86400000;
     /// A request that is not read or written completely in this time closes its connection.
     int64_t ioTimeoutMs = 10000;
-    int threads = 8;
+    int threads = 64;
 
     /// The public id an operator command names.
     std::string operand;
