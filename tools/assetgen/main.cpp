@@ -3,7 +3,9 @@
 //
 //   assetgen --out DIR [--sources DIR] [--flags DIR] [--fonts DIR]
 //   assetgen --contact-sheet DIR      review sheets of every picture and of the nations' kits
+//   assetgen --icons DIR              the application icon at every size, for the desktop and the web
 
+#include "tools/assetgen/AppIcons.h"
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Flags.h"
@@ -25,6 +27,7 @@ namespace {
 struct Options {
     std::string out;
     std::string contactSheet;
+    std::string icons;
     std::string sources = ASSETGEN_SOURCE_DIR;
     std::string flags = ASSETGEN_FLAG_DIR;
     std::string fonts = ASSETGEN_FONT_DIR;
@@ -36,6 +39,7 @@ bool parseOptions(int argc, char** argv, Options& options)
         std::string arg = argv[i];
         std::string* target = arg == "--out"             ? &options.out
                               : arg == "--contact-sheet" ? &options.contactSheet
+                              : arg == "--icons"         ? &options.icons
                               : arg == "--sources"       ? &options.sources
                               : arg == "--flags"         ? &options.flags
                               : arg == "--fonts"         ? &options.fonts
@@ -45,7 +49,7 @@ bool parseOptions(int argc, char** argv, Options& options)
         }
         *target = argv[++i];
     }
-    return !options.out.empty() || !options.contactSheet.empty();
+    return !options.out.empty() || !options.contactSheet.empty() || !options.icons.empty();
 }
 
 int generate(const Options& options)
@@ -86,8 +90,15 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
             "usage: assetgen --out DIR [--sources DIR] [--flags DIR] [--fonts DIR]\n"
-            "       assetgen --contact-sheet DIR [--flags DIR]\n");
+            "       assetgen --contact-sheet DIR [--flags DIR]\n"
+            "       assetgen --icons DIR\n");
         return 2;
+    }
+    if (!options.icons.empty()) {
+        assetgen::OutputFolder out(options.icons);
+        bool ok = out.isUsable() && assetgen::writeAppIcons(out);
+        out.finish();
+        return ok ? 0 : 1;
     }
     // Without its inputs the run stops at once with one line, rather than a long list of
     // missing assets and a half-made folder.

@@ -5,6 +5,7 @@
 #include "app/desktop/runner/InputFile.h"
 #include "app/desktop/runner/InputScript.h"
 #include "app/desktop/rigs/MatchSession.h"
+#include "app/desktop/runner/ModuleFolder.h"
 #include "app/desktop/text/Printable.h"
 #include "app/desktop/runner/SavedState.h"
 #include "app/desktop/catalogue/SceneCatalogue.h"
@@ -96,12 +97,25 @@ bool loadState(const RunnerOptions& options, const SceneEntry* scene, std::vecto
     return true;
 }
 
+// The asset folder an install put at its place relative to this program (or library), wherever
+// the install's prefix lies; empty when there is none, as in the build tree.
+std::string installedAssetDirectory()
+{
+    const std::filesystem::path folder = moduleFolder();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder / BRIMFROST_INSTALLED_ASSET_PATH, error)) {
+        return {};
+    }
+    return (folder / BRIMFROST_INSTALLED_ASSET_PATH).lexically_normal().string();
+}
+
 // The asset folder to use. One the user named must exist; the build's own may be missing, and
 // the screens then draw their stand-ins.
 bool chooseAssetDirectory(const RunnerOptions& options, std::string& directory)
 {
     const char* fromEnvironment = std::getenv("BRIMFROST_ASSETS");
-    directory = resolveAssetDirectory(options.assetDirectory, fromEnvironment, BRIMFROST_ASSET_DIR);
+    directory = resolveAssetDirectory(options.assetDirectory, fromEnvironment, installedAssetDirectory(),
+                                      BRIMFROST_ASSET_DIR);
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) {
         return true;

@@ -186,10 +186,11 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
 }
 
 std::string resolveAssetDirectory(const std::string& fromArguments, const char* fromEnvironment,
-                                  const std::string& builtIn)
+                                  const std::string& installed, const std::string& builtIn)
 {
     std::string directory = !fromArguments.empty()                        ? fromArguments
                             : (fromEnvironment && *fromEnvironment != '\0') ? std::string(fromEnvironment)
+                            : !installed.empty()                            ? installed
                                                                             : builtIn;
     if (!directory.empty() && directory.back() != '/') {
         directory += '/';

@@ -62,8 +62,9 @@ std::string usageText();
 /// for an unknown option, a missing or malformed value, or a screenshot frame past the run.
 bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& options, std::string& error);
 
-/// The asset folder to use: --assets, else $BRIMFROST_ASSETS, else `builtIn`.
+/// The asset folder to use: --assets, else $BRIMFROST_ASSETS, else `installed` (the folder an
+/// install put beside the program; empty when the program runs from its build), else `builtIn`.
 std::string resolveAssetDirectory(const std::string& fromArguments, const char* fromEnvironment,
-                                  const std::string& builtIn);
+                                  const std::string& installed, const std::string& builtIn);
 
 } // namespace desktop

@@ -105,12 +105,13 @@ TEST(RunnerOptionsTest, BadCommandLinesSayWhy)
     }
 }
 
-TEST(RunnerOptionsTest, AssetFolderComesFromTheArgumentThenTheEnvironmentThenTheBuild)
+TEST(RunnerOptionsTest, AssetFolderComesFromTheArgumentThenTheEnvironmentThenTheInstallThenTheBuild)
 {
-    EXPECT_EQ(resolveAssetDirectory("/given", "/env", "/built/"), "/given/");
-    EXPECT_EQ(resolveAssetDirectory("", "/env/", "/built/"), "/env/");
-    EXPECT_EQ(resolveAssetDirectory("", "", "/built/"), "/built/");
-    EXPECT_EQ(resolveAssetDirectory("", nullptr, "/built"), "/built/");
+    EXPECT_EQ(resolveAssetDirectory("/given", "/env", "/usr/share/x", "/built/"), "/given/");
+    EXPECT_EQ(resolveAssetDirectory("", "/env/", "/usr/share/x", "/built/"), "/env/");
+    EXPECT_EQ(resolveAssetDirectory("", "", "/usr/share/x", "/built/"), "/usr/share/x/");
+    EXPECT_EQ(resolveAssetDirectory("", "", "", "/built/"), "/built/");
+    EXPECT_EQ(resolveAssetDirectory("", nullptr, "", "/built"), "/built/");
 }
 
 } // namespace
