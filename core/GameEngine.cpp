@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/MatchClock.h"
 #include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
@@ -30,7 +31,7 @@ void repairPeriodClock(Preferences& p)
     }
     stage::logInfo("GameEngine", "saved period clock %g is unusable; the period starts afresh",
                    static_cast<double>(p.periodTimer));
-    p.periodTimer = p.periodNum > 3 ? 600.0f : 1200.0f;
+    p.periodTimer = p.periodNum > 3 ? kOvertimeClock : kPeriodClock;
 }
 
 /// The match of the saved statistics still has play left: a regular period to come, clock left

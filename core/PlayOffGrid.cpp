@@ -2,6 +2,7 @@
 
 #include "core/ChampRound.h"
 #include "core/Preferences.h"
+#include "core/RandomSeed.h"
 #include "core/Teams.h"
 #include "stage/base/Log.h"
 
@@ -29,13 +30,6 @@ constexpr int kDefaultGroups[kGroupSlots] = {5, 11, 1, 10, 4, 9, 12, 14, 2, 7, 6
 
 // The number of 2–1 point splits of the group simulated last in this process.
 int sTwoOneCount = 0;
-
-PlayOffGrid::SeedClock sSeedClock = &std::time;
-
-void reseed()
-{
-    std::srand(static_cast<unsigned>(sSeedClock(nullptr)));
-}
 
 Preferences& prefs()
 {
@@ -118,11 +112,6 @@ int team_data_compare(const void* a, const void* b)
     return static_cast<const TeamData*>(b)->points - static_cast<const TeamData*>(a)->points;
 }
 
-void PlayOffGrid::setSeedClock(SeedClock clock)
-{
-    sSeedClock = clock ? clock : &std::time;
-}
-
 void PlayOffGrid::createRoundRobinGrid()
 {
     for (int& points : prefs().roundRobinTeamScore) {
@@ -154,7 +143,7 @@ void PlayOffGrid::initRoundRobinGrid()
 
 void PlayOffGrid::mixRoundRobinTeams()
 {
-    reseed();
+    RandomSeed::reseed();
     int* slots = prefs().roundRobinTeam;
     for (int i = kGroupSlots - 1; i >= 1; --i) {
         const int j = std::rand() % (i + 1);
@@ -171,7 +160,7 @@ void PlayOffGrid::simulateRoundRobin()
 void PlayOffGrid::simulateRoundRobin(int group)
 {
     Preferences& p = prefs();
-    reseed();
+    RandomSeed::reseed();
 
     const int twoOne = sTwoOneCount != 0 ? 0 : std::rand() % 5;
     sTwoOneCount = twoOne;
@@ -264,7 +253,7 @@ void PlayOffGrid::createPlayOffGrid()
         break;
     }
 
-    reseed();
+    RandomSeed::reseed();
     for (int pair = 0; pair < 4; ++pair) {
         drawScores(p.quarterTeamScore[2 * pair], p.quarterTeamScore[2 * pair + 1]);
     }
@@ -309,7 +298,7 @@ bool PlayOffGrid::findOpponentInPlayOffGrid()
     Preferences& p = prefs();
     switch (p.champRound) {
     case kChampRoundQualification:
-        reseed();
+        RandomSeed::reseed();
         findQualificationOpponent();
         return true;
     case kChampRoundQuarterfinal:

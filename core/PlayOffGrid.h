@@ -1,13 +1,11 @@
 #pragma once
 
-#include <ctime>
-
 /// The championship's groups and bracket: draws the two groups of eight, simulates their tables
 /// after the user's one qualification match, seeds the quarter-finals, draws every play-off
 /// result in advance, enters the user's real results and finds the user's next opponent. It
 /// keeps no state: everything lives in the Preferences record ("roundRobinTeam…" to
 /// "bronzeTeam…Score", "team1", "team2", the goals and "champRound"). Each drawing operation
-/// re-seeds rand() from the clock.
+/// re-seeds rand() (RandomSeed).
 class PlayOffGrid {
 public:
     virtual ~PlayOffGrid() = default;
@@ -33,10 +31,6 @@ public:
     /// Sets "team2" to the user's opponent of the current round; false when the user is in none
     /// of the round's pairs.
     static bool findOpponentInPlayOffGrid();
-
-    /// The clock that seeds each draw, time() unless a test fixes it. Null restores time().
-    using SeedClock = std::time_t (*)(std::time_t*);
-    static void setSeedClock(SeedClock clock);
 };
 
 /// qsort comparison of two group simulation records: most points first.

@@ -1,5 +1,6 @@
 #include "core/Statistics.h"
 
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 
 namespace {
@@ -39,7 +40,7 @@ void Statistics::initGameStatistics()
         p.team1GoalsInPeriod[period] = 0;
         p.team2GoalsInPeriod[period] = 0;
     }
-    p.periodTimer = 1200.0f;
+    p.periodTimer = kPeriodClock;
 }
 
 bool Statistics::userWon() const

@@ -7,7 +7,7 @@ public:
     static Statistics* sharedStatistics();
 
     /// Zeroes the ten shot/goal/save/attempt counters and the per-period goals, sets period 1
-    /// and a full period clock (1200). The teams and the championship stay as they are.
+    /// and a full period clock (kPeriodClock). The teams and the championship stay as they are.
     void initGameStatistics();
     /// The user has more goals than the opponent.
     bool userWon() const;

@@ -253,7 +253,7 @@ void AfterPeriod::checkStick()
     }
     mHintBox->setText(text);
     mHintBox->animateShow(kStickHintSeconds);
-    openShop(2);
+    openShop(kShopPageStick);
     Soundmanager::sharedSoundmanager()->onHintSound();
     p.iaphint = 1;
 }
@@ -268,22 +268,22 @@ void AfterPeriod::openShopFromIndicator(int page, bool click)
 
 void AfterPeriod::onCoinsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(0, true);
+    openShopFromIndicator(kShopPageCoins, true);
 }
 
 void AfterPeriod::onVideoIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(1, false);
+    openShopFromIndicator(kShopPageVideo, false);
 }
 
 void AfterPeriod::onStickIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(2, true);
+    openShopFromIndicator(kShopPageStick, true);
 }
 
 void AfterPeriod::onPadsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(3, true);
+    openShopFromIndicator(kShopPagePads, true);
 }
 
 void AfterPeriod::openShop(int page)

@@ -217,22 +217,22 @@ void BeforeMatch::openShopFromIndicator(int page)
 
 void BeforeMatch::onCoinsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(0);
+    openShopFromIndicator(kShopPageCoins);
 }
 
 void BeforeMatch::onVideoIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(1);
+    openShopFromIndicator(kShopPageVideo);
 }
 
 void BeforeMatch::onStickIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(2);
+    openShopFromIndicator(kShopPageStick);
 }
 
 void BeforeMatch::onPadsIndicatorPressed(Ref*)
 {
-    openShopFromIndicator(3);
+    openShopFromIndicator(kShopPagePads);
 }
 
 void BeforeMatch::openShop(int page)

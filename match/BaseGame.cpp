@@ -2,6 +2,7 @@
 
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
@@ -40,10 +41,6 @@ namespace {
 
 const char* const kTag = "BaseGame";
 const char* const kLightAtlas = "scoreLight.plist";
-// The clock in clock seconds: a regular period, an overtime, and where the sides change.
-constexpr float kPeriodClock = 1200;
-constexpr float kOvertimeClock = 600;
-constexpr int kHalfTime = 600;
 // Resumed below this clock, a regular period goes on in defence.
 constexpr int kResumeInDefenceBelow = 660;
 constexpr float kAssistDelay = 1.0f;
@@ -116,7 +113,6 @@ BaseGame* BaseGame::create()
 BaseGame::~BaseGame()
 {
     unscheduleAllSelectors();
-    Physics::releaseFor(this);
     for (stage::SpriteFrame* frame : mLightFrames) {
         frame->release();
     }
@@ -134,19 +130,18 @@ bool BaseGame::init()
     mSy = win.height / 480;
     mS = std::min(mSx, mSy);
     setAccelerometerEnabled(true);
-    Physics::release();
+    mPhysics = std::make_unique<Physics>();
     buildLayout();
     if (!mPuck || !mGoalie || !mForward || !mGoal || !mScoreBoard || !mPauseMenu || !mSubstitution || !mMessage ||
         !mPauseButton || !mQuitButton || !mContinueButton || !mCoins || !mStickIndicator || !mPadsIndicator) {
         stage::logInfo(kTag, "init: a part of the match is missing, no match");
         return false;
     }
-    Physics* world = Physics::instance();
-    world->setPuck(mPuck);
-    world->setGoalie(mGoalie);
-    world->setForward(mForward);
-    world->setGoaleNet(mGoal);
-    world->setDelegate(this);
+    mPhysics->setPuck(mPuck);
+    mPhysics->setGoalie(mGoalie);
+    mPhysics->setForward(mForward);
+    mPhysics->setGoaleNet(mGoal);
+    mPhysics->setDelegate(this);
 
     mPauseMenu->setControlsCallback(this, callfunc_selector(BaseGame::onControlsPressed));
     mPauseMenu->hide();
@@ -252,13 +247,13 @@ void BaseGame::buildLayout()
         }
     }
 
-    mGoal = GoalNet::create();
+    mGoal = GoalNet::create(*mPhysics);
     if (place(mGoal, 3, kMatchTagGoal)) {
         mGoal->setScale(0.6f * mS);
         mGoal->setPosition(360 * mSx - mGoal->getContentSize().width / 2 * mGoal->getScale(), 270 * mSy);
         mGoal->physicsCreate();
     }
-    mPuck = Puck::create();
+    mPuck = Puck::create(*mPhysics);
     if (place(mPuck, 5, kMatchTagPuck) && mGoal) {
         mPuck->setGoalY1(mGoal->getBottomY());
         mPuck->setGoalY2(mGoal->getTopPostY());
@@ -267,13 +262,13 @@ void BaseGame::buildLayout()
         mPuck->setGoalX2(mGoal->getRightPostX());
         mPuck->setDelegate(this);
     }
-    mGoalie = Goalie::create();
+    mGoalie = Goalie::create(*mPhysics);
     if (place(mGoalie, 4, kMatchTagGoalie)) {
         mGoalie->setScale(0.25f * mS);
         mGoalie->setPosition(360 * mSx, 336 * mSy);
         mGoalie->physicsCreate();
     }
-    mForward = Forward::create(Preferences::sharedPreferences()->team1);
+    mForward = Forward::create(*mPhysics, Preferences::sharedPreferences()->team1);
     if (place(mForward, 10, kMatchTagForward)) {
         mForward->setPositionX(180 * mSx);
     }
@@ -330,11 +325,7 @@ void BaseGame::setupMatchData()
     } else {
         ForwardModeOn();
     }
-    if (mOvertime) {
-        mPeriodSeconds = 15;
-    } else {
-        mPeriodSeconds = prefs.duration == 1 ? 60 : prefs.duration == 2 ? 90 : 30;
-    }
+    mPeriodSeconds = mOvertime ? kOvertimeSeconds : periodSecondsFor(prefs.duration);
     mScoreBoard->setMatchPeriod(prefs.periodNum);
     const int c = int(prefs.periodTimer);
     mScoreBoard->setMatchTime(c / 60, c % 60);
@@ -417,7 +408,7 @@ void BaseGame::update(float dt)
     default:
         break;
     }
-    Physics::instance()->simulate(dt);
+    mPhysics->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
         mScoreBoard->setMatchTime(c / 60, c % 60);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
 #include "stage/base/Geometry.h"
@@ -7,6 +8,7 @@
 #include "stage/render/SpriteFrame.h"
 #include "stage/scene/Layer.h"
 
+#include <memory>
 #include <vector>
 
 class ContextMenu;
@@ -154,6 +156,8 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    /// The scene's physics world, made with it and freed with it.
+    Physics* getPhysics() const { return mPhysics.get(); }
 
     /// Touch ids that the desktop's arrow keys use when they hold the on-screen arrows.
     static constexpr int kLeftKeyTouchId = -100;
@@ -195,6 +199,9 @@ private:
     float mSy = 1;
     float mS = 1;
 
+    /// Made before the objects that put their bodies in it; it goes before the scene's
+    /// children, which it keeps until then.
+    std::unique_ptr<Physics> mPhysics;
     IndicatorCoins* mCoins = nullptr;
     IndicatorStick* mStickIndicator = nullptr;
     IndicatorPads* mPadsIndicator = nullptr;

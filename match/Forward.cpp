@@ -1,8 +1,8 @@
 #include "match/Forward.h"
 
 #include "core/Teams.h"
+#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
-#include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -101,9 +101,11 @@ bool loadFrames(const char* stem, std::array<stage::RefPtr<stage::SpriteFrame>, 
 
 } // namespace
 
-Forward* Forward::create(int team)
+Forward::Forward(Physics& world) : mWorld(world) {}
+
+Forward* Forward::create(Physics& world, int team)
 {
-    auto* forward = new Forward();
+    auto* forward = new Forward(world);
     if (!forward->init(team)) {
         delete forward;
         return nullptr;
@@ -141,7 +143,7 @@ bool Forward::init(int team)
     setScale(s);
     setTeam(team);
 
-    cpSpace* space = PhysicsSpace::get();
+    cpSpace* space = mWorld.getSpace();
     mBody = physics::addBody(space, mLayers[kStick], followBlade);
     mShape = physics::addSensorPolygon(space, mBody, kBlade, 4, getScale(), kCollisionStickBlade);
     return true;
@@ -150,7 +152,6 @@ bool Forward::init(int team)
 Forward::~Forward()
 {
     physicsFree();
-    PhysicsSpace::forget(this);
 }
 
 void Forward::physicsFree()

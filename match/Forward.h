@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+class Physics;
+
 namespace stage {
 class FiniteTimeAction;
 class Sprite;
@@ -33,7 +35,8 @@ enum StickType : int {
 /// through a seven-frame shooting animation, nine of them in the team's colours. Its stick blade
 /// is a sensor in the physics world that sweeps up and forward during a shot, so a tap at the
 /// right moment meets the passed puck. The basic stick shoots wrist shots (rest on frame 0),
-/// the professional stick slap shots (rest on frame 5, stick raised). One forward at a time.
+/// the professional stick slap shots (rest on frame 5, stick raised). One forward at a time; its
+/// blade lies in the space of the world it is made with.
 class Forward : public stage::Node {
 public:
     static constexpr int kLayerCount = 14;
@@ -43,7 +46,7 @@ public:
     static constexpr int kSlapRestFrame = 5;
 
     /// Null when the forward cannot be built (its atlas or a frame is missing).
-    static Forward* create(int team);
+    static Forward* create(Physics& world, int team);
     bool init(int team);
 
     /// The team's colours; an id outside 0–15 changes nothing.
@@ -80,7 +83,7 @@ public:
     stage::Sprite* getLayer(int index) const { return mLayers[std::size_t(index)]; }
 
 protected:
-    Forward() = default;
+    explicit Forward(Physics& world);
     ~Forward() override;
 
 private:
@@ -98,6 +101,7 @@ private:
     /// is on frame 0.
     static void followBlade(cpBody* body, cpFloat dt);
 
+    Physics& mWorld;
     int mStickType = kStickBasic;
     int mState = kForwardReady;
     int mFrame = 0;

@@ -1,7 +1,7 @@
 #include "match/GoalNet.h"
 
+#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
-#include "match/PhysicsSpace.h"
 #include "stage/scene/Sprite.h"
 
 namespace {
@@ -27,9 +27,9 @@ constexpr float kMouthTop = 179;
 
 } // namespace
 
-GoalNet* GoalNet::create()
+GoalNet* GoalNet::create(Physics& world)
 {
-    auto* goal = new GoalNet();
+    auto* goal = new GoalNet(world);
     if (!goal->init()) {
         delete goal;
         return nullptr;
@@ -57,7 +57,6 @@ bool GoalNet::init()
 GoalNet::~GoalNet()
 {
     physicsFree();
-    PhysicsSpace::forget(this);
 }
 
 float GoalNet::getLeftPostX() const
@@ -83,7 +82,7 @@ float GoalNet::getTopPostY() const
 void GoalNet::physicsCreate()
 {
     physicsFree();
-    cpSpace* space = PhysicsSpace::get();
+    cpSpace* space = mWorld.getSpace();
     float scale = getScale();
     mBody = physics::addBody(space, mSprite, nullptr);
     // Placed once: the goal never moves. The picture sits at the node's origin, so this is

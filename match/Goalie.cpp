@@ -1,7 +1,7 @@
 #include "match/Goalie.h"
 
+#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
-#include "match/PhysicsSpace.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -26,9 +26,9 @@ const char* const kPictures[kPartCount] = {
 
 } // namespace
 
-Goalie* Goalie::create()
+Goalie* Goalie::create(Physics& world)
 {
-    auto* goalie = new Goalie();
+    auto* goalie = new Goalie(world);
     if (!goalie->init()) {
         delete goalie;
         return nullptr;
@@ -65,7 +65,6 @@ bool Goalie::init()
 Goalie::~Goalie()
 {
     physicsFree();
-    PhysicsSpace::forget(this);
 }
 
 // --- physics ----------------------------------------------------------------------------------
@@ -81,7 +80,7 @@ void Goalie::physicsCreate()
 void Goalie::makePartShape(int index)
 {
     const PartShape& shape = goalieShape(index, mPadsType);
-    cpSpace* space = PhysicsSpace::get();
+    cpSpace* space = mWorld.getSpace();
     mBodies[std::size_t(index)] = physics::addBody(space, mParts[std::size_t(shape.part)], followPart);
     mShapes[std::size_t(index)] =
         physics::addSensorPolygon(space, mBodies[std::size_t(index)], shape.vertices, 4, getScale(), shape.type);

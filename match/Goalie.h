@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+class Physics;
+
 namespace stage {
 class Sprite;
 }
@@ -17,10 +19,11 @@ class Sprite;
 /// in the user's while the user defends. Sixteen part pictures move between four poses (idle,
 /// down, left, right); fifteen of them carry a sensor polygon in the physics world, so a save
 /// is a part lying within reach of the puck when the shot reaches the goal. Professional pads
-/// are larger pictures with larger polygons. One goalie at a time.
+/// are larger pictures with larger polygons. One goalie at a time; its bodies lie in the space
+/// of the world it is made with.
 class Goalie : public stage::Node {
 public:
-    static Goalie* create();
+    static Goalie* create(Physics& world);
     /// Builds the parts in the idle pose with the Canadian pictures; false when a picture is missing.
     bool init() override;
 
@@ -76,7 +79,7 @@ public:
     void resume();
 
 protected:
-    Goalie() = default;
+    explicit Goalie(Physics& world) : mWorld(world) {}
     ~Goalie() override;
 
 private:
@@ -89,6 +92,7 @@ private:
     /// Places a part's body on every physics step.
     static void followPart(cpBody* body, cpFloat dt);
 
+    Physics& mWorld;
     bool mReadyForSave = true;
     int mAnimationId = kGoalieIdle;
     int mPadsType = kPadsBasic;

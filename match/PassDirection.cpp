@@ -1,12 +1,14 @@
 #include "match/PassDirection.h"
 
+#include <array>
 #include <cstdlib>
 #include <utility>
 
 namespace {
 
+constexpr std::array<int, 4> kFirstOrder = {kPassLeftToRight, kPassRightToLeft, kPassDownLeft, kPassDownRight};
 // Always a permutation of the four directions.
-int sDirections[4] = {kPassLeftToRight, kPassRightToLeft, kPassDownLeft, kPassDownRight};
+std::array<int, 4> sDirections = kFirstOrder;
 int sLastDirection = kPassNone;
 int sPreviousDirection = kPassNone;
 
@@ -38,6 +40,9 @@ int guessDirection()
 
 void initDirection()
 {
+    // Shuffled from the first order every time, so that the passes follow from the seed alone,
+    // whatever periods came before.
+    sDirections = kFirstOrder;
     std::swap(sDirections[std::rand() % 4], sDirections[3]);
     std::swap(sDirections[std::rand() % 3], sDirections[2]);
     std::swap(sDirections[std::rand() % 2], sDirections[1]);

@@ -19,5 +19,6 @@ constexpr bool isVerticalPass(int direction)
 /// The next pass direction, drawn with rand(): every direction equally likely, but never the
 /// same one three times in a row and never three vertical passes in a row.
 int guessDirection();
-/// Forgets the passes made so far and shuffles the direction table (with rand()).
+/// Forgets the passes made so far and shuffles the direction table from its first order (with
+/// rand()): after the same seed, the same passes follow.
 void initDirection();

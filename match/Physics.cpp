@@ -12,9 +12,10 @@
 #include <cmath>
 #include <cstdlib>
 
-Physics* Physics::mInstance = nullptr;
-
 namespace {
+
+// The worlds alive, the newest first; each links to the one made before it.
+Physics* sNewest = nullptr;
 
 constexpr int kSolverIterations = 20;
 // A one-frame step of the space, in single precision as the frame times come.
@@ -57,30 +58,13 @@ int compare(const void* a, const void* b)
 
 Physics* Physics::instance()
 {
-    if (!mInstance) {
-        mInstance = new Physics();
-    }
-    return mInstance;
+    return sNewest;
 }
 
-void Physics::release()
+Physics::Physics() : mOlder(sNewest)
 {
-    delete mInstance;
-    mInstance = nullptr;
-    PhysicsSpace::release();
-}
-
-void Physics::releaseFor(const PhysicsDelegate* delegate)
-{
-    if (mInstance && mInstance->mDelegate == delegate) {
-        release();
-    }
-}
-
-Physics::Physics()
-{
-    mSpace = PhysicsSpace::get();
-    PhysicsSpace::setForgetFunction(&Physics::forget);
+    sNewest = this;
+    mSpace = cpSpaceNew();
     cpSpaceSetIterations(mSpace, kSolverIterations);
     cpSpaceSetGravity(mSpace, cpvzero);
     mPixelScale = stage::Director::getInstance()->getWinSize().height / 480;
@@ -91,8 +75,17 @@ Physics::Physics()
 
 Physics::~Physics()
 {
-    PhysicsSpace::setForgetFunction(nullptr);
-    PhysicsSpace::release();
+    for (Physics** link = &sNewest; *link; link = &(*link)->mOlder) {
+        if (*link == this) {
+            *link = mOlder;
+            break;
+        }
+    }
+    // The shapes and bodies leave the space before it goes, so that their owners free them
+    // without touching a freed space; the four judged ones are freed now, the others (made with
+    // this world but never handed to it) when their owners go.
+    physics::emptySpace(mSpace);
+    cpSpaceFree(mSpace);
     mSpace = nullptr;
     if (mPuck) {
         mPuck->physicsFree();
@@ -108,6 +101,21 @@ Physics::~Physics()
     }
 }
 
+void Physics::setPuck(Puck* puck)
+{
+    mPuck = puck;
+}
+
+void Physics::setGoalie(Goalie* goalie)
+{
+    mGoalie = goalie;
+}
+
+void Physics::setForward(Forward* forward)
+{
+    mForward = forward;
+}
+
 void Physics::setGoaleNet(GoalNet* goalNet)
 {
     mGoalNet = goalNet;
@@ -116,26 +124,6 @@ void Physics::setGoaleNet(GoalNet* goalNet)
         mGoalX2 = goalNet->getRightPostX();
         mGoalY1 = goalNet->getBottomY();
         mGoalY2 = goalNet->getTopPostY();
-    }
-}
-
-void Physics::forget(const void* object)
-{
-    Physics* world = mInstance;
-    if (!world) {
-        return;
-    }
-    if (object == world->mPuck) {
-        world->mPuck = nullptr;
-    }
-    if (object == world->mGoalie) {
-        world->mGoalie = nullptr;
-    }
-    if (object == world->mForward) {
-        world->mForward = nullptr;
-    }
-    if (object == world->mGoalNet) {
-        world->mGoalNet = nullptr;
     }
 }
 

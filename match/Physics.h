@@ -1,7 +1,8 @@
 #pragma once
 
-#include "match/PhysicsSpace.h"
+#include "match/CollisionType.h"
 #include "stage/base/Geometry.h"
+#include "stage/base/Ref.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -14,26 +15,30 @@ class Puck;
 /// The match's physics world: one space of sensor shapes that follow the sprites. It reports
 /// when the user's stick touches the puck, and judges each shot once, when the puck reaches its
 /// hit level: a goalie part or the frame within reach is a save, else inside the goal mouth is a
-/// goal, else the shot is wide and reported when it reaches the boards. One world at a time;
-/// the match scene releases it when it goes. Main thread only.
+/// goal, else the shot is wide and reported when it reaches the boards.
+///
+/// The match scene makes one with itself and frees it when it goes; the puck, the goalie, the
+/// forward and the goal are made with it and put their bodies in its space. The world keeps the
+/// four it judges (setPuck and the like) until it goes, and then frees their shapes and bodies,
+/// so none of them can go before it. Main thread only.
 class Physics {
 public:
-    /// The world, created on the first call (fresh space, no delegate, shot state reset).
+    /// The newest world still alive: the match scene's being played (the next period's scene is
+    /// made before the previous one goes). Null when no match is on.
     static Physics* instance();
-    /// Destroys the world: frees the space, and has the puck, goalie, forward and goal free
-    /// their shapes and bodies.
-    static void release();
-    /// Destroys the world if `delegate` is its delegate, so that a scene going after its
-    /// successor has made its own world leaves that one alone.
-    static void releaseFor(const PhysicsDelegate* delegate);
 
+    /// A fresh space (no delegate, shot state reset), for a window of the director's size.
+    Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+    /// Frees the space, then has the puck, goalie, forward and goal free their shapes and bodies.
     virtual ~Physics();
 
     cpSpace* getSpace() const { return mSpace; }
 
-    void setPuck(Puck* puck) { mPuck = puck; }
-    void setGoalie(Goalie* goalie) { mGoalie = goalie; }
-    void setForward(Forward* forward) { mForward = forward; }
+    void setPuck(Puck* puck);
+    void setGoalie(Goalie* goalie);
+    void setForward(Forward* forward);
     /// Takes the goal mouth from the goal: call it once the goal has its final place and scale.
     void setGoaleNet(GoalNet* goalNet);
     void setDelegate(PhysicsDelegate* delegate) { mDelegate = delegate; }
@@ -66,12 +71,6 @@ public:
     };
 
 private:
-    Physics();
-    Physics(const Physics&) = delete;
-    Physics& operator=(const Physics&) = delete;
-
-    /// Drops any of the four objects that is `object` (which is going away).
-    static void forget(const void* object);
     void resetShot();
     void queryBody(cpBody* body, const stage::Vec2& point);
     void reportStickContacts();
@@ -80,10 +79,10 @@ private:
     float mGoalX2 = 0;
     float mGoalY1 = 0;
     float mGoalY2 = 0;
-    Puck* mPuck = nullptr;
-    Goalie* mGoalie = nullptr;
-    Forward* mForward = nullptr;
-    GoalNet* mGoalNet = nullptr;
+    stage::RefPtr<Puck> mPuck;
+    stage::RefPtr<Goalie> mGoalie;
+    stage::RefPtr<Forward> mForward;
+    stage::RefPtr<GoalNet> mGoalNet;
     cpSpace* mSpace = nullptr;
 
     PhysicsDelegate* mDelegate = nullptr;
@@ -96,6 +95,6 @@ private:
     bool mResetDone = false;
     /// Stick–puck overlaps found during the step under way, reported once it is over.
     int mStickContacts = 0;
-
-    static Physics* mInstance;
+    /// The world made before this one, while it lives (instance() answers the newest).
+    Physics* mOlder = nullptr;
 };

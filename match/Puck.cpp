@@ -3,10 +3,11 @@
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
+#include "core/RandomSeed.h"
 #include "match/Goalie.h"
 #include "match/PassDirection.h"
+#include "match/Physics.h"
 #include "match/PhysicsCalls.h"
-#include "match/PhysicsSpace.h"
 #include "match/PuckDelegate.h"
 #include "stage/action/Actions.h"
 #include "stage/core/Director.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -54,9 +54,9 @@ void followSprite(cpBody* body, cpFloat)
 
 } // namespace
 
-Puck* Puck::create()
+Puck* Puck::create(Physics& world)
 {
-    auto* puck = new Puck();
+    auto* puck = new Puck(world);
     if (!puck->init()) {
         delete puck;
         return nullptr;
@@ -82,12 +82,12 @@ bool Puck::init()
     mSprite->setAnchorPoint(stage::Vec2(0.5f, 0.5f));
     addChild(mSprite);
 
-    cpSpace* space = PhysicsSpace::get();
+    cpSpace* space = mWorld.getSpace();
     mBody = physics::addBody(space, mSprite, followSprite);
     mShape = physics::addSensorCircle(space, mBody, 0.5f * mSprite->getContentSize().width * mSprite->getScale(),
                                       kCollisionPuck);
 
-    std::srand(unsigned(std::time(nullptr)));
+    RandomSeed::reseed();
     initDirection();
     mDirection = 0;
     return true;
@@ -96,7 +96,6 @@ bool Puck::init()
 Puck::~Puck()
 {
     physicsFree();
-    PhysicsSpace::forget(this);
 }
 
 void Puck::physicsFree()

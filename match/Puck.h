@@ -4,6 +4,7 @@
 
 #include <chipmunk/chipmunk.h>
 
+class Physics;
 class PuckDelegate;
 
 namespace stage {
@@ -23,11 +24,12 @@ enum PuckState : int {
 /// the professional stick, the professional pads and the play-off pressure take effect. The
 /// node itself never moves: the puck is where its sprite (getSprite()) is, at the sprite's
 /// scale. The puck travels up the screen toward the goal, shrinking with the distance. One puck
-/// per match.
+/// per match; its body lies in the space of the world it is made with.
 class Puck : public stage::Node {
 public:
-    /// Null when the puck cannot be built (its picture is missing).
-    static Puck* create();
+    /// Null when the puck cannot be built (its picture is missing). Making it re-seeds the draws
+    /// of the period (RandomSeed).
+    static Puck* create(Physics& world);
     bool init() override;
 
     void setDelegate(PuckDelegate* delegate) { mDelegate = delegate; }
@@ -73,7 +75,7 @@ public:
     void physicsFree();
 
 protected:
-    Puck() = default;
+    explicit Puck(Physics& world) : mWorld(world) {}
     ~Puck() override;
 
 private:
@@ -84,6 +86,7 @@ private:
     /// Grows from nothing to its size at `position` (scene coordinates).
     void popUpAt(const stage::Vec2& position);
 
+    Physics& mWorld;
     float mGoalX1 = 0;
     float mGoalX2 = 0;
     float mGoalY1 = 0;

@@ -405,22 +405,22 @@ void MenuHead::closeShop()
 
 void MenuHead::onCoinsIndicatorPressed(stage::Ref* sender)
 {
-    openShop(0);
+    openShop(kShopPageCoins);
 }
 
 void MenuHead::onVideoIndicatorPressed(stage::Ref* sender)
 {
-    openShop(1);
+    openShop(kShopPageVideo);
 }
 
 void MenuHead::onStickIndicatorPressed(stage::Ref* sender)
 {
-    openShop(2);
+    openShop(kShopPageStick);
 }
 
 void MenuHead::onPadsIndicatorPressed(stage::Ref* sender)
 {
-    openShop(3);
+    openShop(kShopPagePads);
 }
 
 void MenuHead::onShopClosePressed()

@@ -1,5 +1,6 @@
 #include "menus/PeriodDurationSettingsItem.h"
 
+#include "core/MatchClock.h"
 #include "core/Preferences.h"
 #include "core/text/Localizer.h"
 #include "platform/sound/Soundmanager.h"
@@ -8,14 +9,9 @@
 namespace {
 
 // By "duration".
-constexpr const char* kDurationKeys[] = {"LOC_SETTINGS_PERIOD_0", "LOC_SETTINGS_PERIOD_1", "LOC_SETTINGS_PERIOD_2"};
-constexpr int kDurationCount = 3;
+constexpr const char* kDurationKeys[kPeriodLengthCount] = {"LOC_SETTINGS_PERIOD_0", "LOC_SETTINGS_PERIOD_1",
+                                                          "LOC_SETTINGS_PERIOD_2"};
 constexpr float kArrowScale = 1.5f;
-
-bool isKnown(int duration)
-{
-    return duration >= 0 && duration < kDurationCount;
-}
 
 } // namespace
 
@@ -36,15 +32,15 @@ bool PeriodDurationSettingsItem::init()
 void PeriodDurationSettingsItem::showDuration()
 {
     const int duration = Preferences::sharedPreferences()->duration;
-    setText(isKnown(duration) ? Localizer::instance()->get(kDurationKeys[duration]) : "");
+    setText(isPeriodLength(duration) ? Localizer::instance()->get(kDurationKeys[duration]) : "");
 }
 
 void PeriodDurationSettingsItem::onItemPressed(stage::Ref* sender)
 {
     Soundmanager::sharedSoundmanager()->onClickSound();
     int& duration = Preferences::sharedPreferences()->duration;
-    if (isKnown(duration)) {
-        duration = (duration + 1) % kDurationCount;
+    if (isPeriodLength(duration)) {
+        duration = (duration + 1) % kPeriodLengthCount;
     }
     showDuration();
 }

@@ -32,14 +32,17 @@ bool Shop::init(HintBox* hint)
     }
     mLayoutScale = screenScale();
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shop.plist");
-    mItems = {ShopItemCoins::create(), ShopItemVideo::create(), ShopItemStick::create(), ShopItemPads::create()};
+    mItems[kShopPageCoins] = ShopItemCoins::create();
+    mItems[kShopPageVideo] = ShopItemVideo::create();
+    mItems[kShopPageStick] = ShopItemStick::create();
+    mItems[kShopPagePads] = ShopItemPads::create();
     for (ShopItem* item : mItems) {
         if (!item) {
             return false;
         }
     }
     // The node is one card big; every card lies on it.
-    const Size card = mItems[0]->getContentSize();
+    const Size card = mItems[kShopPageCoins]->getContentSize();
     setContentSize(card);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     const Vec2 centre(card.width * 0.5f, card.height * 0.5f);
@@ -84,29 +87,29 @@ ButtonItem* Shop::addArrow(SEL_CallFunc callback, float side)
 
 ShopItem* Shop::getItem(int page) const
 {
-    return page >= 0 && page < kPageCount ? mItems[page] : nullptr;
+    return page >= 0 && page < kShopPageCount ? mItems[page] : nullptr;
 }
 
 void Shop::setItem(int page)
 {
-    bool valid = page >= 0 && page < kPageCount;
+    bool valid = page >= 0 && page < kShopPageCount;
     if (valid) {
         mPage = page;
     }
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < kShopPageCount; ++i) {
         mItems[i]->setVisible(valid && i == page);
     }
 }
 
 void Shop::leftClicked()
 {
-    mPage = mPage <= 0 ? kPageCount - 1 : mPage - 1;
+    mPage = mPage <= 0 ? kShopPageCount - 1 : mPage - 1;
     setItem(mPage);
 }
 
 void Shop::rightClicked()
 {
-    mPage = mPage >= kPageCount - 1 ? 0 : mPage + 1;
+    mPage = mPage >= kShopPageCount - 1 ? 0 : mPage + 1;
     setItem(mPage);
 }
 

@@ -9,15 +9,22 @@ class ButtonItem;
 class HintBox;
 class ShopItem;
 
-/// The shop: a pop-up card a screen keeps closed (scale 0) and opens at one of four pages, the
-/// coin pack (0), free coins for a video (1), the professional stick (2) and pads (3). Arrows
-/// page through them in a ring; the close button calls the screen back, which closes it.
+/// The shop's pages, in the order the arrows ring through them.
+enum ShopPage : int {
+    kShopPageCoins = 0, ///< the coin pack sold in the store
+    kShopPageVideo = 1, ///< free coins for a rewarded video
+    kShopPageStick = 2, ///< the professional stick
+    kShopPagePads = 3,  ///< the professional pads
+    kShopPageCount = 4,
+};
+
+/// The shop: a pop-up card a screen keeps closed (scale 0) and opens at one of its four pages
+/// (ShopPage). Arrows page through them in a ring; the close button calls the screen back,
+/// which closes it.
 /// The node is as big as one card and centred on its position; open, it is drawn at 0.8 × the
 /// screen's uniform scale.
 class Shop : public stage::Node {
 public:
-    static constexpr int kPageCount = 4;
-
     /// `hint` is the screen's hint box for the pages' failures; it may be null (silent pages).
     static Shop* create(HintBox* hint);
     bool init(HintBox* hint);
@@ -26,7 +33,7 @@ public:
     void animateOpen(int page);
     /// Pops closed (0.2 s, back-in); the pages keep their visibility.
     void animateClose();
-    /// Shows page 0–3 alone; any other number hides all four and keeps the page.
+    /// Shows one page alone; a number that is no page hides all four and keeps the page.
     void setItem(int page);
     void leftClicked();
     void rightClicked();
@@ -46,7 +53,7 @@ private:
 
     int mPage = 0;
     float mLayoutScale = 1;
-    std::array<ShopItem*, kPageCount> mItems{};
+    std::array<ShopItem*, kShopPageCount> mItems{};
     ButtonItem* mLeftArrow = nullptr;
     ButtonItem* mRightArrow = nullptr;
     ButtonItem* mCloseButton = nullptr;

@@ -1,10 +1,10 @@
 #include "core/SceneId.h"
 #include "match/BaseGame.h"
+#include "match/CollisionType.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/Goalie.h"
 #include "match/Physics.h"
-#include "match/PhysicsSpace.h"
 #include "match/Puck.h"
 #include "match/Substitution.h"
 #include "stage/core/Director.h"
@@ -104,6 +104,8 @@ TEST_F(BaseGameTest, ThePeriodStartsWhereTheSavedClockAndPeriodStand)
         {"tied after the third", 3, 0, 2, 2, 2, 4, 600, false, true, 15},
         {"overtime resumed low", 4, 300, 2, 2, 0, 4, 300, false, true, 15},
         {"another overtime", 4, 0, 3, 3, 0, 4, 600, false, true, 15},
+        {"an unknown period length plays the default", 1, 1200, 0, 0, 3, 1, 1200, false, false, 30},
+        {"a negative period length plays the default", 1, 1200, 0, 0, -1, 1, 1200, false, false, 30},
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.name);

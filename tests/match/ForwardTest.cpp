@@ -212,7 +212,7 @@ TEST_F(ForwardTest, TeamColoursTintOnlyTheirLayers)
     mForward->setTeam(-1);
     EXPECT_EQ(mForward->getLayer(kJersey)->getColor(), (stage::Color3B{30, 28, 27}));
 
-    Forward* plain = Forward::create(99);
+    Forward* plain = Forward::create(*mStage.world(), 99);
     ASSERT_NE(plain, nullptr);
     for (int i = 0; i < Forward::kLayerCount; ++i) {
         EXPECT_EQ(plain->getLayer(i)->getColor(), stage::Color3B::white()) << i;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace matchtest {
@@ -50,23 +51,27 @@ public:
     int calls = 0;
 };
 
-/// Steps the physics world once per frame after the actions, as the match scene does.
+/// Steps a physics world once per frame after the actions, as the match scene does.
 class PhysicsTicker : public stage::Node {
 public:
-    static PhysicsTicker* create()
+    static PhysicsTicker* create(Physics& world)
     {
-        auto* ticker = new PhysicsTicker();
+        auto* ticker = new PhysicsTicker(world);
         ticker->init();
         ticker->scheduleUpdate();
         ticker->autorelease();
         return ticker;
     }
-    void update(float dt) override { Physics::instance()->simulate(dt); }
+    void update(float dt) override { mWorld.simulate(dt); }
+
+private:
+    explicit PhysicsTicker(Physics& world) : mWorld(world) {}
+    Physics& mWorld;
 };
 
 /// A running scene in the headless backend with the game's assets, a fresh saved state and a
-/// fresh physics world, laid out the way the match scene lays out the rink: frames of exactly
-/// 1/60 s (or longer ones), pixels of the last frame.
+/// fresh physics world of its own (as the match scene owns one), laid out the way the match
+/// scene lays out the rink: frames of exactly 1/60 s (or longer ones), pixels of the last frame.
 class MatchStage {
 public:
     explicit MatchStage(int width = 720, int height = 480) : mBackend(width, height)
@@ -77,7 +82,7 @@ public:
         mOldResources = stage::FileUtils::getInstance()->getResourceDirectory();
         stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_ASSET_DIR);
         Preferences::sharedPreferences()->resetToInitialValues();
-        Physics::release();
+        mWorld = std::make_unique<Physics>();
         mScene = stage::Scene::create();
         director->runWithScene(mScene);
         sx = width / 720.0f;
@@ -87,7 +92,7 @@ public:
     ~MatchStage()
     {
         stage::Director::getInstance()->reset();
-        Physics::release();
+        mWorld.reset();
         stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
         stage::TextureCache::getInstance()->removeAllTextures();
         stage::FileUtils::getInstance()->setResourceDirectory(mOldResources);
@@ -96,6 +101,15 @@ public:
     MatchStage& operator=(const MatchStage&) = delete;
 
     stage::Scene* scene() const { return mScene; }
+    /// The stage's world; null once released.
+    Physics* world() const { return mWorld.get(); }
+    /// A fresh world in place of the old one, which goes as a match scene's goes.
+    Physics& renewWorld()
+    {
+        mWorld.reset();
+        mWorld = std::make_unique<Physics>();
+        return *mWorld;
+    }
     stage::SoftwareRasterizer& backend() { return mBackend; }
     /// A pixel of the last frame drawn, from the bottom left.
     stage::Color4B backendPixel(int x, int y) const { return mBackend.getPixel(x, y); }
@@ -103,38 +117,38 @@ public:
     /// The goal at its place and scale in the match, its shapes made and handed to the world.
     GoalNet* addGoal()
     {
-        GoalNet* goal = GoalNet::create();
+        GoalNet* goal = GoalNet::create(*mWorld);
         goal->setScale(0.6f * s);
         goal->setPosition(360 * sx - goal->getContentSize().width / 2 * goal->getScale(), 270 * sy);
         mScene->addChild(goal, 3);
         goal->physicsCreate();
-        Physics::instance()->setGoaleNet(goal);
+        mWorld->setGoaleNet(goal);
         return goal;
     }
     /// The goalie at its place and scale in the match, its shapes made and handed to the world.
     Goalie* addGoalie()
     {
-        Goalie* goalie = Goalie::create();
+        Goalie* goalie = Goalie::create(*mWorld);
         goalie->setScale(0.25f * s);
         goalie->setPosition(360 * sx, 336 * sy);
         mScene->addChild(goalie, 4);
         goalie->physicsCreate();
-        Physics::instance()->setGoalie(goalie);
+        mWorld->setGoalie(goalie);
         return goalie;
     }
     /// The user's skater of `team` at its place in the match, handed to the world.
     Forward* addForward(int team)
     {
-        Forward* forward = Forward::create(team);
+        Forward* forward = Forward::create(*mWorld, team);
         forward->setPositionX(180 * sx);
         mScene->addChild(forward, 10);
-        Physics::instance()->setForward(forward);
+        mWorld->setForward(forward);
         return forward;
     }
     /// The puck aiming at `goal`, reporting to `delegate`.
     Puck* addPuck(GoalNet* goal, PuckDelegate* delegate)
     {
-        Puck* puck = Puck::create();
+        Puck* puck = Puck::create(*mWorld);
         puck->setGoalY1(goal->getBottomY());
         puck->setGoalY2(goal->getTopPostY());
         puck->setGoalScale(goal->getScale());
@@ -142,11 +156,11 @@ public:
         puck->setGoalX2(goal->getRightPostX());
         puck->setDelegate(delegate);
         mScene->addChild(puck, 5);
-        Physics::instance()->setPuck(puck);
+        mWorld->setPuck(puck);
         return puck;
     }
     /// The world steps once per frame from now on.
-    void tickPhysics() { mScene->addChild(PhysicsTicker::create()); }
+    void tickPhysics() { mScene->addChild(PhysicsTicker::create(*mWorld)); }
     void stopDrawing() { stage::Director::getInstance()->setDrawingEnabled(false); }
 
     void frames(int count, float dt = 1.0f / 60.0f)
@@ -175,6 +189,7 @@ public:
 
 private:
     stage::SoftwareRasterizer mBackend;
+    std::unique_ptr<Physics> mWorld;
     stage::Scene* mScene = nullptr;
     std::string mOldResources;
 };

@@ -32,6 +32,26 @@ TEST(PassDirectionTest, NoDirectionThreeTimesAndNoThreeVerticalPassesInARow)
     }
 }
 
+TEST(PassDirectionTest, TheSameSeedDrawsTheSamePassesWhateverCameBefore)
+{
+    auto passes = [](unsigned seed) {
+        std::srand(seed);
+        initDirection();
+        std::array<int, 12> drawn = {};
+        for (int& direction : drawn) {
+            direction = guessDirection();
+        }
+        return drawn;
+    };
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const std::array<int, 12> first = passes(seed);
+        // Other periods in between, each with its own shuffle.
+        passes(seed + 100);
+        passes(seed + 200);
+        EXPECT_EQ(passes(seed), first) << "seed " << seed;
+    }
+}
+
 TEST(PassDirectionTest, AFreshStartForgetsThePassesBefore)
 {
     // Two vertical passes, then a fresh start: a third vertical one is allowed again.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,7 +27,7 @@ protected:
     {
         mGoal = mStage.addGoal();
         mPuck = mStage.addPuck(mGoal, &mRecorder);
-        Physics::instance()->setDelegate(&mRecorder);
+        mStage.world()->setDelegate(&mRecorder);
         mStage.tickPhysics();
         mStage.stopDrawing();
     }
@@ -100,7 +101,7 @@ TEST_F(PhysicsTest, FrameWithinThreeUnitsIsASaveEvenInsideTheMouthAndTheMouthIsS
 
 TEST_F(PhysicsTest, MouthLimitsAreStrictOnEverySide)
 {
-    Physics* world = Physics::instance();
+    Physics* world = mStage.world();
     float x1 = mGoal->getLeftPostX(), x2 = mGoal->getRightPostX();
     float y1 = mGoal->getBottomY(), y2 = mGoal->getTopPostY();
     float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
@@ -219,7 +220,7 @@ TEST_F(StickContactTest, ALongFrameTakesSeveralStepsEachOfTheWholeFrame)
         mStage.frames(1, c.dt);
         EXPECT_EQ(mRecorder.take(), c.contacts);
         if (c.dt > 0) {
-            EXPECT_FLOAT_EQ(float(cpSpaceGetCurrentTimeStep(Physics::instance()->getSpace())), c.dt);
+            EXPECT_FLOAT_EQ(float(cpSpaceGetCurrentTimeStep(mStage.world()->getSpace())), c.dt);
         }
     }
 }
@@ -276,40 +277,64 @@ TEST_F(GoalieSaveTest, TheSaveIsJudgedWhereThePartsAreWhenThePuckArrives)
     EXPECT_EQ(mRecorder.take(), "S9 ");
 }
 
-TEST(PhysicsWorldTest, ReleaseGivesAFreshWorldWithoutADelegate)
+TEST(PhysicsWorldTest, AWorldThatGoesFreesTheShapesOfWhatItJudgedAndAFreshOneHasNoDelegate)
 {
     MatchStage stage;
     Recorder recorder;
     GoalNet* goal = stage.addGoal();
     Puck* puck = stage.addPuck(goal, &recorder);
-    Physics::instance()->setDelegate(&recorder);
+    stage.world()->setDelegate(&recorder);
     // The objects outlive the world: they keep nothing of the old space.
-    Physics::release();
+    Physics& world = stage.renewWorld();
     EXPECT_EQ(goal->getBody(), nullptr);
-    Physics* world = Physics::instance();
-    world->setPuck(puck);
+    world.setPuck(puck);
     puck->shootForward();
-    world->simulate(1.0f / 60.0f);
-    world->simulate(1.0f);
+    world.simulate(1.0f / 60.0f);
+    world.simulate(1.0f);
     EXPECT_EQ(recorder.take(), "");
 }
 
-TEST(PhysicsWorldTest, AnObjectThatGoesFirstIsForgotten)
+TEST(PhysicsWorldTest, TheWorldKeepsWhatItJudgesUntilItGoes)
 {
     MatchStage stage;
     Recorder recorder;
-    Physics::instance()->setDelegate(&recorder);
+    stage.world()->setDelegate(&recorder);
+    GoalNet* goal = stage.addGoal();
+    Puck* puck = stage.addPuck(goal, &recorder);
+    puck->shootForward();
+    goal->removeFromParent();
+    puck->removeFromParent();
+    stage.frames(1);
+    // Out of the scene, both are still the world's, shapes and all: stepping and judging them is safe.
+    ASSERT_NE(goal->getBody(), nullptr);
+    stage.world()->simulate(1.0f / 60.0f);
+    goal->retain();
+    stage.renewWorld();
+    EXPECT_EQ(goal->getBody(), nullptr);
+    goal->release();
+}
+
+TEST(PhysicsWorldTest, TheAccessorAnswersTheNewestWorldAlive)
+{
+    MatchStage stage;
+    Physics* first = stage.world();
+    EXPECT_EQ(Physics::instance(), first);
     {
-        GoalNet* goal = stage.addGoal();
-        Puck* puck = stage.addPuck(goal, &recorder);
-        puck->shootForward();
-        goal->removeFromParent();
-        puck->removeFromParent();
-        stage.frames(1);
+        // The next period's world is made while the previous one lives, and goes first when
+        // that scene cannot be built.
+        Physics next;
+        EXPECT_EQ(Physics::instance(), &next);
     }
-    // Both are gone with their shapes; stepping and judging touch none of them.
-    Physics::instance()->simulate(1.0f / 60.0f);
-    EXPECT_EQ(recorder.take(), "");
+    EXPECT_EQ(Physics::instance(), first);
+    auto second = std::make_unique<Physics>();
+    auto third = std::make_unique<Physics>();
+    // The older one goes while newer ones live.
+    second.reset();
+    EXPECT_EQ(Physics::instance(), third.get());
+    third.reset();
+    EXPECT_EQ(Physics::instance(), first);
+    stage.renewWorld();
+    EXPECT_EQ(Physics::instance(), stage.world());
 }
 
 } // namespace

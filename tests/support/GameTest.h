@@ -12,7 +12,7 @@
 // - every delegate slot empty: the store's, the leaderboard's, the video observer and the video
 //   manager (released);
 // - the clock fixed at kStartTime (setTime, advanceTime) and the random seed fixed (seedRandom),
-//   so that draws, tables and screens come out the same at every run.
+//   so that draws, tables, matches and screens come out the same at every run.
 //
 // A screen test derives from it (or says `using MainMenuTest = GameTest;`), builds its scene,
 // runs it and looks at it:
@@ -32,7 +32,7 @@
 // Tests that talk to the Java host stand-ins start the VM themselves (tests/support/TestJvm.h).
 
 #include "core/GameEngine.h"
-#include "core/PlayOffGrid.h"
+#include "core/RandomSeed.h"
 #include "core/Preferences.h"
 #include "core/Timestamp.h"
 #include "economy/Everyplay.h"
@@ -72,10 +72,7 @@ protected:
         EngineTest::SetUp();
         mResources = stage::FileUtils::getInstance()->getResourceDirectory();
         stage::FileUtils::getInstance()->setResourceDirectory(BRIMFROST_ASSET_DIR);
-        resetGame(mFolder.path());
-        setWindowSize(720, 480);
-        stage::AudioEngine::getInstance()->setJournalEnabled(true);
-        stage::AudioEngine::getInstance()->clearJournal();
+        startFresh();
     }
 
     void TearDown() override
@@ -89,8 +86,18 @@ protected:
     static Preferences& prefs() { return *Preferences::sharedPreferences(); }
     static GameEngine& engine() { return *GameEngine::getInstance(); }
 
+    /// Everything as at the start of the test again, on a new scratch folder: for a test that
+    /// plays the same thing twice from the same start.
+    void restartGame()
+    {
+        auto previous = std::make_unique<stage::test::TempDir>();
+        std::swap(mFolder, previous);
+        // The previous folder goes once the store in it is closed.
+        startFresh();
+    }
+
     /// The scratch folder that is the writable directory (ends with a separator).
-    const std::string& folder() const { return mFolder.path(); }
+    const std::string& folder() const { return mFolder->path(); }
     /// Closes the store so that the next access opens its file again, as a new process would.
     static void reopenStore() { stage::UserDefault::destroyInstance(); }
 
@@ -116,13 +123,13 @@ protected:
     static void setTime(int64_t time) { sNow = time; }
     static void advanceTime(int64_t seconds) { sNow += seconds; }
 
-    /// Seeds rand() and every later re-seeding draw (the tournament's), which then all start
-    /// from `seed`.
+    /// Seeds rand() and every later re-seeding (the tournament's draws, each period's puck),
+    /// which then all start from `seed`.
     static void seedRandom(unsigned seed)
     {
         sSeed = seed;
         std::srand(seed);
-        PlayOffGrid::setSeedClock(&seedClock);
+        RandomSeed::setClock(&seedClock);
     }
 
     /// The node reached from the running scene through children of these tags ("12/3/1"), or
@@ -187,6 +194,14 @@ private:
         return static_cast<std::time_t>(sSeed);
     }
 
+    void startFresh()
+    {
+        resetGame(mFolder->path());
+        setWindowSize(720, 480);
+        stage::AudioEngine::getInstance()->setJournalEnabled(true);
+        stage::AudioEngine::getInstance()->clearJournal();
+    }
+
     static void dropCaches()
     {
         stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
@@ -213,7 +228,7 @@ private:
         Preferences::sharedPreferences()->resetToInitialValues();
         if (writable.empty()) {
             Timestamp::setClock(nullptr);
-            PlayOffGrid::setSeedClock(nullptr);
+            RandomSeed::setClock(nullptr);
             return;
         }
         setTime(kStartTime);
@@ -225,7 +240,7 @@ private:
     static inline int64_t sNow = kStartTime;
     static inline unsigned sSeed = kSeed;
 
-    stage::test::TempDir mFolder;
+    std::unique_ptr<stage::test::TempDir> mFolder = std::make_unique<stage::test::TempDir>();
     std::string mResources;
     std::unique_ptr<stage::SoftwareRasterizer> mBackend;
 };

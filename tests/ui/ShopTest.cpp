@@ -34,7 +34,7 @@ protected:
     std::string visiblePages() const
     {
         std::string pages;
-        for (int page = 0; page < Shop::kPageCount; ++page) {
+        for (int page = 0; page < kShopPageCount; ++page) {
             pages += mShop->getItem(page)->isVisible() ? "1" : "0";
         }
         return pages;

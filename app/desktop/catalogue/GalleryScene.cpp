@@ -237,22 +237,22 @@ void GalleryScene::closeShop()
 
 void GalleryScene::onCoinsPressed(Ref* sender)
 {
-    openShop(0);
+    openShop(kShopPageCoins);
 }
 
 void GalleryScene::onVideoPressed(Ref* sender)
 {
-    openShop(1);
+    openShop(kShopPageVideo);
 }
 
 void GalleryScene::onStickPressed(Ref* sender)
 {
-    openShop(2);
+    openShop(kShopPageStick);
 }
 
 void GalleryScene::onPadsPressed(Ref* sender)
 {
-    openShop(3);
+    openShop(kShopPagePads);
 }
 
 void GalleryScene::onShopClosePressed()

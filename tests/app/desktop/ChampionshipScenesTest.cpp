@@ -5,6 +5,7 @@
 #include "app/desktop/runner/SavedState.h"
 #include "app/desktop/catalogue/SceneCatalogue.h"
 #include "core/ChampRound.h"
+#include "core/PlayOffGrid.h"
 #include "core/SceneId.h"
 #include "stage/io/UserDefault.h"
 #include "tests/support/GameTest.h"
