@@ -54,8 +54,8 @@ std::string databaseMetrics(const std::string& prefix, const std::string& which,
         return metricFamily(prefix + suffix, type, help.c_str(), value);
     };
     return family("_up", "gauge", "Whether " + which + " answers (1) or is away (0).", db.health().isUp() ? 1 : 0) +
-           family("_pool_threads", "gauge", "Connections to " + which + " of the pool.", pool.threads()) +
-           family("_pool_busy", "gauge", "Connections to " + which + " at work now.", pool.busy()) +
+           family("_pool_threads", "gauge", "The pool's connections to " + which + ".", pool.threads()) +
+           family("_pool_busy", "gauge", "The pool's connections to " + which + " at work now.", pool.busy()) +
            family("_pool_queued", "gauge", "Jobs waiting for a connection to " + which + ".", pool.queued()) +
            family("_pool_expired_total", "counter",
                   "Jobs for " + which + " whose request's deadline passed while they waited.", double(pool.expired())) +
