@@ -1,5 +1,6 @@
 #include "core/GameApplication.h"
 
+#include "core/ChampionshipDamage.h"
 #include "core/ForegroundListener.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -58,6 +59,7 @@ bool GameApplication::applicationDidFinishLaunching()
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(kFrameSeconds);
     Preferences::read();
+    endDamagedChampionship();
     Soundmanager::sharedSoundmanager()->init();
     GameEngine* engine = GameEngine::getInstance();
     Iap::init();
@@ -126,6 +128,7 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     Preferences::read();
+    endDamagedChampionship();
     stage::Director* director = stage::Director::getInstance();
     director->resume();
     director->startAnimation();

@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/CountLimits.h"
 #include "core/MatchClock.h"
 #include "core/PlayOffGrid.h"
 #include "core/Preferences.h"
@@ -157,7 +158,7 @@ void GameEngine::onChampStart()
     // championship was abandoned in progress: its match must not be resumed into this draw.
     p.champOver = true;
     p.iaphint = 0;
-    ++p.mainmenu;
+    addToCount(p.mainmenu, 1);
 }
 
 void GameEngine::onMatchStarted()

@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsFacts.h"
 #include "core/ChampRound.h"
+#include "core/CountLimits.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 
@@ -26,7 +27,7 @@ Preferences& prefs()
 void buyUses(int& uses, int count, int price)
 {
     Preferences& p = prefs();
-    uses += count;
+    addToCount(uses, count);
     p.coins = std::max(0, p.coins - price);
 }
 
@@ -55,12 +56,12 @@ int GameEngine::getPads() const
 
 void GameEngine::rewardCoinsScore()
 {
-    prefs().coins += kCoinsPerGoal;
+    addToCount(prefs().coins, kCoinsPerGoal);
 }
 
 void GameEngine::rewardCoinsFree()
 {
-    prefs().coins += kCoinsPerFreeVideo;
+    addToCount(prefs().coins, kCoinsPerFreeVideo);
     Preferences::write();
     Analytics::logIapCoinsFree(AnalyticsFacts::runningSceneName(), getCoins());
 }

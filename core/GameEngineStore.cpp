@@ -1,6 +1,7 @@
 // The store side of the game engine: the product list and the coin pack's credit.
 
 #include "core/AnalyticsFacts.h"
+#include "core/CountLimits.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "economy/IapProduct.h"
@@ -85,9 +86,9 @@ void GameEngine::purchaseStateUpdated(const char* productId, int state)
     // arrived is still paid.
     if (isCompleteState(state) && std::strcmp(productId, Iap::getProductId(Iap::kProductTypeCoins)) == 0) {
         Preferences* prefs = Preferences::sharedPreferences();
-        prefs->coins += kCoinsPerPack;
+        addToCount(prefs->coins, kCoinsPerPack);
         // Counted in the same write as the coins: the host consumes the purchase once it sees it.
-        prefs->iapcredited += 1;
+        addToCount(prefs->iapcredited, 1);
         Preferences::write();
         Analytics::logIapCoins(AnalyticsFacts::runningSceneName(), getCoins());
     }

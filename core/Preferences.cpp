@@ -1,11 +1,20 @@
 #include "core/Preferences.h"
 
+#include "core/ChampRound.h"
+#include "core/CountLimits.h"
+#include "core/MatchClock.h"
+#include "core/SceneId.h"
+#include "core/Teams.h"
 #include "stage/base/Log.h"
 #include "stage/io/UserDefault.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -19,80 +28,100 @@ enum class StoreType {
     kTimeText, ///< a 64-bit time kept as its decimal text
 };
 
-/// Calls visit(key, storeType, field, initialValue) for every stored field of `record`, in
-/// declaration order; `initial` supplies the fresh-install values, which are also the defaults
-/// for missing keys. The key is the field's own name, so the two cannot drift apart.
+/// The values a numeric field can take in a record the game itself wrote: a stored value outside
+/// them is damage (or tampering) and is mended to the nearest bound when read.
+struct Bounds {
+    double lowest;
+    double highest;
+};
+constexpr Bounds kAny{-1e300, 1e300};
+constexpr Bounds kCount{0, INT_MAX};
+constexpr Bounds kMatchCount{0, kMaxMatchCount};
+constexpr Bounds kTeams{0, kTeamCount - 1};
+constexpr Bounds kRounds{kChampRoundNone, kChampRoundBronze};
+constexpr Bounds kSceneIds{0, kSceneIdAfterPeriod};
+constexpr Bounds kPeriodLengths{0, 2};
+constexpr Bounds kPeriods{0, 4};
+constexpr Bounds kClock{0, kPeriodClock};
+constexpr Bounds kLanguages{0, 3};
+constexpr Bounds kTime{0, 1e18};
+
+/// Calls visit(key, storeType, field, initialValue, bounds) for every stored field of `record`,
+/// in declaration order; `initial` supplies the fresh-install values, which are also the
+/// defaults for missing keys. The key is the field's own name, so the two cannot drift apart.
 template <class Visit>
 void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& visit)
 {
-#define BRIM_FIELD(type, name) visit(#name, StoreType::type, record.name, initial.name)
+#define BRIM_FIELD(type, name, bounds) visit(#name, StoreType::type, record.name, initial.name, bounds)
     // Numbered key families: `format` holds the %d that becomes first + index.
-    auto numbered = [&](const char* format, int first, auto& fields, const auto& initialFields) {
+    auto numbered = [&](const char* format, int first, auto& fields, const auto& initialFields, Bounds bounds) {
         constexpr int count = std::extent_v<std::remove_reference_t<decltype(fields)>>;
         for (int index = 0; index < count; ++index) {
             char key[40];
             std::snprintf(key, sizeof key, format, first + index);
-            visit(key, StoreType::kInteger, fields[index], initialFields[index]);
+            visit(key, StoreType::kInteger, fields[index], initialFields[index], bounds);
         }
     };
-#define BRIM_NUMBERED(format, first, name) numbered(format, first, record.name, initial.name)
+#define BRIM_NUMBERED(format, first, name, bounds) numbered(format, first, record.name, initial.name, bounds)
 
-    BRIM_FIELD(kInteger, champRound);
-    BRIM_FIELD(kInteger, matchRound);
-    BRIM_FIELD(kBoolean, champOver);
-    BRIM_FIELD(kInteger, sceneID);
-    BRIM_FIELD(kInteger, coins);
-    BRIM_FIELD(kInteger, stick);
-    BRIM_FIELD(kInteger, pads);
-    BRIM_FIELD(kIntegerFlag, vibra);
-    BRIM_FIELD(kIntegerFlag, sound);
-    BRIM_FIELD(kIntegerFlag, music);
-    BRIM_FIELD(kIntegerFlag, ctrls);
-    BRIM_FIELD(kInteger, duration);
-    BRIM_FIELD(kInteger, team1);
-    BRIM_FIELD(kInteger, team2);
-    BRIM_FIELD(kInteger, team1Shots);
-    BRIM_FIELD(kInteger, team2Shots);
-    BRIM_FIELD(kInteger, team1Goals);
-    BRIM_FIELD(kInteger, team2Goals);
-    BRIM_FIELD(kInteger, team1Saves);
-    BRIM_FIELD(kInteger, team2Saves);
-    BRIM_FIELD(kInteger, team1Attempts);
-    BRIM_FIELD(kInteger, team2Attempts);
-    BRIM_FIELD(kInteger, team1ShotsOnGoal);
-    BRIM_FIELD(kInteger, team2ShotsOnGoal);
-    BRIM_FIELD(kInteger, periodNum);
-    BRIM_NUMBERED("team1Goals%d", 1, team1GoalsInPeriod);
-    BRIM_NUMBERED("team2Goals%d", 1, team2GoalsInPeriod);
-    BRIM_NUMBERED("roundRobinTeam%d", 0, roundRobinTeam);
-    BRIM_NUMBERED("roundRobinTeam%dScore", 0, roundRobinTeamScore);
-    BRIM_NUMBERED("quarterTeam%d", 0, quarterTeam);
-    BRIM_NUMBERED("quarterTeam%dScore", 0, quarterTeamScore);
-    BRIM_NUMBERED("semiTeam%d", 0, semiTeam);
-    BRIM_NUMBERED("semiTeam%dScore", 0, semiTeamScore);
-    BRIM_NUMBERED("finalTeam%d", 0, finalTeam);
-    BRIM_NUMBERED("finalTeam%dScore", 0, finalTeamScore);
-    BRIM_NUMBERED("bronzeTeam%d", 0, bronzeTeam);
-    BRIM_NUMBERED("bronzeTeam%dScore", 0, bronzeTeamScore);
-    BRIM_FIELD(kInteger, userTotalGoals);
-    BRIM_FIELD(kInteger, userShutoutGames);
-    BRIM_FIELD(kInteger, userTotalScoreBeginner);
-    BRIM_FIELD(kInteger, championshipTeam1);
-    BRIM_FIELD(kFloat, periodTimer);
-    BRIM_FIELD(kInteger, lang);
-    BRIM_FIELD(kInteger, mainmenu);
-    BRIM_FIELD(kInteger, iaphint);
-    BRIM_FIELD(kString, userid);
-    BRIM_FIELD(kString, username);
-    BRIM_FIELD(kTimeText, cachesync);
-    BRIM_FIELD(kInteger, gold);
-    BRIM_FIELD(kInteger, silver);
-    BRIM_FIELD(kInteger, bronze);
-    BRIM_FIELD(kInteger, flagusername);
-    BRIM_FIELD(kInteger, flagratemedl);
-    BRIM_FIELD(kInteger, gdpr);
-    BRIM_FIELD(kInteger, iapcredited);
-    BRIM_FIELD(kTimeText, ratemetime);
+    BRIM_FIELD(kInteger, champRound, kRounds);
+    BRIM_FIELD(kInteger, matchRound, kRounds);
+    BRIM_FIELD(kBoolean, champOver, kAny);
+    BRIM_FIELD(kInteger, sceneID, kSceneIds);
+    BRIM_FIELD(kInteger, coins, kCount);
+    BRIM_FIELD(kInteger, stick, kCount);
+    BRIM_FIELD(kInteger, pads, kCount);
+    BRIM_FIELD(kIntegerFlag, vibra, kAny);
+    BRIM_FIELD(kIntegerFlag, sound, kAny);
+    BRIM_FIELD(kIntegerFlag, music, kAny);
+    BRIM_FIELD(kIntegerFlag, ctrls, kAny);
+    BRIM_FIELD(kInteger, duration, kPeriodLengths);
+    BRIM_FIELD(kIntegerFlag, assist, kAny);
+    BRIM_FIELD(kIntegerFlag, reducedMotion, kAny);
+    BRIM_FIELD(kInteger, team1, kTeams);
+    BRIM_FIELD(kInteger, team2, kTeams);
+    BRIM_FIELD(kInteger, team1Shots, kMatchCount);
+    BRIM_FIELD(kInteger, team2Shots, kMatchCount);
+    BRIM_FIELD(kInteger, team1Goals, kMatchCount);
+    BRIM_FIELD(kInteger, team2Goals, kMatchCount);
+    BRIM_FIELD(kInteger, team1Saves, kMatchCount);
+    BRIM_FIELD(kInteger, team2Saves, kMatchCount);
+    BRIM_FIELD(kInteger, team1Attempts, kMatchCount);
+    BRIM_FIELD(kInteger, team2Attempts, kMatchCount);
+    BRIM_FIELD(kInteger, team1ShotsOnGoal, kMatchCount);
+    BRIM_FIELD(kInteger, team2ShotsOnGoal, kMatchCount);
+    BRIM_FIELD(kInteger, periodNum, kPeriods);
+    BRIM_NUMBERED("team1Goals%d", 1, team1GoalsInPeriod, kMatchCount);
+    BRIM_NUMBERED("team2Goals%d", 1, team2GoalsInPeriod, kMatchCount);
+    BRIM_NUMBERED("roundRobinTeam%d", 0, roundRobinTeam, kTeams);
+    BRIM_NUMBERED("roundRobinTeam%dScore", 0, roundRobinTeamScore, kMatchCount);
+    BRIM_NUMBERED("quarterTeam%d", 0, quarterTeam, kTeams);
+    BRIM_NUMBERED("quarterTeam%dScore", 0, quarterTeamScore, kMatchCount);
+    BRIM_NUMBERED("semiTeam%d", 0, semiTeam, kTeams);
+    BRIM_NUMBERED("semiTeam%dScore", 0, semiTeamScore, kMatchCount);
+    BRIM_NUMBERED("finalTeam%d", 0, finalTeam, kTeams);
+    BRIM_NUMBERED("finalTeam%dScore", 0, finalTeamScore, kMatchCount);
+    BRIM_NUMBERED("bronzeTeam%d", 0, bronzeTeam, kTeams);
+    BRIM_NUMBERED("bronzeTeam%dScore", 0, bronzeTeamScore, kMatchCount);
+    BRIM_FIELD(kInteger, userTotalGoals, kCount);
+    BRIM_FIELD(kInteger, userShutoutGames, kCount);
+    BRIM_FIELD(kInteger, userTotalScoreBeginner, kCount);
+    BRIM_FIELD(kInteger, championshipTeam1, kTeams);
+    BRIM_FIELD(kFloat, periodTimer, kClock);
+    BRIM_FIELD(kInteger, lang, kLanguages);
+    BRIM_FIELD(kInteger, mainmenu, kCount);
+    BRIM_FIELD(kInteger, iaphint, kCount);
+    BRIM_FIELD(kString, userid, kAny);
+    BRIM_FIELD(kString, username, kAny);
+    BRIM_FIELD(kTimeText, cachesync, kTime);
+    BRIM_FIELD(kInteger, gold, kCount);
+    BRIM_FIELD(kInteger, silver, kCount);
+    BRIM_FIELD(kInteger, bronze, kCount);
+    BRIM_FIELD(kInteger, flagusername, kAny);
+    BRIM_FIELD(kInteger, flagratemedl, kAny);
+    BRIM_FIELD(kInteger, gdpr, kAny);
+    BRIM_FIELD(kInteger, iapcredited, kCount);
+    BRIM_FIELD(kTimeText, ratemetime, kTime);
 #undef BRIM_NUMBERED
 #undef BRIM_FIELD
 }
@@ -115,11 +144,31 @@ int64_t parseTimeText(const std::string& text)
     return static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 
+/// `value` moved into `bounds`, NaN to `initial`.
+template <class T>
+T mended(T value, const T& initial, Bounds bounds)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value)) {
+            return initial;
+        }
+    }
+    if (double(value) < bounds.lowest) {
+        return static_cast<T>(bounds.lowest);
+    }
+    if (double(value) > bounds.highest) {
+        return static_cast<T>(bounds.highest);
+    }
+    return value;
+}
+
 struct ReadField {
     const stage::UserDefault& store;
+    /// Each value mended on the way in, as "key: stored -> mended".
+    std::vector<std::string>& mendings;
 
     template <class T>
-    void operator()(const char* key, StoreType type, T& field, const T& initial) const
+    void operator()(const char* key, StoreType type, T& field, const T& initial, Bounds bounds) const
     {
         if constexpr (std::is_same_v<T, int>) {
             field = store.getIntegerForKey(key, initial);
@@ -137,6 +186,14 @@ struct ReadField {
             static_assert(std::is_same_v<T, int64_t>, "add a store type for this field");
             field = parseTimeText(store.getStringForKey(key, std::to_string(initial)));
         }
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            const T sound = mended(field, initial, bounds);
+            // NaN is never equal to itself, so it is mended too.
+            if (!(sound == field)) {
+                mendings.push_back(std::string(key) + ": " + std::to_string(field) + " -> " + std::to_string(sound));
+                field = sound;
+            }
+        }
     }
 };
 
@@ -144,7 +201,7 @@ struct WriteField {
     stage::UserDefault& store;
 
     template <class T>
-    void operator()(const char* key, StoreType type, T& field, const T&) const
+    void operator()(const char* key, StoreType type, T& field, const T&, Bounds) const
     {
         if constexpr (std::is_same_v<T, int>) {
             store.setIntegerForKey(key, field);
@@ -181,7 +238,15 @@ void Preferences::read()
         return;
     }
     const Preferences initial;
-    visitStoredFields(sInstance, initial, ReadField{*store});
+    std::vector<std::string> mendings;
+    visitStoredFields(sInstance, initial, ReadField{*store, mendings});
+    if (!mendings.empty()) {
+        // What the player had stays beside the store; the mended record is written at the next save.
+        store->keepCopyAside("repaired");
+        for (const std::string& mending : mendings) {
+            stage::logInfo("Preferences", "a stored value is outside what the game can reach; mended %s", mending.c_str());
+        }
+    }
 }
 
 void Preferences::write()
@@ -206,6 +271,28 @@ void Preferences::refresh()
     // The host's consent dialog writes the store behind our back.
     store->reload();
     sInstance.gdpr = store->getIntegerForKey("gdpr", 0);
+}
+
+const std::vector<Preferences::StoredField>& Preferences::storedFields()
+{
+    static const std::vector<StoredField> fields = [] {
+        std::vector<StoredField> list;
+        Preferences record;
+        const Preferences initial;
+        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto&, Bounds bounds) {
+            StoredType stored = StoredType::kInteger;
+            if (type == StoreType::kBoolean) {
+                stored = StoredType::kBoolean;
+            } else if (type == StoreType::kFloat) {
+                stored = StoredType::kFloat;
+            } else if (type == StoreType::kString || type == StoreType::kTimeText) {
+                stored = StoredType::kText;
+            }
+            list.push_back({key, stored, bounds.lowest, bounds.highest});
+        });
+        return list;
+    }();
+    return fields;
 }
 
 void Preferences::resetToInitialValues()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "stage/base/SystemPreferences.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// The one in-memory record of everything that outlives a scene: settings, coins and equipment,
 /// the running championship (round, groups, bracket, current match and its statistics), medal
@@ -20,7 +23,8 @@ public:
     static Preferences* sharedPreferences();
 
     /// Replaces every persisted field by the stored value, or by its default when the key is
-    /// missing. Does nothing when the store is unavailable.
+    /// missing. A value outside what the game can produce is mended to the nearest one it can
+    /// (the file as it was is kept aside). Does nothing when the store is unavailable.
     static void read();
     /// Copies every persisted field into the store and flushes it in one transaction, so the
     /// file holds either the whole earlier or the whole new state. Does nothing when the store
@@ -28,6 +32,17 @@ public:
     static void write();
     /// Re-reads only "gdpr" (the host changes it through its consent dialog).
     static void refresh();
+
+    /// How a stored field is kept in the store, and the values the game can give it.
+    enum class StoredType { kInteger, kBoolean, kFloat, kText };
+    struct StoredField {
+        std::string key;
+        StoredType type;
+        double lowest;
+        double highest;
+    };
+    /// Every field the store keeps, in the record's order (the key families one key per member).
+    static const std::vector<StoredField>& storedFields();
 
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();
@@ -49,6 +64,11 @@ public:
     bool ctrls = true;
     /// Period length setting 0, 1 or 2.
     int duration = 0;
+    /// The assist: slower passes and shots, a ring that shows when to shoot and a marker of the
+    /// coming shot's side; assisted results are not posted to the daily leaderboard.
+    bool assist = false;
+    /// No flashes, no shaking, gentler fireworks; on from the start where the system asks for it.
+    bool reducedMotion = stage::systemPrefersReducedMotion();
     int team1 = 0;
     int team2 = 0;
     int team1Shots = 0;

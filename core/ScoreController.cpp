@@ -1,6 +1,7 @@
 #include "core/ScoreController.h"
 
 #include "core/ChampRound.h"
+#include "core/CountLimits.h"
 #include "core/Preferences.h"
 #include "online/Gamecenter.h"
 
@@ -31,17 +32,17 @@ void ScoreController::reportScore()
 {
     Preferences& p = *Preferences::sharedPreferences();
     if (userWon(p)) {
-        p.userTotalScoreBeginner += getUserScore();
+        addToCount(p.userTotalScoreBeginner, getUserScore());
         if (Gamecenter::hasGameCenter()) {
             Gamecenter::reportScore(p.userTotalScoreBeginner, Gamecenter::kLeaderboardBeginner);
         }
         if (p.champRound == kChampRoundBronze) {
-            p.bronze += 1;
+            addToCount(p.bronze, 1);
         } else if (p.champRound == kChampRoundFinal) {
-            p.gold += 1;
+            addToCount(p.gold, 1);
         }
     } else if (p.champRound == kChampRoundFinal) {
-        p.silver += 1;
+        addToCount(p.silver, 1);
     }
 }
 
@@ -50,7 +51,7 @@ void ScoreController::reportAchievements()
     Preferences& p = *Preferences::sharedPreferences();
     bool won = userWon(p);
     if (won && p.team2Goals == 0) {
-        p.userShutoutGames += 1;
+        addToCount(p.userShutoutGames, 1);
     }
     if (!Gamecenter::hasGameCenter()) {
         return;

@@ -1,5 +1,6 @@
 #include "core/Statistics.h"
 
+#include "core/CountLimits.h"
 #include "core/MatchClock.h"
 #include "core/Preferences.h"
 
@@ -60,16 +61,16 @@ float Statistics::calculateTeam2SavesPercentage() const
 
 void Statistics::incrementTeam1Goals()
 {
-    ++prefs().team1Goals;
-    ++prefs().userTotalGoals;
+    addToCount(prefs().team1Goals, 1);
+    addToCount(prefs().userTotalGoals, 1);
 }
 
-void Statistics::incrementTeam1Shots() { ++prefs().team1Shots; }
-void Statistics::incrementTeam1Saves() { ++prefs().team1Saves; }
-void Statistics::incrementTeam1Attempts() { ++prefs().team1Attempts; }
-void Statistics::incrementTeam1ShotsOnGoal() { ++prefs().team1ShotsOnGoal; }
-void Statistics::incrementTeam2Goals() { ++prefs().team2Goals; }
-void Statistics::incrementTeam2Shots() { ++prefs().team2Shots; }
-void Statistics::incrementTeam2Saves() { ++prefs().team2Saves; }
-void Statistics::incrementTeam2Attempts() { ++prefs().team2Attempts; }
-void Statistics::incrementTeam2ShotsOnGoal() { ++prefs().team2ShotsOnGoal; }
+void Statistics::incrementTeam1Shots() { addToCount(prefs().team1Shots, 1); }
+void Statistics::incrementTeam1Saves() { addToCount(prefs().team1Saves, 1); }
+void Statistics::incrementTeam1Attempts() { addToCount(prefs().team1Attempts, 1); }
+void Statistics::incrementTeam1ShotsOnGoal() { addToCount(prefs().team1ShotsOnGoal, 1); }
+void Statistics::incrementTeam2Goals() { addToCount(prefs().team2Goals, 1); }
+void Statistics::incrementTeam2Shots() { addToCount(prefs().team2Shots, 1); }
+void Statistics::incrementTeam2Saves() { addToCount(prefs().team2Saves, 1); }
+void Statistics::incrementTeam2Attempts() { addToCount(prefs().team2Attempts, 1); }
+void Statistics::incrementTeam2ShotsOnGoal() { addToCount(prefs().team2ShotsOnGoal, 1); }

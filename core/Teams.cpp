@@ -55,6 +55,11 @@ const TeamFiles* teamFiles(int team)
 
 } // namespace
 
+const char* getTeamCode(int team)
+{
+    return isValidTeam(team) ? kTeamCodes[team] : "???";
+}
+
 const char* getTeamNameKey(int team)
 {
     const TeamFiles* files = teamFiles(team);

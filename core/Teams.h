@@ -18,6 +18,9 @@ constexpr bool isValidTeam(int team)
 /// language. Index only with valid ids.
 extern const char kTeamCodes[kTeamCount][4];
 
+/// The team's three-letter code, or "???" for an invalid id (a record read from outside may hold one).
+const char* getTeamCode(int team);
+
 /// The localisation key of the team's long name, or null for an invalid id (core/text/LocalizedNames.h
 /// gives its text).
 const char* getTeamNameKey(int team);

@@ -11,6 +11,7 @@
 #include "core/Teams.h"
 #include "economy/RewardedVideoMgr.h"
 #include "flow/DoubleRewards.h"
+#include "flow/TitleCelebration.h"
 #include "core/text/LocalizedNames.h"
 #include "core/text/Localizer.h"
 #include "flow/FlowHud.h"
@@ -48,6 +49,7 @@ constexpr int kZBackground = 1;
 constexpr int kZPanel = 2;
 constexpr int kZButton = 3;
 constexpr int kZHint = 5;
+constexpr int kZCelebration = 6;
 constexpr float kStepSeconds = 0.25f;
 constexpr size_t kHintLimit = 255;
 
@@ -211,6 +213,7 @@ bool AfterMatch::init(bool replayOffer)
     }
     runAction(Sequence::create(opening));
 
+    celebrate(won, round);
     if (won || round == kChampRoundSemifinal || round == kChampRoundFinal) {
         const bool medal = round == kChampRoundFinal || (won && round == kChampRoundBronze);
         runAction(Sequence::create(DelayTime::create(kStepSeconds),
@@ -475,6 +478,22 @@ void AfterMatch::animateButtonShow()
         mContinueButton->runAction(EaseBackOut::create(ScaleTo::create(0.25f, mScale)));
     }
     setKeypadEnabled(true);
+}
+
+void AfterMatch::celebrate(bool won, int round)
+{
+    using Outcome = TitleCelebration::Outcome;
+    Outcome outcome = Outcome::kLost;
+    if (round == kChampRoundFinal) {
+        outcome = won ? Outcome::kGold : Outcome::kSilver;
+    } else if (round == kChampRoundBronze && won) {
+        outcome = Outcome::kBronze;
+    } else if (won) {
+        return;
+    }
+    if (TitleCelebration* celebration = TitleCelebration::create(outcome, Preferences::sharedPreferences()->team1)) {
+        addChild(celebration, kZCelebration, kTagCelebration);
+    }
 }
 
 void AfterMatch::animateFireworks()

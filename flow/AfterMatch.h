@@ -33,6 +33,7 @@ public:
         kTagCup,
         kTagMedalLabel,
         kTagFireworks,
+        kTagCelebration,
     };
     /// Tags of the statistics panel's parts: the title, the two codes, then per row its name,
     /// the user's and the opponent's value.
@@ -67,6 +68,8 @@ public:
     void animateCupShow();
     void animateScore();
     void animateButtonShow();
+    /// Lays the celebration of a medal (or the kind word after a defeat) over the opening screen.
+    void celebrate(bool won, int round);
     void animateFireworks();
     void playRewardSound();
     void onScoreAnimationComplete();

@@ -6,12 +6,15 @@
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
+#include "core/TeamKits.h"
 #include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
+#include "match/AssistMarks.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
 #include "match/Goalie.h"
+#include "match/OpponentShooter.h"
 #include "match/Physics.h"
 #include "match/Puck.h"
 #include "match/RIDUMessage.h"
@@ -114,6 +117,13 @@ bool BaseGame::init()
     mPhysics->setForward(mForward);
     mPhysics->setGoaleNet(mGoal);
     mPhysics->setDelegate(this);
+    if (Preferences::sharedPreferences()->assist) {
+        mAssistMarks = AssistMarks::create(mPuck, mForward, mGoalie);
+        if (mAssistMarks) {
+            mAssistMarks->setTag(kMatchTagAssist);
+            addChild(mAssistMarks, 11);
+        }
+    }
 
     mPauseMenu->setControlsCallback(this, callfunc_selector(BaseGame::onControlsPressed));
     mPauseMenu->hide();
@@ -188,6 +198,7 @@ void BaseGame::buildLayout()
     mQuitButton = ButtonItem::create("Buttons-close.png", nullptr);
     if (place(mQuitButton, 13, kMatchTagQuit)) {
         mQuitButton->setOriginalScale(0.4f * mS);
+        mQuitButton->setFocusRole(ButtonBase::FocusRole::kBack);
         mQuitButton->setPosition(halfWidth(mQuitButton) + 5 * mSx, 475 * mSy - halfHeight(mQuitButton));
         mQuitButton->setCallback(this, callfunc_selector(BaseGame::onQuitPressed));
         mQuitButton->setVisible(false);
@@ -197,6 +208,8 @@ void BaseGame::buildLayout()
         mPauseButton->setOriginalScale(0.4f * mS);
         mPauseButton->setPosition(715 * mSx - halfWidth(mPauseButton), 475 * mSy - halfHeight(mPauseButton));
         mPauseButton->setCallback(this, callfunc_selector(BaseGame::onPausePressed));
+        // From the pause menu the keys resume first; quitting the match is never their first press.
+        mPauseButton->setFocusRole(ButtonBase::FocusRole::kMain);
     }
     mContinueButton = ContinueButton::create(this, menu_selector(BaseGame::onContinuePressed));
     if (place(mContinueButton, 13, kMatchTagContinue)) {
@@ -271,6 +284,7 @@ void BaseGame::buildLayout()
         mBlack->setOpacity(127);
         mBlack->setVisible(false);
     }
+    buildMoments();
     mPauseMenu = ContextMenu::create();
     place(mPauseMenu, 13, kMatchTagPauseMenu);
     mSubstitution = Substitution::create();
@@ -307,17 +321,26 @@ void BaseGame::setupMatchData()
 void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(false);
+    }
     mForward->show();
-    mGoalie->setTeam(Preferences::sharedPreferences()->team2);
+    const Preferences& prefs = *Preferences::sharedPreferences();
+    mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::KeeperModeOn()
 {
     mKeeperMode = true;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(true);
+    }
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);
+    endMoment();
 }
 
 void BaseGame::setupIndicators()
@@ -380,6 +403,7 @@ void BaseGame::update(float dt)
     default:
         break;
     }
+    followOpponentShot();
     mPhysics->simulate(dt);
     const int c = int(prefs.periodTimer);
     if (c >= 0) {
@@ -417,6 +441,7 @@ void BaseGame::assistPuck(float)
     Statistics& statistics = *Statistics::sharedStatistics();
     if (mKeeperMode) {
         mPuck->assistGoalie();
+        momentOfSetUp();
         statistics.incrementTeam2Shots();
         statistics.incrementTeam2Attempts();
     } else {
@@ -434,12 +459,14 @@ void BaseGame::onPuck()
     }
     Statistics::sharedStatistics()->incrementTeam1Shots();
     mPuck->shootForward();
+    momentOfShot();
     mGoalie->makeSave();
     consumeStick();
 }
 
 void BaseGame::onGoal()
 {
+    momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
     Statistics& statistics = *Statistics::sharedStatistics();
@@ -458,6 +485,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
         Soundmanager::sharedSoundmanager()->onGoalieSound();
@@ -480,6 +508,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();
 }
@@ -653,6 +682,9 @@ void BaseGame::pausePlay()
     mPuck->pause();
     mGoalie->pause();
     mForward->pause();
+    if (mShooter) {
+        mShooter->pause();
+    }
     setTouchEnabled(false);
     pauseSchedulerAndActions();
 }
@@ -664,6 +696,9 @@ void BaseGame::resumePlay()
     mPuck->resume();
     mGoalie->resume();
     mForward->resume();
+    if (mShooter) {
+        mShooter->resume();
+    }
     mLeftTouchId = -1;
     mRightTouchId = -1;
     mMoveDirection = 0;

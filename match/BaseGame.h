@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class AssistMarks;
 class ContextMenu;
 class ContinueButton;
 class Forward;
@@ -20,7 +21,9 @@ class Goalie;
 class IndicatorCoins;
 class IndicatorPads;
 class IndicatorStick;
+class MatchMoments;
 class OnOffButton;
+class OpponentShooter;
 class ButtonItem;
 class Puck;
 class RIDUMessage;
@@ -70,6 +73,10 @@ enum MatchTag : int {
     kMatchTagBlack,
     kMatchTagPauseMenu,
     kMatchTagSubstitution,
+    kMatchTagMoments,
+    kMatchTagShooter,
+    /// The assist's ring and side marker (only while the assist is on).
+    kMatchTagAssist,
 };
 
 /// The match scene: one period of a match. The user attacks (skater against the opponent's
@@ -95,6 +102,8 @@ public:
     void keyBackClicked() override;
     void keyPressed(stage::KeyCode key) override;
     void keyReleased(stage::KeyCode key) override;
+    /// While play runs the arrows and Space are the player's; the pause key always is.
+    bool takesKey(stage::KeyCode key) const override;
     void puckActionsComplete() override;
     void onPuck() override;
     void onGoal() override;
@@ -158,6 +167,9 @@ public:
     Puck* getPuck() const { return mPuck; }
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
+    OpponentShooter* getShooter() const { return mShooter; }
+    /// The assist's marks, null while the assist is off.
+    AssistMarks* getAssistMarks() const { return mAssistMarks; }
     /// The scene's physics world, made with it and freed with it.
     Physics* getPhysics() const { return mPhysics.get(); }
 
@@ -180,6 +192,21 @@ private:
     void touchBeganAt(int id, const stage::Vec2& location);
     void touchGone(int id);
     void showLightFrames(int first);
+
+    // The moments laid over play (BaseGameMoments.cpp): they show what the duel did, and change
+    // none of it.
+    void buildMoments();
+    /// The user's shot is away: the skater fades so that the shot and its end are seen.
+    void momentOfShot();
+    void momentOfGoal();
+    void momentOfSave(int kind);
+    void momentOfWide();
+    /// The opponent's set-up: its forward stands at the puck and winds up.
+    void momentOfSetUp();
+    /// Once a frame: the opponent's forward swings when its shot leaves.
+    void followOpponentShot();
+    /// The skaters back as they stand between duels.
+    void endMoment();
 
     bool mKeeperMode = false;
     int mMatchState = kMatchEquipmentCheck;
@@ -211,6 +238,7 @@ private:
     stage::Sprite* mLightOverlay = nullptr;
     ButtonItem* mQuitButton = nullptr;
     OnOffButton* mPauseButton = nullptr;
+    AssistMarks* mAssistMarks = nullptr;
     ContinueButton* mContinueButton = nullptr;
     ScoreBoard* mScoreBoard = nullptr;
     RIDUMessage* mMessage = nullptr;
@@ -223,6 +251,8 @@ private:
     stage::Sprite* mBlack = nullptr;
     ContextMenu* mPauseMenu = nullptr;
     Substitution* mSubstitution = nullptr;
+    MatchMoments* mMoments = nullptr;
+    OpponentShooter* mShooter = nullptr;
     /// The goal light's frames, retained while the scene lives.
     std::vector<stage::SpriteFrame*> mLightFrames;
     stage::RefPtr<stage::SpriteFrame> mLightFrame;

@@ -1,5 +1,6 @@
 #include "match/Forward.h"
 
+#include "core/TeamKits.h"
 #include "core/Teams.h"
 #include "match/Physics.h"
 #include "match/PhysicsCalls.h"
@@ -51,30 +52,8 @@ constexpr LayerSpec kLayerSpecs[Forward::kLayerCount] = {
 };
 const char* const kProStickStem = "stick2-";
 
-/// The tinted layers, in the column order of the team table below.
-constexpr int kTintedLayers[] = {kHelmet, kJersey, kEdge, kBands1, kBands2, kUpper, kLegBands, kPants, kLegs};
-constexpr int kTintCount = int(std::size(kTintedLayers));
-
-/// Per team, 0xRRGGBB in the order of kTintedLayers.
-constexpr uint32_t kTeamTints[kTeamCount][kTintCount] = {
-    //         helmet    jersey    edge      bands 1   bands 2   upper     leg bands pants     legs
-    /* CAN */ {0x4D4D4D, 0xFFFFFF, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0xA50000, 0x252525, 0xFFFFFF},
-    /* CZE */ {0x3442B9, 0xFFFFFF, 0x0000B3, 0x0000B3, 0xB41917, 0x0000B3, 0xB41917, 0xB41917, 0xFFFFFF},
-    /* FIN */ {0x144391, 0xFFFFFF, 0x144391, 0x144391, 0x144391, 0x144391, 0x144391, 0x1B2743, 0xFFFFFF},
-    /* GER */ {0x4B433F, 0x1E1C1B, 0xFFCE00, 0xDD0000, 0xFFCE00, 0xDD0000, 0xFFCE00, 0x3C3632, 0x1E1C1B},
-    /* NOR */ {0xFFFFFF, 0xD63018, 0x224887, 0x224887, 0xFFFFFF, 0x224887, 0xFFFFFF, 0x244680, 0xD63018},
-    /* RUS */ {0xB20000, 0xAF1805, 0x2C4EB0, 0x2C4EB0, 0xFFFFFF, 0x2C4EB0, 0xFFFFFF, 0x801316, 0xAF1805},
-    /* SWE */ {0x1A3675, 0xF7BA1C, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0x1A3675, 0xF7BA1C},
-    /* USA */ {0xFFFFFF, 0x13214A, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0xC11219, 0xFFFFFF, 0x13214A, 0x13214A},
-    /* LAT */ {0x302C2B, 0x7D1825, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x1E1C1B, 0x7D1825},
-    /* DEN */ {0xB3261F, 0xB3261F, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xB3261F, 0xB3261F},
-    /* SVK */ {0x142A6A, 0xFFFFFF, 0x13214A, 0xD63018, 0x13214A, 0xD63018, 0x13214A, 0x13214A, 0xFFFFFF},
-    /* SUI */ {0x37312E, 0xFFFFFF, 0xC11219, 0xC11219, 0xC11219, 0x1E1C1B, 0xC11219, 0x1E1C1B, 0xFFFFFF},
-    /* BLR */ {0xCD0502, 0xCD0502, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xFFFFFF, 0x005B2F, 0xCD0502, 0xCD0502},
-    /* FRA */ {0xFFFFFF, 0x242568, 0xFFFFFF, 0xFFFFFF, 0xAE0A0B, 0xFFFFFF, 0xAE0A0B, 0x242568, 0x242568},
-    /* UKR */ {0x035690, 0xF1C814, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0x035690, 0xF1C814},
-    /* KAZ */ {0x0A4EC0, 0x0A4EC0, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0xC7A20F, 0x0A4EC0, 0x0A4EC0},
-};
+/// The tinted layers, in the order of a kit's skater tints.
+constexpr int kTintedLayers[kKitLayerCount] = {kHelmet, kJersey, kEdge, kBands1, kBands2, kUpper, kLegBands, kPants, kLegs};
 
 /// The blade, in the stick layer's units.
 constexpr stage::Vec2 kBlade[4] = {{70, -10}, {70, 17}, {150, 17}, {150, -10}};
@@ -109,7 +88,19 @@ Forward* Forward::create(Physics& world, int team)
     return initialised(new Forward(world), [&](Forward* forward) { return forward->init(team); });
 }
 
-bool Forward::init(int team)
+Forward* Forward::createFigure(Physics& world, int team, bool alternate)
+{
+    auto* forward = new Forward(world);
+    if (!forward->init(team, false)) {
+        delete forward;
+        return nullptr;
+    }
+    forward->setTeam(team, alternate);
+    forward->autorelease();
+    return forward;
+}
+
+bool Forward::init(int team, bool withBlade)
 {
     if (!Node::init()) {
         return false;
@@ -137,6 +128,10 @@ bool Forward::init(int team)
     mFrame = 0;
     setScale(s);
     setTeam(team);
+    setCascadeOpacityEnabled(true);
+    if (!withBlade) {
+        return true;
+    }
 
     cpSpace* space = mWorld.getSpace();
     mBody = physics::addBody(space, mLayers[kStick], followBlade);
@@ -155,15 +150,14 @@ void Forward::physicsFree()
     physics::freeBody(mBody);
 }
 
-void Forward::setTeam(int team)
+void Forward::setTeam(int team, bool alternate)
 {
     if (!isValidTeam(team)) {
         return;
     }
-    for (int column = 0; column < kTintCount; ++column) {
-        uint32_t tint = kTeamTints[team][column];
-        mLayers[std::size_t(kTintedLayers[column])]->setColor(
-            stage::Color3B{uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint)});
+    const TeamKit& kit = teamKit(team, alternate);
+    for (int layer = 0; layer < kKitLayerCount; ++layer) {
+        mLayers[std::size_t(kTintedLayers[layer])]->setColor(kit.skater[std::size_t(layer)]);
     }
 }
 
@@ -272,6 +266,27 @@ void Forward::show()
     for (stage::Sprite* layer : mLayers) {
         layer->setOpacity(255);
     }
+}
+
+void Forward::fadeTo(float seconds, uint8_t opacity)
+{
+    constexpr int kFadeTag = 0xFADE;
+    stopActionByTag(kFadeTag);
+    if (seconds <= 0) {
+        setOpacity(opacity);
+        return;
+    }
+    stage::Action* fade = stage::FadeTo::create(seconds, opacity);
+    fade->setTag(kFadeTag);
+    runAction(fade);
+}
+
+void Forward::windUp(float seconds)
+{
+    const float step = seconds / float(kSlapRestFrame - kWristRestFrame);
+    std::vector<stage::FiniteTimeAction*> actions;
+    appendFrames(actions, {{0, step}, {1, step}, {2, step}, {3, step}, {4, step}, {5, 0}});
+    runAction(stage::Sequence::create(actions));
 }
 
 void Forward::pause()

@@ -47,10 +47,13 @@ public:
 
     /// Null when the forward cannot be built (its atlas or a frame is missing).
     static Forward* create(Physics& world, int team);
-    bool init(int team);
+    /// A skater that only shows: no blade in `world` (the opponent's shooter in defence), in
+    /// `team`'s own kit or its alternate.
+    static Forward* createFigure(Physics& world, int team, bool alternate);
+    bool init(int team, bool withBlade = true);
 
-    /// The team's colours; an id outside 0–15 changes nothing.
-    void setTeam(int team);
+    /// The team's colours, its own kit or its alternate; an id outside 0–15 changes nothing.
+    void setTeam(int team, bool alternate = false);
     int getState() const { return mState; }
     void setReady() { mState = kForwardReady; }
     int getStickType() const { return mStickType; }
@@ -70,6 +73,12 @@ public:
     /// Hides (shows) every layer; the forward stays in the scene.
     void hide();
     void show();
+    /// Fades the whole skater to `opacity` in `seconds` (over what hide and show set), so that
+    /// the shot it covers can be seen.
+    void fadeTo(float seconds, uint8_t opacity);
+    /// Raises the stick from the wrist-shot rest to the slap-shot one over `seconds` (the wind-up
+    /// of a shot to come); the stick and the state stay as they are.
+    void windUp(float seconds);
     /// Holds (releases) a running animation.
     void pause();
     void resume();

@@ -1,5 +1,6 @@
 #include "match/Goalie.h"
 
+#include "core/TeamKits.h"
 #include "core/Teams.h"
 #include "match/Physics.h"
 #include "match/PhysicsCalls.h"
@@ -125,19 +126,23 @@ void Goalie::showPicture(int part, const std::string& file)
     mParts[std::size_t(part)]->setTexture(texture);
 }
 
-void Goalie::setTeam(int team)
+void Goalie::setTeam(int team, bool alternate)
 {
     if (!isValidTeam(team)) {
         return;
     }
     showPicture(kPartLeftArmOuter, "CAN_handL(1).png");
     showPicture(kPartRightArmOuter, "CAN_handR(1).png");
-    mParts[kPartLeftArmOuter]->setColor(kGoalieArmTints[team]);
-    mParts[kPartRightArmOuter]->setColor(kGoalieArmTints[team]);
-    std::string code = kTeamCodes[team];
-    showPicture(kPartBody, getTeamGoalieBodyFile(team));
-    showPicture(kPartLeftArm, code + "_handL.png");
-    showPicture(kPartRightArm, code + "_handR.png");
+    const stage::Color3B& arm = teamKit(team, alternate).goalieArm;
+    mParts[kPartLeftArmOuter]->setColor(arm);
+    mParts[kPartRightArmOuter]->setColor(arm);
+    const std::string code = kTeamCodes[team];
+    const std::string suffix = std::string(kitPictureSuffix(alternate)) + ".png";
+    showPicture(kPartBody, code + "_body" + suffix);
+    showPicture(kPartLeftArm, code + "_handL" + suffix);
+    showPicture(kPartRightArm, code + "_handR" + suffix);
+    // The mask is painted in the kit's colours too.
+    showPicture(kPartHelmet, code + "_helmet" + suffix);
 }
 
 // --- poses and saves --------------------------------------------------------------------------

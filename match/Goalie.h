@@ -42,8 +42,9 @@ public:
     bool isReadyForSave() const { return mReadyForSave; }
     stage::Sprite* getPart(int part) const { return mParts[std::size_t(part)]; }
 
-    /// Dresses the goalie in a team's pictures and colours (team 0–15; others change nothing).
-    void setTeam(int team);
+    /// Dresses the goalie in a team's pictures and colours, its own kit or its alternate (team
+    /// 0–15; others change nothing).
+    void setTeam(int team, bool alternate = false);
 
     /// Moves every part into a pose in 0.1 s.
     void idle();

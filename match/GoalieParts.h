@@ -63,5 +63,3 @@ constexpr int kRightPadShape = 10;
 extern const PartPlace kGoaliePoses[kPartCount][kGoaliePoseCount];
 /// The shapes in body-array order, `pads` choosing the pad polygons.
 const PartShape& goalieShape(int index, int pads);
-/// The tint of the outer arm pieces per team.
-extern const stage::Color3B kGoalieArmTints[kTeamCount];

@@ -1,5 +1,6 @@
 #include "menus/BrimSplash.h"
 
+#include "core/CountLimits.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "menus/MainMenuSwitch.h"
@@ -114,6 +115,6 @@ void BrimSplash::goToMainMenu()
     if (mLeaving) {
         return;
     }
-    Preferences::sharedPreferences()->mainmenu += 1;
+    addToCount(Preferences::sharedPreferences()->mainmenu, 1);
     mLeaving = switchToMainMenu(kTag);
 }

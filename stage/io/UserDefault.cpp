@@ -37,11 +37,11 @@ Value asValue(const std::variant<long long, double, std::string>& entry)
     return std::visit([](const auto& stored) { return Value(stored); }, entry);
 }
 
-/// A name for the kept-aside copy that no earlier copy has: two stores met within one second
-/// get their own files.
-std::string asideName(const std::string& path)
+/// A name for a kept-aside copy ("unreadable", "damaged", "repaired") that no earlier copy has:
+/// two stores met within one second get their own files.
+std::string asideName(const std::string& path, const char* kind)
 {
-    std::string base = path + ".unreadable-" + std::to_string(std::time(nullptr));
+    std::string base = path + "." + kind + "-" + std::to_string(std::time(nullptr));
     std::string name = base;
     std::error_code error;
     // An unreadable folder ends the search; the move then fails and says why.
@@ -106,8 +106,11 @@ void UserDefault::open()
         // The host writes the same file; wait out its short transactions instead of failing.
         sqlite3_busy_timeout(mDatabase, kBusyTimeoutMs);
         status = execute(mDatabase, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value)")
-                     ? load()
+                     ? makeKeysUnique()
                      : sqlite3_errcode(mDatabase);
+        if (status == SQLITE_OK) {
+            status = load();
+        }
         if (status == SQLITE_OK) {
             return;
         }
@@ -120,17 +123,105 @@ void UserDefault::open()
         if (attempt > 0 || (status != SQLITE_NOTADB && status != SQLITE_CORRUPT && status != SQLITE_ERROR)) {
             break;
         }
-        std::string aside = asideName(mPath);
-        std::error_code error;
-        std::filesystem::rename(mPath, aside, error);
-        if (error) {
-            logInfo(kTag, "%s is not a readable store and cannot be moved: %s", mPath.c_str(),
-                    error.message().c_str());
+        if (!moveAside("unreadable")) {
             break;
         }
-        logInfo(kTag, "%s is not a readable store; kept aside as %s, starting empty", mPath.c_str(), aside.c_str());
+        logInfo(kTag, "%s was not a readable store; starting empty", mPath.c_str());
     }
     logInfo(kTag, "cannot use %s (%s); settings live in memory only", mPath.c_str(), sqlite3_errstr(status));
+}
+
+bool UserDefault::moveAside(const char* kind)
+{
+    std::string aside = asideName(mPath, kind);
+    std::error_code error;
+    std::filesystem::rename(mPath, aside, error);
+    if (error) {
+        logInfo(kTag, "%s cannot be kept aside: %s", mPath.c_str(), error.message().c_str());
+        return false;
+    }
+    logInfo(kTag, "%s kept aside as %s", mPath.c_str(), aside.c_str());
+    return true;
+}
+
+bool UserDefault::keepCopyAside(const char* kind)
+{
+    if (!mDatabase) {
+        return false;
+    }
+    std::string aside = asideName(mPath, kind);
+    std::error_code error;
+    std::filesystem::copy_file(mPath, aside, error);
+    if (error) {
+        logInfo(kTag, "%s cannot be copied aside: %s", mPath.c_str(), error.message().c_str());
+        return false;
+    }
+    logInfo(kTag, "a copy of %s kept aside as %s", mPath.c_str(), aside.c_str());
+    return true;
+}
+
+int UserDefault::makeKeysUnique()
+{
+    // An older or foreign file may hold "data" without its primary key; every save would then add
+    // a second row per key. Such a table is rebuilt with the key, the latest row of each kept.
+    sqlite3_stmt* statement = nullptr;
+    bool unique = false;
+    if (sqlite3_prepare_v2(mDatabase, "SELECT COUNT(*) FROM pragma_index_list('data') AS i "
+                                      "WHERE i.\"unique\" AND (SELECT COUNT(*) FROM pragma_index_info(i.name)) = 1 "
+                                      "AND (SELECT name FROM pragma_index_info(i.name)) = 'key'",
+                           -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        unique = sqlite3_column_int(statement, 0) > 0;
+    }
+    sqlite3_finalize(statement);
+    if (unique) {
+        return SQLITE_OK;
+    }
+    logInfo(kTag, "%s keeps its keys without a primary key; rebuilding the table", mPath.c_str());
+    if (execute(mDatabase, "BEGIN IMMEDIATE") &&
+        execute(mDatabase, "CREATE TABLE data_keyed(key TEXT PRIMARY KEY, value)") &&
+        execute(mDatabase, "INSERT OR REPLACE INTO data_keyed(key, value) SELECT key, value FROM data "
+                           "WHERE key IS NOT NULL ORDER BY rowid") &&
+        execute(mDatabase, "DROP TABLE data") && execute(mDatabase, "ALTER TABLE data_keyed RENAME TO data") &&
+        execute(mDatabase, "COMMIT")) {
+        return SQLITE_OK;
+    }
+    const int failure = sqlite3_errcode(mDatabase);
+    execute(mDatabase, "ROLLBACK");
+    return failure != SQLITE_OK ? failure : SQLITE_ERROR;
+}
+
+bool UserDefault::isDamaged()
+{
+    // Damage shows as a corrupt-file error or a check that finds faults; a file another writer
+    // holds locked, or a check that cannot run, is no proof of damage and is left alone.
+    sqlite3_stmt* statement = nullptr;
+    bool damaged = false;
+    if (sqlite3_prepare_v2(mDatabase, "PRAGMA integrity_check(1)", -1, &statement, nullptr) == SQLITE_OK) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW) {
+            const unsigned char* verdict = sqlite3_column_text(statement, 0);
+            damaged = verdict && std::string(reinterpret_cast<const char*>(verdict)) != "ok";
+        } else {
+            damaged = step == SQLITE_CORRUPT || step == SQLITE_NOTADB;
+        }
+    }
+    sqlite3_finalize(statement);
+    return damaged;
+}
+
+bool UserDefault::rebuild()
+{
+    sqlite3_close(mDatabase);
+    mDatabase = nullptr;
+    if (!moveAside("damaged")) {
+        return false;
+    }
+    // The values in memory are the newest whole state: they all go into the fresh file (the
+    // reading of the new, empty file keeps what is pending).
+    mPending = mValues;
+    open();
+    return mDatabase && writePending() == SQLITE_OK;
 }
 
 int UserDefault::load()
@@ -173,6 +264,13 @@ void UserDefault::reload()
     if (mDatabase) {
         load();
     }
+}
+
+void UserDefault::discardChanges()
+{
+    mPending.clear();
+    mValues.clear();
+    reload();
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) const
@@ -242,9 +340,24 @@ bool UserDefault::flush()
     if (mPending.empty()) {
         return true;
     }
+    const int failure = writePending();
+    if (failure == SQLITE_OK) {
+        return true;
+    }
+    // A file that reads but cannot be written would lose every later save: a damaged one is set
+    // aside and written afresh from the values in memory. Only a write refused as corrupt counts.
+    if ((failure != SQLITE_CORRUPT && failure != SQLITE_NOTADB) || !isDamaged()) {
+        return false;
+    }
+    logInfo(kTag, "%s is damaged; rebuilding it from the settings in memory", mPath.c_str());
+    return rebuild();
+}
+
+int UserDefault::writePending()
+{
     sqlite3_stmt* statement = nullptr;
     if (!execute(mDatabase, "BEGIN IMMEDIATE")) {
-        return false;
+        return sqlite3_errcode(mDatabase);
     }
     bool ok = sqlite3_prepare_v2(mDatabase, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1,
                                  &statement, nullptr) == SQLITE_OK;
@@ -261,18 +374,29 @@ bool UserDefault::flush()
         ok = sqlite3_step(statement) == SQLITE_DONE;
         sqlite3_reset(statement);
     }
+    // The step's error, before the statement's end and the rollback reset it.
+    const int failure = ok ? SQLITE_OK : sqlite3_errcode(mDatabase);
     sqlite3_finalize(statement);
     if (!ok) {
-        logInfo(kTag, "writing %s failed: %s", mPath.c_str(), sqlite3_errmsg(mDatabase));
+        logInfo(kTag, "writing %s failed: %s", mPath.c_str(), sqlite3_errstr(failure));
         execute(mDatabase, "ROLLBACK");
-        return false;
+        return failure != SQLITE_OK ? failure : SQLITE_ERROR;
     }
     if (!execute(mDatabase, "COMMIT")) {
+        const int commitFailure = sqlite3_errcode(mDatabase);
         execute(mDatabase, "ROLLBACK");
-        return false;
+        return commitFailure != SQLITE_OK ? commitFailure : SQLITE_ERROR;
     }
     mPending.clear();
-    return true;
+    if (sFlushListener) {
+        sFlushListener();
+    }
+    return SQLITE_OK;
+}
+
+void UserDefault::setFlushListener(std::function<void()> listener)
+{
+    sFlushListener = std::move(listener);
 }
 
 } // namespace stage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -14,7 +15,8 @@ namespace stage {
 /// file always holds a complete earlier or later state. A file that cannot be read as a store (not
 /// a database, damaged, or a database of another shape) is kept aside under a name of its own and
 /// the store starts empty; a locked or unreachable file is left alone and the settings live in
-/// memory for the session (tag "UserDefault").
+/// memory for the session; a file that reads but whose writes fail because it is damaged is kept
+/// aside and written afresh from the values in memory (tag "UserDefault").
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -33,15 +35,24 @@ public:
     void setStringForKey(const char* key, const std::string& value);
 
     /// Writes the changes since the last flush in one transaction; false if it failed
-    /// (the changes stay pending and the file keeps its previous state).
+    /// (the changes stay pending and the file keeps its previous state). When the write fails
+    /// on a damaged file, that file is kept aside and a new one holds every value in memory.
     bool flush();
     /// Reads the file again (another writer, such as the host, may have changed it); changes not
     /// yet flushed keep their values.
     void reload();
+    /// Drops the changes not yet flushed and reads the file again.
+    void discardChanges();
     /// False when no database could be opened (values then live in memory only).
     bool isAvailable() const { return mDatabase != nullptr; }
     /// The database file's path.
     const std::string& getPath() const { return mPath; }
+    /// Copies the file as it is now beside it, named after `kind` and the time ("repaired"
+    /// before values read from it are mended), so nothing the player had is lost; false if not.
+    bool keepCopyAside(const char* kind);
+    /// Called after each flush that wrote the file (the browser then copies the data folder into
+    /// its own storage); none by default.
+    static void setFlushListener(std::function<void()> listener);
 
 private:
     using Entry = std::variant<long long, double, std::string>;
@@ -51,7 +62,20 @@ private:
     void open();
     /// SQLITE_OK, or the code of the step that failed.
     int load();
+    /// Makes sure "data" keeps one row per key: SQLITE_OK, or the code of the step that failed.
+    int makeKeysUnique();
+    /// Whether the open file fails SQLite's integrity check.
+    bool isDamaged();
+    /// Moves the file aside under a name of `kind`; false if it could not be moved.
+    bool moveAside(const char* kind);
+    /// Sets the damaged file aside and writes every value in memory into a new one.
+    bool rebuild();
+    /// Writes mPending in one transaction and clears it: SQLITE_OK, or the code of the step that
+    /// failed (nothing written).
+    int writePending();
     void set(const char* key, Entry value);
+
+    static inline std::function<void()> sFlushListener;
 
     sqlite3* mDatabase = nullptr;
     std::string mPath;

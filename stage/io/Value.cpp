@@ -1,6 +1,6 @@
 #include "stage/io/Value.h"
 
-#include <charconv>
+#include <cstdio>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -74,11 +74,20 @@ std::string Value::asString() const
     case Type::kBool: return std::get<bool>(mData) ? "true" : "false";
     case Type::kInteger: return std::to_string(std::get<long long>(mData));
     case Type::kReal: {
-        // The shortest plain decimals that read back as the same number (a stream's 6 digits
+        // The fewest plain decimals that read back as the same number (a stream's 6 digits
         // would turn a stored time of 1700000000 into "1.7e+09"); room for any double.
+        const double value = std::get<double>(mData);
+        if (!std::isfinite(value)) {
+            return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
+        }
         char text[400];
-        auto end = std::to_chars(text, text + sizeof text, std::get<double>(mData), std::chars_format::fixed).ptr;
-        return std::string(text, end);
+        for (int decimals = 0; decimals <= 330; ++decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, value);
+            if (std::strtod(text, nullptr) == value) {
+                break;
+            }
+        }
+        return text;
     }
     case Type::kString: return std::get<std::string>(mData);
     default: return {};

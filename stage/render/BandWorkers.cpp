@@ -8,6 +8,9 @@ namespace stage {
 
 int BandWorkers::availableCpus()
 {
+#ifdef __EMSCRIPTEN__
+    return 1; // the browser's build is one thread: the pieces run on the caller's
+#endif
     // hardware_concurrency counts every CPU of the machine, also those the process is kept off.
     cpu_set_t set;
     CPU_ZERO(&set);

@@ -62,10 +62,24 @@ bool readFrame(const std::string& name, const ValueMap& entry, Texture2D* textur
         return false;
     }
     float r[4];
-    if (!parseNumbers(field("frame"), r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 ||
-        r[0] + r[2] > texture->getPixelWidth() || r[1] + r[3] > texture->getPixelHeight()) {
-        logInfo(kTag, "frame %s has no usable rectangle inside its texture; skipped", name.c_str());
+    if (!parseNumbers(field("frame"), r, 4) || r[0] < 0 || r[1] < 0 || !(r[2] > 0) || !(r[3] > 0) ||
+        !std::isfinite(r[2]) || !std::isfinite(r[3])) {
+        logInfo(kTag, "frame %s has no usable rectangle; skipped", name.c_str());
         return false;
+    }
+    TextureCache* cache = TextureCache::getInstance();
+    // A frame beyond its picture (a damaged atlas or a picture that could not be read) keeps its
+    // size, so the screen lays out and takes taps as it should, and shows the stand-in.
+    if (cache->isStandIn(texture) || r[0] + r[2] > texture->getPixelWidth() || r[1] + r[3] > texture->getPixelHeight()) {
+        if (!cache->isStandIn(texture)) {
+            logInfo(kTag, "frame %s lies outside its texture; its stand-in is drawn", name.c_str());
+        }
+        Texture2D* standIn = cache->getStandIn();
+        const float scale = TextureCache::getDefaultImageScale();
+        const Size size(r[2] / scale, r[3] / scale);
+        frame = SpriteFrame::create(standIn, Rect(0, 0, standIn->getContentSize().width, standIn->getContentSize().height),
+                                    Vec2(), size);
+        return frame != nullptr;
     }
     float offset[2] = {0, 0};
     float source[2] = {r[2], r[3]};

@@ -4,8 +4,6 @@
 #include "stage/io/FileUtils.h"
 #include "stage/base/Utf8.h"
 
-#include <cairo-ft.h>
-#include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -13,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stage::TextRasterizer {
@@ -34,19 +33,12 @@ FT_Library freeType()
     static FT_Library sLibrary = [] {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) {
-            logInfo(kTag, "FreeType could not start; text uses cairo's default font");
+            logInfo(kTag, "FreeType could not start; no text is drawn");
             return static_cast<FT_Library>(nullptr);
         }
         return library;
     }();
     return sLibrary;
-}
-
-const cairo_user_data_key_t sFaceKey{};
-
-void doneFace(void* face)
-{
-    FT_Done_Face(static_cast<FT_Face>(face));
 }
 
 /// Why a font that opened cannot draw, or empty when it can. A file cut short still opens:
@@ -65,7 +57,7 @@ std::string unusableReason(FT_Face face)
 }
 
 /// The font face of the file at `path`, or null with the reason in `why`.
-cairo_font_face_t* loadFace(const std::string& path, std::string& why)
+FT_Face loadFace(const std::string& path, std::string& why)
 {
     FT_Library library = freeType();
     if (!library) {
@@ -80,19 +72,12 @@ cairo_font_face_t* loadFace(const std::string& path, std::string& why)
         return nullptr;
     }
     why = unusableReason(face);
-    if (!why.empty()) {
+    if (!why.empty() || face->units_per_EM == 0) {
+        why = why.empty() ? "has no scalable outlines" : why;
         FT_Done_Face(face);
         return nullptr;
     }
-    cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    // cairo holds the FreeType face for as long as the font face lives, then lets it go.
-    if (cairo_font_face_set_user_data(fontFace, &sFaceKey, face, doneFace) != CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(fontFace);
-        FT_Done_Face(face);
-        why = "cannot be used: out of memory";
-        return nullptr;
-    }
-    return fontFace;
+    return face;
 }
 
 /// The files a font name may come from, best first: the game's own folder, then the system's.
@@ -117,16 +102,16 @@ std::vector<std::string> fontPathsFor(const std::string& fontName)
 }
 
 // Faces stay loaded for the life of the process: a game uses two or three fonts. A file that
-// cannot be used gives way to the next one, and at last to cairo's default font, each time
-// with the reason in the log.
-cairo_font_face_t* faceFor(const std::string& fontName)
+// cannot be used gives way to the next one, and at last to Helvetica (its bold cut for a bold
+// name), each time with the reason in the log.
+FT_Face faceFor(const std::string& fontName)
 {
-    static std::map<std::string, cairo_font_face_t*> sFaces;
+    static std::map<std::string, FT_Face> sFaces;
     auto found = sFaces.find(fontName);
     if (found != sFaces.end()) {
         return found->second;
     }
-    cairo_font_face_t* face = nullptr;
+    FT_Face face = nullptr;
     std::vector<std::string> paths = fontPathsFor(fontName);
     for (const std::string& path : paths) {
         std::string why;
@@ -142,57 +127,101 @@ cairo_font_face_t* faceFor(const std::string& fontName)
             logInfo(kTag, "font file %s for \"%s\" not found, using the default font",
                     fontFileName(fontName).c_str(), fontName.c_str());
         }
-        bool bold = fontName.find("Bold") != std::string::npos;
-        face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        const char* fallback = fontName.find("Bold") != std::string::npos ? "Helvetica-Bold" : "Helvetica";
+        face = fontName == fallback ? nullptr : faceFor(fallback);
     }
     sFaces.emplace(fontName, face);
     return face;
 }
 
-void applyFont(cairo_t* cr, const TextStyle& style)
-{
-    cairo_set_font_face(cr, faceFor(style.fontName));
-    cairo_set_font_size(cr, style.fontSize);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    // Unhinted metrics scale linearly, so a label measures the same at every on-screen size.
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-}
-
-// A scratch context for measuring; measuring happens on every setString.
-cairo_t* measuringContext()
-{
-    static cairo_t* sContext = [] {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-        cairo_t* cr = cairo_create(surface);
-        cairo_surface_destroy(surface);
-        return cr;
-    }();
-    return sContext;
-}
-
-double advanceOf(cairo_t* cr, const std::string& text)
-{
-    if (text.empty()) {
-        return 0;
+/// A face set to one size, as the glyphs are laid out and drawn: unhinted outlines, advances
+/// unrounded (so a label measures the same at every on-screen size), lines as high as the
+/// font's design says, glyphs placed at the nearest whole pixel.
+class SizedFace {
+public:
+    SizedFace(FT_Face face, float size) : mFace(face), mSize(size)
+    {
+        if (mFace) {
+            mUsable = FT_Set_Char_Size(mFace, 0, static_cast<FT_F26Dot6>(std::lround(size * 64)), 72, 72) == 0;
+        }
     }
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
-}
+    bool usable() const { return mUsable; }
+    double ascent() const { return mFace->ascender * double(mSize) / mFace->units_per_EM; }
+    double lineHeight() const { return mFace->height * double(mSize) / mFace->units_per_EM; }
+
+    double advanceOf(const std::string& text) const
+    {
+        double advance = 0;
+        for (char32_t code : utf8::decode(text)) {
+            advance += glyphAdvance(FT_Get_Char_Index(mFace, code));
+        }
+        return advance;
+    }
+
+    /// Adds the coverage of `text` into `alpha` (width × height), its pen starting at (x, baseline).
+    void draw(const std::string& text, double x, double baseline, std::vector<uint8_t>& alpha, int width,
+              int height) const
+    {
+        const int top = static_cast<int>(std::floor(baseline + 0.5));
+        for (char32_t code : utf8::decode(text)) {
+            FT_UInt glyph = FT_Get_Char_Index(mFace, code);
+            if (FT_Load_Glyph(mFace, glyph, kLoadFlags) == 0 && FT_Render_Glyph(mFace->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+                const FT_Bitmap& bitmap = mFace->glyph->bitmap;
+                const int left = static_cast<int>(std::floor(x + 0.5)) + mFace->glyph->bitmap_left;
+                const int row0 = top - mFace->glyph->bitmap_top;
+                for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+                    const int y = row0 + row;
+                    if (y < 0 || y >= height) {
+                        continue;
+                    }
+                    const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+                    uint8_t* target = alpha.data() + static_cast<std::size_t>(y) * width;
+                    for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+                        const int px = left + column;
+                        if (px >= 0 && px < width) {
+                            // Overlapping glyphs add up, as a glyph mask does.
+                            target[px] = static_cast<uint8_t>(std::min(255, target[px] + source[column]));
+                        }
+                    }
+                }
+            }
+            x += glyphAdvance(glyph);
+        }
+    }
+
+private:
+    static constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
+
+    double glyphAdvance(FT_UInt glyph) const
+    {
+        // Measuring runs on every setString: each glyph's advance is loaded once per size.
+        static std::map<std::pair<FT_Face, long>, std::map<FT_UInt, double>> sAdvances;
+        auto& advances = sAdvances[{mFace, std::lround(mSize * 64)}];
+        auto found = advances.find(glyph);
+        if (found != advances.end()) {
+            return found->second;
+        }
+        double advance = 0;
+        if (FT_Load_Glyph(mFace, glyph, kLoadFlags) == 0) {
+            advance = mFace->glyph->linearHoriAdvance / 65536.0;
+        }
+        advances.emplace(glyph, advance);
+        return advance;
+    }
+
+    FT_Face mFace;
+    float mSize;
+    bool mUsable = false;
+};
 
 // Breaks a word wider than the box between characters, so nothing runs out of the box.
-void breakLongWord(cairo_t* cr, const std::string& word, double maxWidth, std::vector<std::string>& lines)
+void breakLongWord(const SizedFace& face, const std::string& word, double maxWidth, std::vector<std::string>& lines)
 {
     std::string line;
     for (std::size_t offset = 0; offset < word.size();) {
         std::size_t length = utf8::characterLengthAt(word, offset);
         std::string candidate = line + word.substr(offset, length);
-        if (!line.empty() && advanceOf(cr, candidate) > maxWidth) {
+        if (!line.empty() && face.advanceOf(candidate) > maxWidth) {
             lines.push_back(line);
             line = word.substr(offset, length);
         } else {
@@ -203,9 +232,9 @@ void breakLongWord(cairo_t* cr, const std::string& word, double maxWidth, std::v
     lines.push_back(line);
 }
 
-void wrapParagraph(cairo_t* cr, const std::string& paragraph, double maxWidth, std::vector<std::string>& lines)
+void wrapParagraph(const SizedFace& face, const std::string& paragraph, double maxWidth, std::vector<std::string>& lines)
 {
-    if (maxWidth <= 0 || advanceOf(cr, paragraph) <= maxWidth) {
+    if (maxWidth <= 0 || face.advanceOf(paragraph) <= maxWidth) {
         lines.push_back(paragraph);
         return;
     }
@@ -218,15 +247,15 @@ void wrapParagraph(cairo_t* cr, const std::string& paragraph, double maxWidth, s
         }
         std::string word = paragraph.substr(start, end - start);
         std::string candidate = line.empty() ? word : line + " " + word;
-        if (advanceOf(cr, candidate) <= maxWidth) {
+        if (face.advanceOf(candidate) <= maxWidth) {
             line = std::move(candidate);
         } else {
             if (!line.empty()) {
                 lines.push_back(line);
             }
             line.clear();
-            if (advanceOf(cr, word) > maxWidth) {
-                breakLongWord(cr, word, maxWidth, lines);
+            if (face.advanceOf(word) > maxWidth) {
+                breakLongWord(face, word, maxWidth, lines);
                 line = lines.back();
                 lines.pop_back();
             } else {
@@ -246,36 +275,34 @@ struct Layout {
     Size size;
 };
 
-Layout layOut(cairo_t* cr, const std::string& rawText, const TextStyle& style)
+Layout layOut(const SizedFace& face, const std::string& rawText, const TextStyle& style)
 {
-    // cairo refuses malformed UTF-8 and then stays in error: text from outside (names from the
-    // leaderboard, typed text) is cleaned first.
+    // Text from outside (names from the leaderboard, typed text) may be malformed: it is cleaned
+    // first, so each byte that is no character draws as one replacement mark.
     const std::string text = utf8::sanitized(rawText);
     Layout layout;
-    // A size of 0 (or NaN) would make the font matrix singular, and cairo's error would stick to
-    // the shared measuring context: every later label would measure 0.
     if (!std::isfinite(style.fontSize) || style.fontSize <= 0) {
         logInfo(kTag, "font size %g of \"%s\" cannot be drawn", style.fontSize, style.fontName.c_str());
         return layout;
     }
-    applyFont(cr, style);
+    if (!face.usable()) {
+        return layout;
+    }
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find('\n', start);
-        wrapParagraph(cr, text.substr(start, end == std::string::npos ? std::string::npos : end - start),
+        wrapParagraph(face, text.substr(start, end == std::string::npos ? std::string::npos : end - start),
                       style.dimensions.width, layout.lines);
         if (end == std::string::npos) {
             break;
         }
         start = end + 1;
     }
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    layout.lineHeight = font.height;
-    layout.ascent = font.ascent;
+    layout.lineHeight = face.lineHeight();
+    layout.ascent = face.ascent();
     double widest = 0;
     for (const std::string& line : layout.lines) {
-        layout.widths.push_back(advanceOf(cr, line));
+        layout.widths.push_back(face.advanceOf(line));
         widest = std::max(widest, layout.widths.back());
     }
     double textHeight = layout.lineHeight * static_cast<double>(layout.lines.size());
@@ -283,6 +310,12 @@ Layout layOut(cairo_t* cr, const std::string& rawText, const TextStyle& style)
     layout.size.height =
         style.dimensions.height > 0 ? style.dimensions.height : static_cast<float>(std::ceil(textHeight));
     return layout;
+}
+
+SizedFace sizedFace(const TextStyle& style)
+{
+    bool drawable = std::isfinite(style.fontSize) && style.fontSize > 0;
+    return SizedFace(drawable ? faceFor(style.fontName) : nullptr, style.fontSize);
 }
 
 } // namespace
@@ -295,28 +328,20 @@ std::string fontPathFor(const std::string& fontName)
 
 Size measure(const std::string& text, const TextStyle& style)
 {
-    return layOut(measuringContext(), text, style).size;
+    return layOut(sizedFace(style), text, style).size;
 }
 
 bool rasterize(const std::string& text, const TextStyle& style, TextBitmap& out)
 {
     out = TextBitmap();
-    Layout layout = layOut(measuringContext(), text, style);
+    SizedFace face = sizedFace(style);
+    Layout layout = layOut(face, text, style);
     int width = static_cast<int>(std::ceil(layout.size.width));
     int height = static_cast<int>(std::ceil(layout.size.height));
     if (text.empty() || width <= 0 || height <= 0) {
         return false;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        logInfo(kTag, "no memory for a %dx%d text picture", width, height);
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    applyFont(cr, style);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-
+    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height, 0);
     double textHeight = layout.lineHeight * static_cast<double>(layout.lines.size());
     double top = 0;
     if (style.vAlignment == TextVAlignment::kCenter) {
@@ -331,30 +356,16 @@ bool rasterize(const std::string& text, const TextStyle& style, TextBitmap& out)
         } else if (style.hAlignment == TextHAlignment::kRight) {
             x = width - layout.widths[i];
         }
-        cairo_move_to(cr, x, top + layout.ascent + layout.lineHeight * static_cast<double>(i));
-        cairo_show_text(cr, layout.lines[i].c_str());
+        face.draw(layout.lines[i], x, top + layout.ascent + layout.lineHeight * static_cast<double>(i), alpha, width,
+                  height);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    // cairo keeps premultiplied ARGB in native 32-bit words; the textures take RGBA bytes.
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
+    // White, premultiplied: every channel is the coverage.
     out.width = width;
     out.height = height;
-    out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        uint8_t* target = out.rgba.data() + static_cast<std::size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x) {
-            uint32_t pixel = row[x];
-            target[x * 4 + 0] = static_cast<uint8_t>(pixel >> 16);
-            target[x * 4 + 1] = static_cast<uint8_t>(pixel >> 8);
-            target[x * 4 + 2] = static_cast<uint8_t>(pixel);
-            target[x * 4 + 3] = static_cast<uint8_t>(pixel >> 24);
-        }
+    out.rgba.resize(alpha.size() * 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        std::fill_n(out.rgba.data() + i * 4, 4, alpha[i]);
     }
-    cairo_surface_destroy(surface);
     return true;
 }
 

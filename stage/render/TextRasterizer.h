@@ -28,11 +28,11 @@ struct TextBitmap {
     std::vector<uint8_t> rgba;
 };
 
-/// Turns UTF-8 text into pixels with cairo and FreeType. "Helvetica" (and any name it does not
+/// Turns UTF-8 text into pixels with FreeType. "Helvetica" (and any name it does not
 /// know) is Liberation Sans, "Helvetica-Bold" its bold cut; a name ending in ".ttf" is a font file.
 /// Fonts are looked up in the resource folder's "fonts/" first, then in the system font folder.
 /// A file that is missing, not a font, or cut short logs why, once (tag "Label"), and the next
-/// copy or else cairo's default font (bold for a bold name) stands in. Main thread only.
+/// copy or else Helvetica (Helvetica-Bold for a bold name) stands in. Main thread only.
 namespace TextRasterizer {
 
 /// The size the text takes at `style`: the box where it has one, else the laid-out lines

@@ -45,17 +45,19 @@ Texture2D* TextureCache::addImage(const std::string& name)
         return nullptr;
     }
     std::string path = FileUtils::getInstance()->fullPathForFilename(name);
-    if (path.empty()) {
-        logInfo(kTag, "picture %s not found", name.c_str());
-        return nullptr;
-    }
-    if (auto found = mTextures.find(path); found != mTextures.end()) {
+    if (auto found = mTextures.find(path.empty() ? name : path); found != mTextures.end()) {
         return found->second.get();
+    }
+    if (path.empty()) {
+        logInfo(kTag, "picture %s not found; its stand-in is drawn", name.c_str());
+        mTextures[name] = getStandIn();
+        return mTextures[name].get();
     }
     Image image;
     if (!image.initWithFile(path)) {
-        logInfo(kTag, "picture %s is not a readable PNG", path.c_str());
-        return nullptr;
+        logInfo(kTag, "picture %s is not a readable PNG; its stand-in is drawn", path.c_str());
+        mTextures[path] = getStandIn();
+        return mTextures[path].get();
     }
     auto* texture = new Texture2D();
     texture->initWithImage(image, sDefaultImageScale);
@@ -63,6 +65,25 @@ Texture2D* TextureCache::addImage(const std::string& name)
     mTextures[path] = texture;
     texture->release();
     return texture;
+}
+
+Texture2D* TextureCache::getStandIn()
+{
+    if (!mStandIn) {
+        // Two greys in 4 × 4 squares: plainly a placeholder, calm on any screen.
+        constexpr int kSize = 8;
+        uint8_t pixels[kSize * kSize * 4];
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const uint8_t grey = ((x / 4) + (y / 4)) % 2 ? 0x8a : 0xc4;
+                uint8_t* pixel = pixels + (y * kSize + x) * 4;
+                pixel[0] = pixel[1] = pixel[2] = grey;
+                pixel[3] = 0xff;
+            }
+        }
+        mStandIn = Texture2D::createWithData(pixels, kSize, kSize, 1);
+    }
+    return mStandIn.get();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& name) const

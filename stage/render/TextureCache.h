@@ -20,8 +20,13 @@ public:
     static float getDefaultImageScale();
 
     /// The texture of a picture file (a name in the resource folder or an absolute path), read on
-    /// first use. A missing or unreadable file logs one line (tag "TextureCache") and gives null.
+    /// first use. A missing or unreadable file logs one line (tag "TextureCache") and gives the
+    /// stand-in, so that a screen whose picture is damaged still builds and works; an empty name
+    /// gives null.
     Texture2D* addImage(const std::string& name);
+    /// The grey checker drawn where a picture could not be read.
+    Texture2D* getStandIn();
+    bool isStandIn(const Texture2D* texture) const { return texture && texture == mStandIn.get(); }
     /// The texture already read for `name` (as given to addImage), or null.
     Texture2D* textureForKey(const std::string& name) const;
     /// Keeps a texture made in code under `key` (replacing what was there).
@@ -41,6 +46,7 @@ private:
     std::string keyFor(const std::string& name) const;
 
     std::map<std::string, RefPtr<Texture2D>> mTextures;
+    RefPtr<Texture2D> mStandIn;
 };
 
 } // namespace stage

@@ -8,20 +8,37 @@
 
 namespace {
 
-/// Sets every persisted field to a value that differs from its initial one and from every
-/// other field, starting at `seed`.
+/// Sets every persisted field to a value the game can produce that differs from its initial
+/// one, counts also from every other count, starting at `seed`; two seeds of different
+/// thousands give records that differ in every field.
 void fillDistinct(Preferences& p, int seed)
 {
     int next = seed;
     auto number = [&] { return next++; };
-    for (int* field : {&p.champRound, &p.matchRound, &p.sceneID, &p.coins, &p.stick, &p.pads, &p.duration,
-                       &p.team1, &p.team2, &p.team1Shots, &p.team2Shots, &p.team1Goals, &p.team2Goals,
-                       &p.team1Saves, &p.team2Saves, &p.team1Attempts, &p.team2Attempts, &p.team1ShotsOnGoal,
-                       &p.team2ShotsOnGoal, &p.periodNum, &p.userTotalGoals, &p.userShutoutGames,
-                       &p.userTotalScoreBeginner, &p.championshipTeam1, &p.lang, &p.mainmenu, &p.iaphint, &p.gold,
-                       &p.silver, &p.bronze, &p.flagusername, &p.flagratemedl, &p.gdpr}) {
+    for (int* field : {&p.sceneID, &p.coins, &p.stick, &p.pads, &p.team1Shots, &p.team2Shots, &p.team1Goals,
+                       &p.team2Goals, &p.team1Saves, &p.team2Saves, &p.team1Attempts, &p.team2Attempts,
+                       &p.team1ShotsOnGoal, &p.team2ShotsOnGoal, &p.userTotalGoals, &p.userShutoutGames,
+                       &p.userTotalScoreBeginner, &p.mainmenu, &p.iaphint, &p.gold, &p.silver, &p.bronze,
+                       &p.flagusername, &p.flagratemedl, &p.gdpr}) {
         *field = number();
     }
+    // Fields of a small range take its values in turn, never the initial 0.
+    const int turn = seed / 1000 + 1;
+    auto inRange = [&](int& field, int highest, int offset = 0) { field = 1 + (turn + offset) % highest; };
+    inRange(p.champRound, 5);
+    inRange(p.matchRound, 5, 1);
+    inRange(p.duration, 2);
+    inRange(p.team1, 15);
+    inRange(p.team2, 15, 1);
+    inRange(p.periodNum, 4);
+    inRange(p.championshipTeam1, 15, 2);
+    inRange(p.lang, 3);
+    auto fillTeams = [&](auto& array) {
+        int offset = 0;
+        for (int& team : array) {
+            team = (turn + offset++) % 16;
+        }
+    };
     auto fill = [&](auto& array) {
         for (int& value : array) {
             value = number();
@@ -29,26 +46,26 @@ void fillDistinct(Preferences& p, int seed)
     };
     fill(p.team1GoalsInPeriod);
     fill(p.team2GoalsInPeriod);
-    fill(p.roundRobinTeam);
+    fillTeams(p.roundRobinTeam);
     fill(p.roundRobinTeamScore);
-    fill(p.quarterTeam);
+    fillTeams(p.quarterTeam);
     fill(p.quarterTeamScore);
-    fill(p.semiTeam);
+    fillTeams(p.semiTeam);
     fill(p.semiTeamScore);
-    fill(p.finalTeam);
+    fillTeams(p.finalTeam);
     fill(p.finalTeamScore);
-    fill(p.bronzeTeam);
+    fillTeams(p.bronzeTeam);
     fill(p.bronzeTeamScore);
     p.champOver = false;
     p.vibra = false;
     p.sound = false;
     p.music = false;
     p.ctrls = false;
-    p.periodTimer = 0.5f + static_cast<float>(number());
+    p.periodTimer = 0.5f + static_cast<float>(turn + seed % 1000);
     p.userid = "user-" + std::to_string(number());
     p.username = "Ä name \"" + std::to_string(number());
     p.cachesync = 6'000'000'000LL + number();
-    p.ratemetime = -5'000'000'000LL - number();
+    p.ratemetime = 5'000'000'000LL + number();
 }
 
 } // namespace
@@ -139,10 +156,11 @@ TEST_F(PreferencesTest, TimeStampsReadLikeStrtol)
         {"", 0},
         {"abc", 0},
         {"  42abc", 42},
-        {"-17", -17},
+        // A time before 1970 is none the game wrote: it reads as the earliest, 0.
+        {"-17", 0},
         {"+8", 8},
         {"8589934592", 8'589'934'592LL},
-        {"-8589934592", -8'589'934'592LL},
+        {"-8589934592", 0},
     };
     for (const Case& c : cases) {
         stage::UserDefault::getInstance()->setStringForKey("cachesync", c.stored);
@@ -195,7 +213,7 @@ TEST_F(PreferencesTest, AKilledWriterLeavesOneCompleteState)
     // Two complete records; every field of each differs from the other's.
     fillDistinct(prefs(), 1000);
     const Preferences first = prefs();
-    fillDistinct(prefs(), 5000);
+    fillDistinct(prefs(), 2000);
     const Preferences second = prefs();
     prefs() = first;
     Preferences::write();

@@ -2,6 +2,7 @@
 
 #include "tests/support/GameTest.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -33,5 +34,14 @@ TEST_F(TeamsTest, PictureNames)
         EXPECT_EQ(getTeamPlayerFile(invalid), nullptr);
         EXPECT_EQ(getTeamGoalieBodyFile(invalid), nullptr);
         EXPECT_EQ(getTeamNameKey(invalid), nullptr);
+    }
+}
+
+TEST_F(TeamsTest, CodesOfIdsOutsideTheCatalogueAreAPlaceholder)
+{
+    EXPECT_STREQ(getTeamCode(0), kTeamCodes[0]);
+    EXPECT_STREQ(getTeamCode(15), kTeamCodes[15]);
+    for (int team : {-1, 16, 40, INT_MIN, INT_MAX}) {
+        EXPECT_STREQ(getTeamCode(team), "???") << team;
     }
 }

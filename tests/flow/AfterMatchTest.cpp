@@ -2,7 +2,10 @@
 
 #include "core/ChampRound.h"
 #include "core/Teams.h"
+#include "core/text/Localizer.h"
 #include "flow/DoubleRewards.h"
+#include "flow/TitleCelebration.h"
+#include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Sprite.h"
 #include "tests/flow/FlowTest.h"
@@ -12,6 +15,7 @@
 #include "ui/ScoreBubble.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace stage;
 
@@ -308,4 +312,78 @@ TEST_F(AfterMatchTest, TheOfferLetsGoOfTheVideoManagerWhenItLeaves)
     ASSERT_EQ(RewardedVideoMgr::instance()->getDelegate(), offer());
     start(AfterMatch::scene(false));
     EXPECT_EQ(RewardedVideoMgr::instance()->getDelegate(), nullptr);
+}
+
+TEST_F(AfterMatchTest, EachTitleIsCelebratedByItsWeightAndTheStatisticsAreReadAfterIt)
+{
+    useLanguage(1);
+    struct Case {
+        const char* name;
+        int round, user, opponent;
+        const char* titleKey;
+        bool cup;
+    };
+    const Case kCases[] = {
+        {"gold", kChampRoundFinal, 4, 2, "LOC_TITLE_GOLD", true},
+        {"silver", kChampRoundFinal, 1, 3, "LOC_TITLE_SILVER", true},
+        {"bronze", kChampRoundBronze, 3, 2, "LOC_TITLE_BRONZE", true},
+        {"lost quarter-final", kChampRoundQuarterfinal, 1, 2, "LOC_TITLE_LOST", false},
+    };
+    float longest = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ended(c.round, c.user, c.opponent);
+        Director::getInstance()->replaceScene(AfterMatch::scene(false));
+        runFrames(30);
+        Node* celebration = child(AfterMatch::kTagCelebration);
+        ASSERT_NE(celebration, nullptr);
+        // The title in display type (its face and outline copies), the cup large in the middle.
+        bool titled = false;
+        Sprite* cup = nullptr;
+        std::function<void(Node*)> look = [&](Node* node) {
+            for (Node* part : node->getChildren()) {
+                if (auto* label = dynamic_cast<Label*>(part)) {
+                    titled = titled || label->getString() == Localizer::instance()->get(c.titleKey);
+                }
+                if (auto* sprite = dynamic_cast<Sprite*>(part); sprite && sprite->getContentSize().width > 40
+                                                                && sprite->getContentSize().width < 200) {
+                    cup = sprite;
+                }
+                look(part);
+            }
+        };
+        look(celebration);
+        EXPECT_TRUE(titled);
+        EXPECT_EQ(cup != nullptr, c.cup);
+        if (cup) {
+            runFrames(30);
+            const Rect box = cup->getBoundingBox();
+            EXPECT_GT(box.size.height, 480 * 0.3f);
+            EXPECT_NEAR(box.origin.x + box.size.width / 2, 360, 2);
+        }
+        const float total = TitleCelebration::holdSeconds(c.cup ? (c.round == kChampRoundBronze ? TitleCelebration::Outcome::kBronze
+                                                                   : c.user > c.opponent ? TitleCelebration::Outcome::kGold
+                                                                                         : TitleCelebration::Outcome::kSilver)
+                                                               : TitleCelebration::Outcome::kLost)
+                            + TitleCelebration::kFadeSeconds;
+        longest = std::max(longest, total);
+        runFrames(int(total * 60));
+        // Gone, and the statistics are there to read.
+        EXPECT_EQ(child(AfterMatch::kTagCelebration), nullptr);
+        EXPECT_TRUE(panel()->isVisible());
+        EXPECT_GT(panel()->getScale(), 0.9f);
+    }
+    // The gold stands longest, a defeat's word shortest.
+    EXPECT_GT(TitleCelebration::holdSeconds(TitleCelebration::Outcome::kGold),
+              TitleCelebration::holdSeconds(TitleCelebration::Outcome::kSilver));
+    EXPECT_GT(TitleCelebration::holdSeconds(TitleCelebration::Outcome::kBronze),
+              TitleCelebration::holdSeconds(TitleCelebration::Outcome::kLost));
+}
+
+TEST_F(AfterMatchTest, AWonMatchBeforeTheMedalGamesHasNoCelebration)
+{
+    ended(kChampRoundQuarterfinal, 3, 1);
+    Director::getInstance()->replaceScene(AfterMatch::scene(false));
+    runFrames(2);
+    EXPECT_EQ(child(AfterMatch::kTagCelebration), nullptr);
 }

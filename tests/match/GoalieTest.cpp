@@ -1,5 +1,7 @@
 #include "match/Goalie.h"
 
+#include "core/TeamKits.h"
+
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"
 #include "tests/match/MatchStage.h"
@@ -253,12 +255,20 @@ TEST_F(GoalieTest, ATeamDressesBodyArmsAndTheirTint)
     EXPECT_TRUE(showsPicture(kPartLeftArmOuter, "CAN_handL(1).png"));
     EXPECT_EQ(mGoalie->getPart(kPartLeftArmOuter)->getColor(), (stage::Color3B{17, 77, 133}));
     EXPECT_EQ(mGoalie->getPart(kPartRightArmOuter)->getColor(), (stage::Color3B{17, 77, 133}));
-    EXPECT_TRUE(showsPicture(kPartHelmet, "helmet.png"));
+    // The mask is painted in the team's colours.
+    EXPECT_TRUE(showsPicture(kPartHelmet, "FIN_helmet.png"));
     mGoalie->setTeam(16);
     EXPECT_TRUE(showsPicture(kPartBody, "FIN_body.png"));
     mGoalie->setTeam(15);
     EXPECT_TRUE(showsPicture(kPartBody, "KAZ_body.png"));
     EXPECT_EQ(mGoalie->getPart(kPartLeftArmOuter)->getColor(), stage::Color3B::white());
+    // Away in the alternate kit: its pictures, its mask and its arm tint.
+    mGoalie->setTeam(15, true);
+    EXPECT_TRUE(showsPicture(kPartBody, "KAZ_body_alt.png"));
+    EXPECT_TRUE(showsPicture(kPartLeftArm, "KAZ_handL_alt.png"));
+    EXPECT_TRUE(showsPicture(kPartRightArm, "KAZ_handR_alt.png"));
+    EXPECT_TRUE(showsPicture(kPartHelmet, "KAZ_helmet_alt.png"));
+    EXPECT_EQ(mGoalie->getPart(kPartLeftArmOuter)->getColor(), teamKit(15, true).goalieArm);
 }
 
 TEST_F(GoalieTest, APausedGoalieHoldsItsDive)

@@ -82,7 +82,8 @@ protected:
         const int goals = prefs().team1Goals + prefs().team2Goals;
         const int redBefore = redAroundTheLight(game);
         game->onGoal();
-        runFrames(6);
+        // Past the goal's white flash, in the light's second round of red.
+        runFrames(16);
         EXPECT_EQ(prefs().team1Goals + prefs().team2Goals, goals + 1);
         // The goal light flashes red around the goalie's head.
         EXPECT_GT(redAroundTheLight(game), redBefore + 100) << name;

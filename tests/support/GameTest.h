@@ -41,6 +41,8 @@
 #include "core/text/Localizer.h"
 #include "online/Network.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/input/Gamepad.h"
+#include "ui/FocusNavigator.h"
 #include "stage/render/SoftwareRasterizer.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
@@ -173,6 +175,9 @@ protected:
         return saved;
     }
 
+    /// A pixel of the last drawn frame, from the bottom left.
+    stage::Color4B pixel(int x, int y) const { return mBackend->getPixel(x, y); }
+
     /// What the audio engine was asked since the last look, one line each.
     static std::string audioJournal()
     {
@@ -197,6 +202,9 @@ private:
     void startFresh()
     {
         resetGame(mFolder->path());
+        // No controller plugged in, no key focus shown.
+        stage::Gamepad::instance().setDisconnected();
+        FocusNavigator::shared().hide();
         setWindowSize(720, 480);
         stage::AudioEngine::getInstance()->setJournalEnabled(true);
         stage::AudioEngine::getInstance()->clearJournal();

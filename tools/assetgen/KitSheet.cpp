@@ -67,7 +67,7 @@ const GoaliePart kGoalieParts[] = {
     {"padRight.png", 0, -383, false},
     {"stick.png", -280, -420, false},
     {"face.png", -38.3, 78.8, false},
-    {"helmet.png", -42, 40, false},
+    {"%s_helmet.png", -42, 40, false},
     {"blocker.png", -205, -215, false},
     {"glove.png", 105, -200, false},
 };
@@ -130,9 +130,9 @@ void paintSkater(cairo_t* cr, const PictureLookup& picture, const SkaterKit& kit
     }
 }
 
-// One team's cell: the rink, the skater in the shot's held follow-through, the goalie at the
-// middle and the menu figure at the right.
-void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, double left, double top)
+// One team's cell in its own kit or its alternate: the rink, the skater in the shot's held
+// follow-through, the goalie at the middle and (own kit) the menu figure at the right.
+void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, bool alternate, double left, double top)
 {
     cairo_save(cr);
     cairo_rectangle(cr, left, top, kCellWidth, kCellHeight);
@@ -142,7 +142,7 @@ void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, double l
         paintAt(cr, ice, left, top + kCellHeight, 1, 20, -120);
     }
     const std::string code = match::teamCode(team);
-    const match::TeamKit& kit = match::teamKit(team);
+    const match::TeamKit& kit = alternate ? match::alternateKit(team) : match::teamKit(team);
     // The skater in the shot's held follow-through.
     paintSkater(cr, picture, kit.skater, 7, left + 10, top + kCellHeight - 10);
     // The goalie, its node origin at the middle of the cell.
@@ -150,6 +150,9 @@ void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, double l
         std::string name = part.name;
         if (name.rfind("%s", 0) == 0) {
             name = code + name.substr(2);
+            if (alternate) {
+                name.insert(name.size() - 4, "_alt");
+            }
         }
         cairo_surface_t* image = picture(name);
         if (!image) {
@@ -158,14 +161,15 @@ void paintTeamCell(cairo_t* cr, const PictureLookup& picture, int team, double l
         Surface tint = part.tinted ? tinted(image, kit.goalieArm) : nullptr;
         paintAt(cr, tint ? tint.get() : image, left + 390, top + 150, kGoalieScale, part.x, part.y);
     }
-    if (cairo_surface_t* figure = picture("p" + std::string(match::teamCodeLower(team)) + ".png")) {
+    cairo_surface_t* figure = alternate ? nullptr : picture("p" + std::string(match::teamCodeLower(team)) + ".png");
+    if (figure) {
         paintAt(cr, figure, left + kCellWidth - 220, top + kCellHeight - 10, 1, 0, 0);
     }
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 28);
     setColor(cr, palette::kWhite);
     cairo_move_to(cr, left + 330, top + 36);
-    cairo_show_text(cr, code.c_str());
+    cairo_show_text(cr, (alternate ? code + " away" : code).c_str());
     cairo_restore(cr);
 }
 
@@ -192,17 +196,21 @@ bool writeKitSheets(const std::string& dir, const PictureSet& set)
         return found == byName.end() ? nullptr : found->second;
     };
     bool ok = true;
-    for (int first = 0; first < match::kTeamCount; first += kTeamsPerSheet) {
-        Surface page =
-            makeSurface(static_cast<int>(kCellWidth * 2), static_cast<int>(kCellHeight * kTeamsPerSheet / 2));
-        cairo_t* cr = cairo_create(page.get());
-        for (int team = first; team < first + kTeamsPerSheet; ++team) {
-            const double left = ((team - first) % 2) * kCellWidth;
-            const double top = ((team - first) / 2) * kCellHeight;
-            paintTeamCell(cr, picture, team, left, top);
+    // "kits-1.png", "kits-2.png": the own kits; "kits-alt-1.png", "kits-alt-2.png": the alternates.
+    for (bool alternate : {false, true}) {
+        for (int first = 0; first < match::kTeamCount; first += kTeamsPerSheet) {
+            Surface page =
+                makeSurface(static_cast<int>(kCellWidth * 2), static_cast<int>(kCellHeight * kTeamsPerSheet / 2));
+            cairo_t* cr = cairo_create(page.get());
+            for (int team = first; team < first + kTeamsPerSheet; ++team) {
+                const double left = ((team - first) % 2) * kCellWidth;
+                const double top = ((team - first) / 2) * kCellHeight;
+                paintTeamCell(cr, picture, team, alternate, left, top);
+            }
+            cairo_destroy(cr);
+            const std::string name = std::string(alternate ? "kits-alt-" : "kits-") + std::to_string(first / kTeamsPerSheet + 1);
+            ok = writePage(page.get(), dir, name + ".png") && ok;
         }
-        cairo_destroy(cr);
-        ok = writePage(page.get(), dir, "kits-" + std::to_string(first / kTeamsPerSheet + 1) + ".png") && ok;
     }
     // The seven frames of the shot side by side, in the game's own colours.
     Surface strip = makeSurface(7 * 250, 380);

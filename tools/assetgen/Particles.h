@@ -4,8 +4,10 @@
 
 namespace assetgen {
 
-/// Writes "fireworks.plist", the particle definition of the celebration fireworks (its texture
-/// "spark.png" is a registered picture). False when it cannot be written.
+/// Writes the particle definitions: "fireworks.plist", the after-match fountains; and, white for
+/// their node's colour to tint, "burst.plist" (an impact's sparks), "firework.plist" (a shell
+/// bursting in the sky) and "confetti.plist". Their textures "spark.png" and "confetti.png" are
+/// registered pictures, as is "ring.png". False when one cannot be written.
 bool writeParticles(OutputFolder& out);
 
 } // namespace assetgen

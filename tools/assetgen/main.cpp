@@ -13,6 +13,7 @@
 #include "tools/assetgen/BitmapFonts.h"
 #include "tools/assetgen/OutputFolder.h"
 #include "tools/assetgen/Parallel.h"
+#include "tools/assetgen/KitsFile.h"
 #include "tools/assetgen/Particles.h"
 #include "tools/assetgen/PictureSet.h"
 #include "tools/assetgen/sound/Sounds.h"
@@ -73,6 +74,7 @@ int generate(const Options& options)
 
     bool ok = pictures.write(out);
     ok = writeParticles(out) && ok;
+    ok = writeKits(out) && ok;
     ok = copyLanguages(out, options.sources) && ok;
     ok = copyBundledFonts(out, options.fonts) && ok;
     ok = !out.hadErrors() && ok;

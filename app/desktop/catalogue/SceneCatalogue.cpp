@@ -16,6 +16,12 @@
 #include "menus/MenuOptions.h"
 #include "stage/scene/Scene.h"
 
+#include <deque>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
 namespace desktop {
 
 namespace {
@@ -57,11 +63,78 @@ stage::Scene* afterMatchReplayOffer()
     return AfterMatch::scene(true);
 }
 
-// A championship in progress: Canada against Germany, coins and equipment as after a few matches.
-#define BRIMFROST_FLOW_STATE "lang = 1\nchampOver = false\nteam1 = 0\nteam2 = 3\ncoins = 57\nstick = 0\npads = 4\n"
+stage::Scene* momentGoal()
+{
+    return matchMomentScene(MatchMoment::kGoal);
+}
+
+stage::Scene* momentSave()
+{
+    return matchMomentScene(MatchMoment::kSave);
+}
+
+stage::Scene* momentFrame()
+{
+    return matchMomentScene(MatchMoment::kFrame);
+}
+
+stage::Scene* momentWide()
+{
+    return matchMomentScene(MatchMoment::kWide);
+}
+
+stage::Scene* momentShotInAttack()
+{
+    return matchMomentScene(MatchMoment::kShotInAttack);
+}
+
+stage::Scene* momentShotInDefence()
+{
+    return matchMomentScene(MatchMoment::kShotInDefence);
+}
+
+
+// A moment of the catalogue's championship (Finland's) with the lines of the screen's own match
+// after it (a later line for a key wins), so every screen of a championship stands in one the
+// game could have played; kept for the life of the catalogue.
+const char* momentWith(ChampionshipMoment moment, const char* lines)
+{
+    static std::deque<std::string> states;
+    return states.emplace_back(std::string(championshipState(moment)) + "coins = 57\nstick = 0\npads = 4\n" + lines)
+        .c_str();
+}
+
+// A match under way: not yet processed.
+#define BRIMFROST_MATCH_ON "matchRound = 0\nsceneID = 128\n"
+// A semi-final lost 2-3 to the United States: the final and the bronze game drawn from it.
+#define BRIMFROST_LOST_SEMI "team1Goals = 2\nteam2Goals = 3\nsemiTeam0Score = 2\nsemiTeam1Score = 3\n" \
+    "finalTeam0 = 7\nfinalTeam1 = 11\nbronzeTeam0 = 2\nbronzeTeam1 = 9\n"
 // A finished match of three periods, processed.
 #define BRIMFROST_FLOW_MATCH "periodNum = 3\nperiodTimer = 0.0\nteam1Shots = 14\nteam2Shots = 11\n" \
-    "team1ShotsOnGoal = 9\nteam2ShotsOnGoal = 8\nteam1Saves = 6\nteam2Saves = 5\n"
+    "team1ShotsOnGoal = 9\nteam2ShotsOnGoal = 8\nteam1Saves = 6\nteam2Saves = 5\nsceneID = 4096\n"
+
+// The catalogue's championship with Finland and Switzerland, its finalists, changed places with
+// Sweden and Ukraine, whose kits clash: the final of the moments, in its third period.
+const char* momentsFinal(const char* lines)
+{
+    static std::deque<std::string> states;
+    const std::regex teamKey("(team[12]|championshipTeam1|(roundRobin|quarter|semi|final|bronze)Team[0-9]+)");
+    const std::map<int, int> swapped = {{2, 6}, {6, 2}, {11, 14}, {14, 11}};
+    std::istringstream in(championshipState(ChampionshipMoment::kBeforeFinal));
+    std::string state;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find(" = ");
+        if (equals != std::string::npos && std::regex_match(line.substr(0, equals), teamKey)) {
+            const int team = std::stoi(line.substr(equals + 3));
+            const auto other = swapped.find(team);
+            line = line.substr(0, equals + 3) + std::to_string(other == swapped.end() ? team : other->second);
+        }
+        state += line + "\n";
+    }
+    return states.emplace_back(state + BRIMFROST_MATCH_ON "periodNum = 3\nteam1Goals = 2\nteam2Goals = 2\ncoins = 64\n"
+                                       "stick = 0\npads = 0\n" + lines)
+        .c_str();
+}
 
 } // namespace
 
@@ -73,7 +146,9 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"about", MenuAbout::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
         {"main", MenuHead::scene, "lang = 1\ncoins = 85\nstick = 4\npads = 2\nmainmenu = 3\n"},
-        {"main-continue", MenuHead::scene, "lang = 1\ncoins = 42\nstick = 0\npads = 6\nchampOver = false\nchampRound = 2\nteam1 = 4\nsceneID = 1024\nflagusername = 1\nusername = \"Ice Wolf\"\n"},
+        {"main-continue", MenuHead::scene,
+         momentWith(ChampionshipMoment::kBeforeQuarterfinal,
+                    "coins = 42\npads = 6\nflagusername = 1\nusername = \"Ice Wolf\"\n")},
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
@@ -83,23 +158,39 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"leaderboard-empty", leaderboardEmptyScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"leaderboard-offline", leaderboardOfflineScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
-        {"before", beforeNewMatch, BRIMFROST_FLOW_STATE "champRound = 2\nmatchRound = 1\n"},
+        {"before", beforeNewMatch, momentWith(ChampionshipMoment::kBeforeQuarterfinal, "sceneID = 2048\n")},
         {"before-resumed", beforeResumedMatch,
-         BRIMFROST_FLOW_STATE "champRound = 3\nperiodNum = 2\nperiodTimer = 640.0\nteam1Goals = 1\nteam2Goals = 2\n"},
+         momentWith(ChampionshipMoment::kBeforeSemifinal,
+                    BRIMFROST_MATCH_ON "periodNum = 2\nperiodTimer = 640.0\nteam1Goals = 1\nteam2Goals = 2\n")},
         {"after-period", AfterPeriod::scene,
-         BRIMFROST_FLOW_STATE "champRound = 2\nperiodNum = 1\nperiodTimer = 0.0\nteam1Goals = 0\nteam2Goals = 1\n"
-                              "team2Goals1 = 1\niaphint = 0\n"},
+         momentWith(ChampionshipMoment::kBeforeQuarterfinal,
+                    BRIMFROST_MATCH_ON "periodNum = 1\nperiodTimer = 0.0\nteam1Goals = 0\nteam2Goals = 1\n"
+                                       "team2Goals1 = 1\niaphint = 0\n")},
         {"after-period-3", AfterPeriod::scene,
-         BRIMFROST_FLOW_STATE "champRound = 4\nperiodNum = 3\nperiodTimer = 0.0\nteam1Goals = 2\nteam2Goals = 2\n"
-                              "team1Goals1 = 1\nteam1Goals3 = 1\nteam2Goals2 = 2\niaphint = 1\n"},
+         momentWith(ChampionshipMoment::kBeforeFinal,
+                    BRIMFROST_MATCH_ON "periodNum = 3\nperiodTimer = 0.0\nteam1Goals = 2\nteam2Goals = 2\n"
+                                       "team1Goals1 = 1\nteam1Goals3 = 1\nteam2Goals2 = 2\niaphint = 1\n")},
         {"after-match-won", AfterMatch::scene,
-         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 3\nteam2Goals = 1\n"},
+         momentWith(ChampionshipMoment::kBeforeSemifinal, BRIMFROST_FLOW_MATCH "champRound = 2\nteam2 = 3\n")},
         {"after-match-lost", AfterMatch::scene,
-         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 3\nmatchRound = 3\nteam1Goals = 2\nteam2Goals = 3\n"},
+         momentWith(ChampionshipMoment::kBeforeSemifinal,
+                    BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "matchRound = 3\n")},
         {"after-match-gold", AfterMatch::scene,
-         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 4\nmatchRound = 4\nteam1Goals = 4\nteam2Goals = 2\n"},
+         momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH)},
+        {"after-match-silver", AfterMatch::scene,
+         momentWith(ChampionshipMoment::kBeforeFinal,
+                    BRIMFROST_FLOW_MATCH "matchRound = 4\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"
+                                         "finalTeam0Score = 1\nfinalTeam1Score = 3\nsilver = 1\n")},
+        {"after-match-bronze", AfterMatch::scene,
+         momentWith(ChampionshipMoment::kBeforeSemifinal,
+                    BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "champRound = 5\nmatchRound = 5\nchampOver = true\n"
+                                         "team2 = 9\nteam1Goals = 3\nteam2Goals = 2\nbronzeTeam0Score = 3\n"
+                                         "bronzeTeam1Score = 2\nbronze = 1\n")},
         {"after-match-replay", afterMatchReplayOffer,
-         BRIMFROST_FLOW_STATE BRIMFROST_FLOW_MATCH "champRound = 2\nmatchRound = 2\nteam1Goals = 1\nteam2Goals = 3\n"},
+         momentWith(ChampionshipMoment::kBeforeQuarterfinal,
+                    BRIMFROST_FLOW_MATCH "matchRound = 2\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"
+                                         "quarterTeam0Score = 1\nquarterTeam1Score = 3\nsemiTeam0 = 3\nsemiTeam1 = 7\n"
+                                         "semiTeam2 = 11\nsemiTeam3 = 9\n")},
         {"championship", MenuChampionship::scene, championshipState(ChampionshipMoment::kTeamChoice)},
         {"qualification", qualificationBeforeScene, championshipState(ChampionshipMoment::kGroupsDrawn)},
         {"qualification-after", qualificationAfterScene, championshipState(ChampionshipMoment::kGroupsPlayed)},
@@ -107,16 +198,25 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"grid-sf", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeSemifinal)},
         {"grid-final", gridBeforeScene, championshipState(ChampionshipMoment::kBeforeFinal)},
         {"grid-after", gridAfterScene, championshipState(ChampionshipMoment::kAfterFinal)},
-        {"match", matchScene, "lang = 1\nteam1 = 0\nteam2 = 2\nchampRound = 2\nperiodNum = 2\nperiodTimer = 874.0\n"
-                              "team1Goals = 2\nteam2Goals = 1\nteam1Shots = 9\nteam1ShotsOnGoal = 6\nteam2Saves = 4\n"
-                              "coins = 42\nstick = 5\n"},
-        {"match-defence", matchScene, "lang = 1\nteam1 = 3\nteam2 = 1\nchampRound = 1\nperiodNum = 1\n"
-                                      "periodTimer = 402.0\nteam2Goals = 1\nteam2Shots = 7\nteam2ShotsOnGoal = 5\n"
-                                      "team1Saves = 4\npads = 4\n"},
-        {"match-pause", matchPauseScene, "lang = 1\nteam1 = 0\nteam2 = 2\nchampRound = 3\nperiodNum = 3\n"
-                                         "periodTimer = 300.0\nteam1Goals = 3\nteam2Goals = 2\nteam1Shots = 21\n"
-                                         "team1ShotsOnGoal = 14\nteam2Saves = 11\nteam1Saves = 12\nteam2Shots = 19\n"
-                                         "team2ShotsOnGoal = 14\n"},
+        {"match", matchScene,
+         momentWith(ChampionshipMoment::kBeforeQuarterfinal,
+                    BRIMFROST_MATCH_ON "periodNum = 2\nperiodTimer = 874.0\nteam1Goals = 2\nteam2Goals = 1\n"
+                                       "team1Shots = 9\nteam1ShotsOnGoal = 6\nteam2Saves = 4\ncoins = 42\nstick = 5\n")},
+        {"match-defence", matchScene,
+         momentWith(ChampionshipMoment::kGroupsPlayed,
+                    BRIMFROST_MATCH_ON "periodNum = 1\nperiodTimer = 402.0\nteam1Goals = 0\nteam2Goals = 1\n"
+                                       "team2Shots = 7\nteam2ShotsOnGoal = 5\nteam1Saves = 4\n")},
+        {"moment-goal", momentGoal, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-save", momentSave, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-frame", momentFrame, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-wide", momentWide, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-shot", momentShotInAttack, momentsFinal("periodTimer = 1030.0\n")},
+        {"moment-defence", momentShotInDefence, momentsFinal("periodTimer = 480.0\n")},
+        {"match-pause", matchPauseScene,
+         momentWith(ChampionshipMoment::kBeforeSemifinal,
+                    BRIMFROST_MATCH_ON "periodNum = 3\nperiodTimer = 300.0\nteam1Goals = 3\nteam2Goals = 2\n"
+                                       "team1Shots = 21\nteam1ShotsOnGoal = 14\nteam2Saves = 11\nteam1Saves = 12\n"
+                                       "team2Shots = 19\nteam2ShotsOnGoal = 14\n")},
     };
     return catalogue;
 }

@@ -132,7 +132,7 @@ bool ChampionshipReferee::observe()
         for (auto& played : mPlayed) {
             played[0] = played[1] = -1;
         }
-        std::cout << "championship " << mChampionship << ": " << kTeamCodes[p.team1] << std::endl;
+        std::cout << "championship " << mChampionship << ": " << getTeamCode(p.team1) << std::endl;
     }
     const bool roundChanged = p.champRound != mChampRound;
     mChampRound = p.champRound;
@@ -169,8 +169,8 @@ bool ChampionshipReferee::checkProcessing(const Totals& before)
         expected.silver += round == kChampRoundFinal;
     }
     std::cout << "championship " << mChampionship << " match " << mMatchInChampionship << " " << roundName(round)
-              << ": " << kTeamCodes[p.team1] << " " << p.team1Goals << " - " << p.team2Goals << " "
-              << kTeamCodes[p.team2] << (p.periodNum >= 4 ? " (overtime)" : "") << " coins " << p.coins << " draw "
+              << ": " << getTeamCode(p.team1) << " " << p.team1Goals << " - " << p.team2Goals << " "
+              << getTeamCode(p.team2) << (p.periodNum >= 4 ? " (overtime)" : "") << " coins " << p.coins << " draw "
               << drawSignature() << std::endl;
     if (round != p.champRound || round < kChampRoundQualification || round > kChampRoundBronze) {
         return fail("the match of round " + std::to_string(p.champRound) + " was processed as round " +
@@ -218,7 +218,7 @@ void ChampionshipReferee::printOutcome()
         break;
     }
     ++mFinished;
-    std::cout << "championship " << mChampionship << " over: " << kTeamCodes[p.team1] << " " << outcome << std::endl;
+    std::cout << "championship " << mChampionship << " over: " << getTeamCode(p.team1) << " " << outcome << std::endl;
 }
 
 bool ChampionshipReferee::checkBracket()

@@ -4,14 +4,16 @@
 #include "app/desktop/runner/CreateApplication.h"
 #include "app/desktop/runner/InputFile.h"
 #include "app/desktop/runner/InputScript.h"
+#include "app/desktop/runner/QuitSignals.h"
 #include "app/desktop/rigs/MatchSession.h"
 #include "app/desktop/runner/ModuleFolder.h"
-#include "app/desktop/text/Printable.h"
+#include "app/desktop/runner/SaveTransfer.h"
 #include "app/desktop/runner/SavedState.h"
 #include "app/desktop/catalogue/SceneCatalogue.h"
 #include "app/desktop/runner/ScratchStore.h"
 #include "core/text/UiLanguage.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/backend/sdl/DisplayErrors.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
 #include "stage/core/Director.h"
@@ -22,6 +24,8 @@
 #include "stage/render/TextureCache.h"
 
 #include <SDL.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,13 +48,6 @@ constexpr double kLongestFrame = 0.25;
 // The largest script and saved state read; far beyond any written by hand or by a tool.
 constexpr std::size_t kScriptLimit = 4 << 20;
 constexpr std::size_t kStateLimit = 1 << 20;
-
-// One line for the user on stderr. Names and file contents in it are shown escaped, so that no
-// byte of a script reaches the terminal as a control sequence.
-void complain(const std::string& message)
-{
-    std::cerr << "brimfrost: " << printable(message) << "\n";
-}
 
 // Reads the file `path` names and hands its text to `parse`; false after saying what is wrong.
 bool loadFile(const char* what, const std::string& path, std::size_t limit,
@@ -208,6 +205,9 @@ int run(const RunnerOptions& options)
         applySavedState(state, *stage::UserDefault::getInstance());
     }
 
+    // Before any SDL subsystem starts: SDL would put in handlers of its own that only a window
+    // reads, so a headless run would not hear the signals.
+    installQuitSignals();
     stage::DirectorInput receiver;
     std::unique_ptr<stage::SoftwareRasterizer> headless;
     Window window;
@@ -223,6 +223,9 @@ int run(const RunnerOptions& options)
             return kExitFailed;
         }
         backend = window.backend.get();
+        // The window destroyed under the game, or the display gone, ends it as a closed window
+        // does: the state is written first.
+        stage::watchDisplayErrors(window.backend->getWindow(), [&receiver] { receiver.enterBackground(); });
         window.input = std::make_unique<stage::SdlInput>(receiver, backend->getWindowSizeInPixels(),
                                                          window.backend->getPixelsPerWindowUnit());
         // SDL starts with text input on; the game asks for the keyboard when a text field wants it.
@@ -230,6 +233,9 @@ int run(const RunnerOptions& options)
         director->setKeyboardHook([](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); });
     }
     director->setBackend(backend);
+    // A desktop has no tilt sensor (the held arrow keys stand in for it), and a touch screen
+    // only where SDL finds one; headless runs have neither.
+    director->setInputDevices({!options.headless && SDL_GetNumTouchDevices() > 0, false});
 
     int exitCode = kExitOk;
     std::optional<MatchSession> match;
@@ -267,7 +273,11 @@ int run(const RunnerOptions& options)
         if (championships) {
             championships->beforeFrame(receiver);
         }
-        // The window closed, or a back key no screen took: the game leaves as a phone leaves it.
+        if (quitSignalReceived() || stage::displayLost()) {
+            receiver.quit();
+        }
+        // The window closed or gone, a back key no screen took, or a quit signal: the game leaves
+        // as a phone leaves it.
         if (receiver.isQuitRequested()) {
             receiver.enterBackground();
             break;
@@ -329,6 +339,12 @@ int runCommandLine(const std::vector<std::string>& arguments)
     if (options.help) {
         std::cout << usageText();
         return kExitOk;
+    }
+    if (!options.exportSavePath.empty()) {
+        return exportSave(options.exportSavePath);
+    }
+    if (!options.importSavePath.empty()) {
+        return importSave(options.importSavePath, !options.replaceWithoutAsking, std::cin, isatty(STDIN_FILENO));
     }
     return run(options);
 }

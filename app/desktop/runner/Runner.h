@@ -1,16 +1,12 @@
 #pragma once
 
+#include "app/desktop/runner/Complaint.h"
 #include "app/desktop/runner/RunnerOptions.h"
 
 #include <string>
 #include <vector>
 
 namespace desktop {
-
-/// Exit codes of the runner.
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitBadInput = 2;
 
 /// Runs the application as `options` say: sets the resource folder, makes the backend (a window
 /// or the headless one), starts the application and runs the frames, feeding the script's input

@@ -8,8 +8,9 @@ namespace desktop {
 
 namespace {
 
-// The largest window side we accept; beyond it no backend can make a frame.
-constexpr int kMaxSide = 16384;
+// The largest window side we accept: a headless frame of 8192 x 8192 and its screenshot take
+// about 0.8 GiB at their peak (16384 took 3.3 GiB), more than a player's machine should give.
+constexpr int kMaxSide = 8192;
 
 bool parseSize(const std::string& text, int& width, int& height)
 {
@@ -36,7 +37,7 @@ bool parseScreenshot(const std::string& text, Screenshot& out)
 std::string usageText()
 {
     return "usage: brimfrost [options]\n"
-           "  --size WxH              window size in pixels (default 1200x800)\n"
+           "  --size WxH              window size in pixels (default 1200x800, each side at most 8192)\n"
            "  --fullscreen            fill the screen\n"
            "  --headless              run without a window, exactly 1/60 s per frame\n"
            "  --frames N              stop after N frames (headless default: 1)\n"
@@ -56,6 +57,9 @@ std::string usageText()
            "                          splash, or --scene) through whole championships, checking\n"
            "                          the record after every frame; headless, until they are played\n"
            "  --championships N       championships it plays so (default 1)\n"
+           "  --export-save FILE      write the saved progress to FILE and stop\n"
+           "  --import-save FILE      replace the saved progress by FILE's (asks first when there\n"
+           "                          is progress to replace; --yes does not ask) and stop\n"
            "  --help                  this text\n";
 }
 
@@ -126,6 +130,16 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
                 error = "--lang takes en, ru or fi, not '" + options.language + "'";
                 return false;
             }
+        } else if (option == "--export-save") {
+            if (!value(options.exportSavePath)) {
+                return false;
+            }
+        } else if (option == "--import-save") {
+            if (!value(options.importSavePath)) {
+                return false;
+            }
+        } else if (option == "--yes") {
+            options.replaceWithoutAsking = true;
         } else if (option == "--screenshot") {
             Screenshot shot;
             if (!value(text)) {
@@ -161,6 +175,18 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
     }
     if (!match.autoplay && !match.skills.empty()) {
         error = "--skill goes with --autoplay";
+        return false;
+    }
+    if (!options.exportSavePath.empty() && !options.importSavePath.empty()) {
+        error = "--export-save and --import-save go one at a time";
+        return false;
+    }
+    if (options.replaceWithoutAsking && options.importSavePath.empty()) {
+        error = "--yes goes with --import-save";
+        return false;
+    }
+    if ((!options.exportSavePath.empty() || !options.importSavePath.empty()) && options.viewsAGivenState()) {
+        error = "--export-save and --import-save work on the saved progress, without --scene, --state, --lang or --match";
         return false;
     }
     if (championshipsGiven && !options.playsChampionships()) {

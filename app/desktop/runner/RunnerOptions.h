@@ -43,6 +43,11 @@ struct RunnerOptions {
     /// --autoplay without --match: championships to play to their end (--championships N).
     int championships = 1;
     bool help = false;
+    /// --export-save FILE / --import-save FILE: the saved record written to or read from a file,
+    /// instead of a run; --yes replaces existing progress without asking.
+    std::string exportSavePath;
+    std::string importSavePath;
+    bool replaceWithoutAsking = false;
 
     /// A run that shows a given state (a scene, a state file or a language) works on a scratch
     /// store, so the player's saved progress is never read nor overwritten by it.

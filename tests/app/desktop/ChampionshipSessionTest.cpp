@@ -1,14 +1,21 @@
 // Whole championships played by the autoplayer through every screen, as a soak of the game.
 
+#include "app/desktop/catalogue/SceneCatalogue.h"
 #include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,3 +78,84 @@ TEST(ChampionshipSessionTest, TheGameIsPlayedFromTheSplashAndItsProgressKept)
 }
 
 } // namespace
+
+// Started on any screen of the catalogue, in its own saved state, the autoplayer gets to an end by
+// itself (a championship played out, or the screen's own way out) and the referee finds nothing.
+class CatalogueAutoplayTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CatalogueAutoplayTest, EndsByItselfWithTheRecordSound)
+{
+    stage::test::TempDir data;
+    std::string output;
+    EXPECT_EQ(desktop::test::runProgram(data.path(), "--scene " + GetParam() + " --autoplay --frames 400000", output), 0)
+        << output;
+    EXPECT_NE(output.find("championships played:"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CatalogueAutoplayTest, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const desktop::SceneEntry& entry : desktop::sceneCatalogue()) {
+                                 names.push_back(entry.name);
+                             }
+                             return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(ChampionshipSessionTest, ADamagedChampionshipInProgressIsEndedNotContinuedForEver)
+{
+    stage::test::TempDir data;
+    std::ofstream(data.path() + "damaged.txt") << "champOver = false\nchampRound = 2\nteam1 = 40\nsceneID = 1024\n";
+    std::string output;
+    EXPECT_EQ(desktop::test::runProgram(data.path(), "--scene main --state '" + data.path() +
+                                                         "damaged.txt' --autoplay --frames 400000",
+                                        output),
+              0)
+        << output;
+    EXPECT_EQ(output.find("main menu: continued"), std::string::npos) << output;
+    EXPECT_NE(output.find("main menu: tournament"), std::string::npos) << output;
+}
+
+// A damaged picture of the main menu (a truncated indicator, a button that is noise, an atlas
+// frame beyond its texture) shows the engine's stand-in; the menu is still there and leads on.
+TEST(ChampionshipSessionTest, BrokenPicturesStillLeaveAWorkingMainMenu)
+{
+    namespace fs = std::filesystem;
+    struct Damage {
+        const char* what;
+        std::function<void(const fs::path&)> apply;
+    };
+    const Damage damages[] = {
+        {"a truncated picture", [](const fs::path& assets) { fs::resize_file(assets / "hud-indicator-large.png", 2000); }},
+        {"a picture of noise",
+         [](const fs::path& assets) {
+             std::ofstream noise(assets / "Buttons-champ.png", std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 4096; ++i) {
+                 noise.put(char((i * 7919) ^ (i >> 3)));
+             }
+         }},
+        {"an atlas frame beyond its texture",
+         [](const fs::path& assets) {
+             std::ifstream in(assets / "hud.plist");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::size_t at = text.find("<key>frame</key>");
+             ASSERT_NE(at, std::string::npos);
+             const std::size_t open = text.find("<string>", at) + 8;
+             text.replace(open, text.find("</string>", open) - open, "{{9000,9000},{60,60}}");
+             std::ofstream(assets / "hud.plist", std::ios::trunc) << text;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        stage::test::TempDir data;
+        const fs::path assets = fs::path(data.path()) / "assets";
+        fs::copy(BRIMFROST_ASSET_DIR, assets, fs::copy_options::recursive);
+        damage.apply(assets);
+        std::string output;
+        desktop::test::runProgram(data.path(), "--assets '" + assets.string() + "' --autoplay --frames 1500", output);
+        EXPECT_NE(output.find("main menu: tournament"), std::string::npos) << output;
+    }
+}

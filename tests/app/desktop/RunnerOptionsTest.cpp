@@ -83,6 +83,7 @@ TEST(RunnerOptionsTest, BadCommandLinesSayWhy)
         {"--size", "--size needs a value"},
         {"--size 1200", "WIDTHxHEIGHT"},
         {"--size 0x800", "WIDTHxHEIGHT"},
+        {"--size 8193x800", "WIDTHxHEIGHT"},
         {"--size 12OOx800", "WIDTHxHEIGHT"},
         {"--size -5x10", "WIDTHxHEIGHT"},
         {"--frames 0", "from 1 up"},

@@ -7,18 +7,25 @@
 
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
+#include "tests/app/desktop/DataFolderTest.h"
+#include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -67,21 +74,7 @@ void closeTheWindowBeforeTheFirstFrame()
 }
 
 // Runs in the test process keep their settings in a folder of their own too.
-class RunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath(mData.path());
-    }
-    void TearDown() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath("");
-        Preferences::sharedPreferences()->resetToInitialValues();
-    }
-    stage::test::TempDir mData;
-};
+using RunnerTest = test::DataFolderTest;
 
 TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
 {
@@ -309,6 +302,21 @@ TEST_F(RunnerTest, ClosingTheWindowWritesTheStateThroughTheBackground)
     EXPECT_EQ(stage::Application::getInstance(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+class QuitSignalTest : public RunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignalTest, EndsAHeadlessRunWithTheStateWritten)
+{
+    const pid_t pid = test::startProgram(mData.path(), {"--headless", "--realtime", "--frames", "1000000"});
+    ASSERT_GE(pid, 0);
+    ASSERT_TRUE(test::waitUntilItSpeaks(mData.path(), 20));
+    ASSERT_EQ(kill(pid, GetParam()), 0);
+    EXPECT_EQ(test::waitForExit(pid, 20), kExitOk) << "the run did not end by itself after the signal";
+    stage::UserDefault::destroyInstance();
+    EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("coins", -1), 30) << "the state was not written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT));
 
 } // namespace
 } // namespace desktop

@@ -250,3 +250,112 @@ TEST_F(UserDefaultTest, AFolderInTheStoresPlaceIsLoggedWithTheReason)
     EXPECT_NE(log.text().find("a folder stands in its place"), std::string::npos) << log.text();
     EXPECT_TRUE(std::filesystem::is_directory(mDir.path() + "UserDefault.sqlite")) << "nothing is moved";
 }
+
+TEST_F(UserDefaultTest, AStoreWithoutItsPrimaryKeyKeepsOneRowPerKey)
+{
+    const std::string path = mDir.path() + "UserDefault.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE data(key TEXT, value); INSERT INTO data VALUES('coins', 5);"
+                           "INSERT INTO data VALUES('coins', 6); INSERT INTO data VALUES('stick', 2);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("coins"), 6) << "the latest row of a key is its value";
+    for (int coins : {7, 8}) {
+        store->setIntegerForKey("coins", coins);
+        ASSERT_TRUE(store->flush());
+    }
+    reopen();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coins"), 8);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("stick"), 2);
+    UserDefault::destroyInstance();
+
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM data WHERE key = 'coins'", -1, &rows, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 1);
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+
+TEST_F(UserDefaultTest, AStoreWhoseWritesFailOnADamagedIndexIsSetAsideAndTheNextSaveLands)
+{
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("coins", 100);
+    store->setIntegerForKey("stick", 5);
+    ASSERT_TRUE(store->flush());
+    reopen();
+
+    // Overwrite the key index's page: the table still reads, every write that looks a key up fails.
+    const std::string path = mDir.path() + "UserDefault.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT rootpage, (SELECT page_size FROM pragma_page_size()) FROM sqlite_master "
+                                 "WHERE type = 'index' AND tbl_name = 'data'",
+                                 -1, &query, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const long page = sqlite3_column_int(query, 0);
+    const long pageSize = sqlite3_column_int(query, 1);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((page - 1) * pageSize);
+        const std::string garbage(pageSize, '\xA5');
+        file.write(garbage.data(), pageSize);
+    }
+
+    store = UserDefault::getInstance();
+    ASSERT_TRUE(store->isAvailable());
+    EXPECT_EQ(store->getIntegerForKey("coins"), 100) << "the damaged file still reads";
+    store->setIntegerForKey("coins", 101);
+    stage::test::LogLines log;
+    EXPECT_TRUE(store->flush()) << log.text();
+    int damaged = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
+        damaged += entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0;
+    }
+    EXPECT_EQ(damaged, 1) << "the damaged file is kept aside";
+    reopen();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("coins"), 101);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("stick"), 5) << "values not changed since are kept";
+    UserDefault::getInstance()->setIntegerForKey("coins", 102);
+    EXPECT_TRUE(UserDefault::getInstance()->flush());
+}
+
+TEST_F(UserDefaultTest, TheFlushListenerHearsOnlyFlushesThatWrote)
+{
+    int heard = 0;
+    UserDefault::setFlushListener([&] { ++heard; });
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 0) << "nothing pending, nothing written";
+    store->setIntegerForKey("coins", 3);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(heard, 1);
+
+    // A flush that fails (another writer holds the file) leaves the stored copy as it was.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir.path() + "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setIntegerForKey("coins", 4);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(heard, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) {
+        EXPECT_NE(entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0), 0u)
+            << "a locked file is not a damaged one";
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(heard, 2);
+    UserDefault::setFlushListener(nullptr);
+}

@@ -51,8 +51,12 @@ TEST_F(SpriteFrameCacheTest, FramesOfAnAtlasAreMeasuredInPointsOfItsTexture)
         EXPECT_EQ(frame->getOffset(), Vec2()) << c.name;
         EXPECT_EQ(frame->getTexture(), TextureCache::getInstance()->textureForKey("atlas.png")) << c.name;
     }
-    // The rotated frame and the one reaching outside the texture are skipped, each with a line.
-    EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
+    // The rotated frame is skipped; the one reaching outside the texture keeps its size and shows
+    // the stand-in; each says so.
+    EXPECT_EQ(cache->getSpriteFrameCount(), 4u);
+    SpriteFrame* outside = cache->spriteFrameByName("outside.png");
+    ASSERT_NE(outside, nullptr);
+    EXPECT_TRUE(TextureCache::getInstance()->isStandIn(outside->getTexture()));
     EXPECT_EQ(log.countTagged("SpriteFrameCache"), 2);
 }
 
@@ -114,7 +118,7 @@ TEST_F(SpriteFrameCacheTest, FramesGoWithTheirAtlasOrWhenNobodyHoldsThem)
     EXPECT_NE(cache->spriteFrameByName("red.png"), nullptr);
     // Reading the atlas again brings back the frames that went, beside the one still held.
     EXPECT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
-    EXPECT_EQ(cache->getSpriteFrameCount(), 4u);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 5u);
     EXPECT_EQ(cache->spriteFrameByName("red.png"), held.get()) << "a frame in use is not replaced";
 
     cache->removeSpriteFramesFromFile("atlas.plist");
@@ -123,7 +127,7 @@ TEST_F(SpriteFrameCacheTest, FramesGoWithTheirAtlasOrWhenNobodyHoldsThem)
 
     // Once dropped, the atlas can be read again.
     EXPECT_TRUE(cache->addSpriteFramesWithFile("atlas.plist"));
-    EXPECT_EQ(cache->getSpriteFrameCount(), 4u);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 5u);
 }
 
 } // namespace

@@ -44,14 +44,20 @@ TEST_F(TextureCacheTest, PicturesAreReadOnceAndMeasuredInPointsAtTwoPixelsEach)
     EXPECT_EQ(cache->addImage("atlas.png")->getContentSize(), Size(32, 16));
 }
 
-TEST_F(TextureCacheTest, MissingOrCorruptPicturesLogAndGiveNull)
+TEST_F(TextureCacheTest, MissingOrCorruptPicturesLogOnceAndGiveTheStandIn)
 {
-    for (const char* name : {"no-such-picture.png", "corrupt.png", "atlas.plist", ""}) {
+    TextureCache* cache = TextureCache::getInstance();
+    for (const char* name : {"no-such-picture.png", "corrupt.png", "atlas.plist"}) {
         test::LogLines log;
-        EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr) << name;
-        EXPECT_EQ(log.countTagged("TextureCache"), 1) << name;
+        Texture2D* texture = cache->addImage(name);
+        EXPECT_TRUE(cache->isStandIn(texture)) << name;
+        EXPECT_EQ(cache->addImage(name), texture) << name;
+        EXPECT_EQ(log.countTagged("TextureCache"), 1) << name << ": one line, however often it is asked for";
     }
-    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
+    EXPECT_FALSE(cache->isStandIn(cache->addImage("quadrants.png")));
+    test::LogLines log;
+    EXPECT_EQ(cache->addImage(""), nullptr);
+    EXPECT_EQ(log.countTagged("TextureCache"), 1);
 }
 
 TEST_F(TextureCacheTest, PurgingDropsOnlyTexturesNobodyElseHolds)

@@ -43,7 +43,8 @@ TEST(NinePatch, AWholePictureSplitsInThirds)
     EXPECT_EQ(patch->getOriginalSize(), Size(15, 15));
     EXPECT_EQ(patch->getCapInsets(), Rect(5, 5, 5, 5));
     EXPECT_EQ(patch->getAnchorPoint(), Vec2(0.5f, 0.5f));
-    EXPECT_EQ(NinePatch::create(kWidgetFixtures + "missing.png"), nullptr);
+    // A missing picture still gives a patch, of the stand-in.
+    EXPECT_NE(NinePatch::create(kWidgetFixtures + "missing.png"), nullptr);
 }
 
 TEST(NinePatch, StretchesTheCentreAndKeepsTheCorners)

@@ -263,11 +263,14 @@ TEST_F(SpriteTest, TextureAndRectangleSetTheContentSize)
     EXPECT_EQ(mStage.pixel(20, 20), kBlack);
 }
 
-TEST_F(SpriteTest, MissingPicturesAndFramesGiveNullWithALogLine)
+TEST_F(SpriteTest, MissingPicturesShowTheStandInAndMissingFramesGiveNullWithALogLine)
 {
     test::LogLines log;
-    EXPECT_EQ(Sprite::create("no-such.png"), nullptr);
-    EXPECT_EQ(Sprite::create("corrupt.png"), nullptr);
+    for (const char* name : {"no-such.png", "corrupt.png"}) {
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_TRUE(TextureCache::getInstance()->isStandIn(sprite->getTexture())) << name;
+    }
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no-such-frame.png"), nullptr);
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);

@@ -12,6 +12,7 @@
 #include "menus/BrimSplash.h"
 #include "menus/MenuHead.h"
 #include "menus/MenuOptions.h"
+#include "menus/QuitDialog.h"
 #include "menus/SettingsItem.h"
 #include "online/screens/Leaderboard.h"
 #include "menus/MenuItem.h"
@@ -33,6 +34,7 @@ constexpr int kTapId = 3;
 constexpr int kSettleFrames = 40;
 constexpr int kSettleSpread = 30;
 constexpr int kRetryFrames = 45;
+constexpr int kBackWaitFrames = 180;
 // The most team steps on the championship menu before playing.
 constexpr int kMostArrowTaps = 15;
 // On the options screen: the period row three times round (back to the length it had), the
@@ -92,10 +94,15 @@ void ScreenAutoplayer::play(stage::InputReceiver& input)
         return;
     }
     mWait = kRetryFrames;
+    mPressBack = false;
     if (stage::Node* button = buttonToTap(scene)) {
         tap(button, input);
         auto* entry = dynamic_cast<MenuItem*>(button);
         mTookContinue = entry && entry->getType() == MenuItem::kMenuItemContinue;
+    } else if (mPressBack) {
+        input.backKey();
+        // A screen may leave with an animation that a second back key would start again.
+        mWait = kBackWaitFrames;
     }
 }
 
@@ -152,6 +159,9 @@ stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
         button = childAt(scene, kSceneIdAfterMatch, AfterMatch::kTagContinue);
         break;
     default:
+        // A screen with nothing to play on (about, how to play, a gallery): the player leaves it
+        // the way its own back key leads, which may end the game.
+        mPressBack = true;
         break;
     }
     return pressable(button) ? button : nullptr;
@@ -183,9 +193,18 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         if (auto* rate = dynamic_cast<RateDialog*>(child)) {
             return (mRandom() % 4 == 0) ? static_cast<stage::Node*>(rate->getNeverButton()) : rate->getNotNowButton();
         }
+        // Asked whether to quit, the player stays to play.
+        if (auto* quit = dynamic_cast<QuitDialog*>(child)) {
+            return quit->getStayButton();
+        }
     }
     // Once a run, back from a championship, the player looks at the leaderboard and the options.
     if (Leaderboard* board = menu->getLeaderboard()) {
+        // Asked for a name, the player leaves the dialog with the back key first.
+        if (board->getNameDialog()) {
+            mPressBack = true;
+            return nullptr;
+        }
         return board->getCloseButton();
     }
     if (mTour == kTourLeaderboard && mMenuVisits >= 2) {

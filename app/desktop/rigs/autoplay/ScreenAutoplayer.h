@@ -64,6 +64,8 @@ private:
     int mOptionTaps = 0;
     bool mPaused = false;
     bool mTookContinue = false;
+    /// The screen found no button to tap and is left by the back key.
+    bool mPressBack = false;
     bool mTapDown = false;
     stage::Vec2 mTapAt;
 };

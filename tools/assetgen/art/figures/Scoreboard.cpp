@@ -106,7 +106,8 @@ void domePath(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-// The lamp at rest: a dark housing on a base plate, a glass dome with a faint green tint.
+// The lamp at rest: a dark housing on a base plate, its glass dome dark and smoky, so that it
+// reads as a lamp that is off and not as a helmet behind the goalie's head.
 // The cage bars over the lamp's glass and the glass's highlight, at the given strengths.
 void drawCageAndShine(cairo_t* cr, double barAlpha, double shineAlpha)
 {
@@ -136,9 +137,9 @@ void drawLamp(cairo_t* cr)
         match::fillFlat(cr, palette::kIceShadow);
     }
     domePath(cr);
-    fillLit(cr, shade(palette::kGreenDark, -0.2), kDomeY - kDomeRadius, kDomeY + 8);
+    fillLit(cr, shade(palette::kOutline, 0.12), kDomeY - kDomeRadius, kDomeY + 8);
     // Cage bars over the glass and the highlight of the glass.
-    drawCageAndShine(cr, 0.55, 0.35);
+    drawCageAndShine(cr, 0.8, 0.45);
 }
 
 // A lit overlay: the glass glowing in `color` with a halo; `level` 0..1 is the flash's strength.

@@ -10,9 +10,11 @@
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/match/GoalieParts.h"
+#include "tools/assetgen/art/match/TeamKits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace assetgen::match {
@@ -280,28 +282,37 @@ void cageWindowPath(cairo_t* cr)
     roundedRectPath(cr, 22, 50, 46, 50, 12);
 }
 
-void drawGoalieMask(cairo_t* cr)
+/// The mask's paint: the dome and the two bands of flames.
+struct MaskPaint {
+    Rgb dome;
+    Rgb flames;
+    Rgb flamesLow;
+};
+
+constexpr MaskPaint kNeutralMask{kGear, kGearGrey, kGearDark};
+
+void drawGoalieMask(cairo_t* cr, const MaskPaint& paint)
 {
     maskPath(cr);
-    fillOutlined(cr, kGear, 150, 0, 0);
+    fillOutlined(cr, paint.dome, 150, 0, 0);
     cairo_save(cr);
     maskPath(cr);
     cairo_clip(cr);
-    // Painted flames of the game's red and blue on the dome.
+    // Painted flames on the dome.
     cairo_move_to(cr, 0, 112);
     cairo_curve_to(cr, 20, 124, 30, 104, 45, 120);
     cairo_curve_to(cr, 60, 104, 70, 124, 90, 112);
     cairo_line_to(cr, 90, 160);
     cairo_line_to(cr, 0, 160);
     cairo_close_path(cr);
-    fillFlat(cr, kGearGrey);
+    fillFlat(cr, paint.flames);
     cairo_move_to(cr, 0, 128);
     cairo_curve_to(cr, 20, 138, 30, 122, 45, 136);
     cairo_curve_to(cr, 60, 122, 70, 138, 90, 128);
     cairo_line_to(cr, 90, 160);
     cairo_line_to(cr, 0, 160);
     cairo_close_path(cr);
-    fillFlat(cr, kGearDark);
+    fillFlat(cr, paint.flamesLow);
     cairo_move_to(cr, 45, 144);
     cairo_line_to(cr, 45, 104);
     strokeColor(cr, palette::kWhite, 4, 0.8);
@@ -460,7 +471,17 @@ void registerGoalieGear()
         goaliePartPicture("propadRight.png", kGoalieProPadRightSize, [](cairo_t* cr) { drawGoaliePad(cr, false, true); }));
     addPicture(goaliePartPicture("stick.png", kGoalieStickSize, drawGoalieStick));
     addPicture(goaliePartPicture("face.png", kGoalieFaceSize, drawGoalieFace));
-    addPicture(goaliePartPicture("helmet.png", kGoalieMaskSize, drawGoalieMask));
+    // The neutral mask the goalie is built with, and each nation's painted in its kit's colours
+    // ("FIN_helmet.png", "FIN_helmet_alt.png"): the dome in the jersey's colour, flames of its trims.
+    addPicture(goaliePartPicture("helmet.png", kGoalieMaskSize, [](cairo_t* cr) { drawGoalieMask(cr, kNeutralMask); }));
+    for (int team = 0; team < kTeamCount; ++team) {
+        for (bool alternate : {false, true}) {
+            const GoalieKit kit = goalieKit(team, alternate);
+            const MaskPaint paint{kit.main, kit.stripe, kit.trim};
+            const std::string name = std::string(teamCode(team)) + (alternate ? "_helmet_alt.png" : "_helmet.png");
+            addPicture(goaliePartPicture(name.c_str(), kGoalieMaskSize, [paint](cairo_t* cr) { drawGoalieMask(cr, paint); }));
+        }
+    }
     addPicture(goaliePartPicture("blocker.png", kGoalieBlockerSize, drawGoalieBlocker));
     addPicture(goaliePartPicture("glove.png", kGoalieGloveSize, drawGoalieGlove));
 }

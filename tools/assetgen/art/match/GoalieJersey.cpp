@@ -166,15 +166,19 @@ void drawGoalieBody(cairo_t* cr, const GoalieKit& kit, const char* code)
 
 void registerGoalieJersey()
 {
+    // Each nation's own jersey ("FIN_body.png") and its alternate ("FIN_body_alt.png").
     for (int team = 0; team < kTeamCount; ++team) {
         const std::string code = teamCode(team);
-        const GoalieKit kit = goalieKit(team);
-        addPicture(goaliePartPicture((code + "_body.png").c_str(), kGoalieBodySize,
-            [kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
-        addPicture(goaliePartPicture(
-            (code + "_handL.png").c_str(), kGoalieArmLeftSize, [kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
-        addPicture(goaliePartPicture((code + "_handR.png").c_str(), kGoalieArmRightSize,
-            [kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
+        for (bool alternate : {false, true}) {
+            const GoalieKit kit = goalieKit(team, alternate);
+            const std::string suffix = alternate ? "_alt.png" : ".png";
+            addPicture(goaliePartPicture((code + "_body" + suffix).c_str(), kGoalieBodySize,
+                [kit, code](cairo_t* cr) { drawGoalieBody(cr, kit, code.c_str()); }));
+            addPicture(goaliePartPicture((code + "_handL" + suffix).c_str(), kGoalieArmLeftSize,
+                [kit](cairo_t* cr) { drawGoalieArm(cr, true, kit); }));
+            addPicture(goaliePartPicture((code + "_handR" + suffix).c_str(), kGoalieArmRightSize,
+                [kit](cairo_t* cr) { drawGoalieArm(cr, false, kit); }));
+        }
     }
     addPicture(goaliePartPicture("CAN_handL(1).png", kGoalieOuterArmLeftSize,
         [](cairo_t* cr) { drawGoalieOuterArm(cr, true, palette::kNeutralLight); }));

@@ -92,6 +92,76 @@ const std::array<TeamKit, kTeamCount> kTeamKits = [] {
     return kits;
 }();
 
+// The alternates: the dark nations in white with their own colours as trims, the white and yellow
+// ones in their darker colour. Skater rows as above (helmet, jersey, edge, bands 1, bands 2,
+// upper, leg bands, pants, legs), then the goalie's arm tint, the trim and the chest.
+const std::array<TeamKit, kTeamCount> kAlternateKits = {{
+    // CAN: red.
+    {{rgb255(77, 77, 77), rgb255(165, 0, 0), kWhite255, kWhite255, kWhite255, kWhite255, kWhite255,
+         rgb255(37, 37, 37), rgb255(165, 0, 0)},
+        rgb255(165, 0, 0), kWhite255, rgb255(165, 0, 0)},
+    // CZE: blue.
+    {{rgb255(52, 66, 185), rgb255(26, 42, 150), kWhite255, kWhite255, rgb255(180, 25, 23), kWhite255,
+         rgb255(180, 25, 23), rgb255(180, 25, 23), rgb255(26, 42, 150)},
+        rgb255(26, 42, 150), rgb255(180, 25, 23), rgb255(26, 42, 150)},
+    // FIN: blue.
+    {{rgb255(20, 67, 145), rgb255(20, 67, 145), kWhite255, kWhite255, kWhite255, kWhite255, kWhite255,
+         rgb255(27, 39, 67), rgb255(20, 67, 145)},
+        rgb255(17, 77, 133), kWhite255, rgb255(20, 67, 145)},
+    // GER: white with black, red and gold.
+    {{rgb255(75, 67, 63), kWhite255, rgb255(30, 28, 27), rgb255(221, 0, 0), rgb255(255, 206, 0),
+         rgb255(30, 28, 27), rgb255(221, 0, 0), rgb255(60, 54, 50), kWhite255},
+        kWhite255, rgb255(30, 28, 27), kWhite255},
+    // NOR: white with red and blue.
+    {{kWhite255, kWhite255, rgb255(34, 72, 135), rgb255(214, 48, 24), rgb255(34, 72, 135),
+         rgb255(214, 48, 24), rgb255(34, 72, 135), rgb255(36, 70, 128), kWhite255},
+        kWhite255, rgb255(214, 48, 24), kWhite255},
+    // RUS: white with blue and red.
+    {{rgb255(178, 0, 0), kWhite255, rgb255(44, 78, 176), rgb255(175, 24, 5), rgb255(44, 78, 176),
+         rgb255(175, 24, 5), rgb255(44, 78, 176), rgb255(128, 19, 22), kWhite255},
+        kWhite255, rgb255(175, 24, 5), kWhite255},
+    // SWE: blue with yellow.
+    {{rgb255(26, 54, 117), rgb255(26, 54, 117), rgb255(247, 186, 28), rgb255(247, 186, 28), rgb255(247, 186, 28),
+         rgb255(247, 186, 28), rgb255(247, 186, 28), rgb255(26, 54, 117), rgb255(26, 54, 117)},
+        rgb255(26, 54, 117), rgb255(247, 186, 28), rgb255(26, 54, 117)},
+    // USA: white with navy and red.
+    {{kWhite255, kWhite255, rgb255(19, 33, 74), rgb255(193, 18, 25), rgb255(19, 33, 74), rgb255(193, 18, 25),
+         rgb255(19, 33, 74), rgb255(19, 33, 74), kWhite255},
+        kWhite255, rgb255(193, 18, 25), kWhite255},
+    // LAT: white with maroon.
+    {{rgb255(48, 44, 43), kWhite255, rgb255(125, 24, 37), rgb255(125, 24, 37), rgb255(125, 24, 37),
+         rgb255(125, 24, 37), rgb255(125, 24, 37), rgb255(30, 28, 27), kWhite255},
+        kWhite255, rgb255(125, 24, 37), kWhite255},
+    // DEN: white with red.
+    {{rgb255(179, 38, 31), kWhite255, rgb255(179, 38, 31), rgb255(179, 38, 31), rgb255(179, 38, 31),
+         rgb255(179, 38, 31), rgb255(179, 38, 31), rgb255(179, 38, 31), kWhite255},
+        kWhite255, rgb255(179, 38, 31), kWhite255},
+    // SVK: blue with red.
+    {{rgb255(20, 42, 106), rgb255(20, 42, 106), kWhite255, rgb255(214, 48, 24), kWhite255, rgb255(214, 48, 24),
+         kWhite255, rgb255(19, 33, 74), rgb255(20, 42, 106)},
+        rgb255(20, 42, 106), rgb255(214, 48, 24), rgb255(20, 42, 106)},
+    // SUI: red.
+    {{rgb255(55, 49, 46), rgb255(193, 18, 25), kWhite255, kWhite255, kWhite255, kWhite255, kWhite255,
+         rgb255(30, 28, 27), rgb255(193, 18, 25)},
+        rgb255(182, 14, 14), kWhite255, rgb255(193, 18, 25)},
+    // BLR: white with red and green.
+    {{rgb255(205, 5, 2), kWhite255, rgb255(0, 91, 47), rgb255(205, 5, 2), rgb255(0, 91, 47), rgb255(205, 5, 2),
+         rgb255(0, 91, 47), rgb255(205, 5, 2), kWhite255},
+        kWhite255, rgb255(205, 5, 2), kWhite255},
+    // FRA: white with navy and red.
+    {{kWhite255, kWhite255, rgb255(36, 37, 104), rgb255(174, 10, 11), rgb255(36, 37, 104), rgb255(174, 10, 11),
+         rgb255(36, 37, 104), rgb255(36, 37, 104), kWhite255},
+        kWhite255, rgb255(174, 10, 11), kWhite255},
+    // UKR: blue with yellow.
+    {{rgb255(3, 86, 144), rgb255(3, 86, 144), rgb255(241, 200, 20), rgb255(241, 200, 20), rgb255(241, 200, 20),
+         rgb255(241, 200, 20), rgb255(241, 200, 20), rgb255(3, 86, 144), rgb255(3, 86, 144)},
+        rgb255(3, 86, 144), rgb255(241, 200, 20), rgb255(3, 86, 144)},
+    // KAZ: white with blue and gold.
+    {{rgb255(10, 78, 192), kWhite255, rgb255(10, 78, 192), rgb255(199, 162, 15), rgb255(10, 78, 192),
+         rgb255(199, 162, 15), rgb255(10, 78, 192), rgb255(10, 78, 192), kWhite255},
+        kWhite255, rgb255(10, 78, 192), kWhite255},
+}};
+
 const TeamKit kBrandKit = {{palette::kBlue, palette::kBlueLight, palette::kWhite, palette::kRed, palette::kWhite,
                                palette::kRed, palette::kWhite, palette::kBlueDark, palette::kBlueLight},
     palette::kBlueLight, palette::kRed, palette::kBlueLight};
@@ -124,9 +194,14 @@ const TeamKit& teamKit(int team)
     return kTeamKits[checkedTeam(team)];
 }
 
-GoalieKit goalieKit(int team)
+const TeamKit& alternateKit(int team)
 {
-    const TeamKit& kit = teamKit(team);
+    return kAlternateKits[checkedTeam(team)];
+}
+
+GoalieKit goalieKit(int team, bool alternate)
+{
+    const TeamKit& kit = alternate ? alternateKit(team) : teamKit(team);
     const SkaterKit& skater = kit.skater;
     // The skater's chest stripes; where they are the jersey's own colour, its edge instead.
     const Rgb& stripe = sameColor(skater.bands2, skater.jersey) ? skater.edge : skater.bands2;

@@ -51,8 +51,12 @@ const char* teamCode(int team);
 const char* teamCodeLower(int team);
 /// The kit of a team.
 const TeamKit& teamKit(int team);
-/// The goalie's national jersey colours of a team, derived from its kit.
-GoalieKit goalieKit(int team);
+/// The alternate kit a nation wears away from home when its own colours look too close to the
+/// home side's: light where its own kit is dark, dark where it is light, so that it stands apart
+/// from any kit its own one resembles, to every kind of colour vision.
+const TeamKit& alternateKit(int team);
+/// The goalie's national jersey colours of a team, derived from its kit (or its alternate).
+GoalieKit goalieKit(int team, bool alternate = false);
 /// The game's own colours, for the figures that stand for no nation (menus, pause corner).
 const TeamKit& brandKit();
 

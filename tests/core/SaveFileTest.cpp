@@ -1,0 +1,107 @@
+#include "core/SaveFile.h"
+
+#include "core/Preferences.h"
+#include "stage/io/UserDefault.h"
+#include "tests/support/GameTest.h"
+
+#include <functional>
+#include <string>
+
+using SaveFileTest = GameTest;
+
+namespace {
+
+/// A record with something in every kind of field.
+void playSome(Preferences& p)
+{
+    p.coins = 2031;
+    p.stick = 4;
+    p.gold = 2;
+    p.bronze = 1;
+    p.champOver = false;
+    p.champRound = 3;
+    p.team1 = 5;
+    p.roundRobinTeam[7] = 11;
+    p.periodTimer = 612.3f;
+    p.music = false;
+    p.username = "Ледяной \"Волк\"";
+    p.userid = "u-51f3";
+    p.cachesync = 1'798'000'000;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+TEST_F(SaveFileTest, AnExportedRecordImportsExactly)
+{
+    playSome(prefs());
+    const Preferences played = prefs();
+    const std::string file = savefile::exportRecord();
+    ASSERT_FALSE(file.empty());
+
+    prefs().resetToInitialValues();
+    Preferences::write();
+    std::string why;
+    ASSERT_TRUE(savefile::importRecord(file, why)) << why;
+    reopenStore();
+    prefs().resetToInitialValues();
+    Preferences::read();
+    Preferences expected = played;
+    expected.country = prefs().country;
+    EXPECT_TRUE(prefs() == expected);
+    EXPECT_EQ(savefile::exportRecord(), file) << "the same record gives the same file";
+}
+
+TEST_F(SaveFileTest, ADamagedForeignOrNewerFileChangesNothingAndSaysWhy)
+{
+    playSome(prefs());
+    const std::string file = savefile::exportRecord();
+    prefs().coins = -5;
+    const std::string impossible = savefile::exportRecord();
+    prefs().resetToInitialValues();
+    prefs().coins = 77;
+    Preferences::write();
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", "", "not a saved record of this game"},
+        {"not JSON", "coins = 5\n", "not a saved record of this game"},
+        {"another format", replaced(file, "brimfrost-save", "other-save"), "not a saved record of this game"},
+        {"newer", replaced(file, "\"version\": 1", "\"version\": 2"), "made by a newer version"},
+        {"no version", replaced(file, "\"version\": 1", "\"version\": \"one\""), "version is missing"},
+        {"a value changed", replaced(file, "2031", "9031"), "damaged"},
+        {"cut short", file.substr(0, file.size() / 2), "not a saved record of this game"},
+        {"checksum gone", replaced(file, "\"checksum\"", "\"checksun\""), "damaged"},
+        {"a value the game cannot produce", impossible, "\"coins\" is outside what the game can produce"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(savefile::check(c.text, why)) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+        EXPECT_FALSE(savefile::importRecord(c.text, why)) << c.what;
+        reopenStore();
+        EXPECT_EQ(stage::UserDefault::getInstance()->getIntegerForKey("coins"), 77) << c.what << ": the record changed";
+    }
+}
+
+TEST_F(SaveFileTest, ProgressIsWhatAFreshInstallDoesNotHave)
+{
+    std::string summary;
+    EXPECT_FALSE(savefile::hasProgress(summary));
+    prefs().coins = 85;
+    prefs().gold = 1;
+    Preferences::write();
+    prefs().resetToInitialValues();
+    EXPECT_TRUE(savefile::hasProgress(summary));
+    EXPECT_NE(summary.find("85 coins"), std::string::npos) << summary;
+}
