@@ -283,7 +283,7 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
         std::vector<StoredField> list;
         Preferences record;
         const Preferences initial;
-        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto&, Bounds bounds) {
+        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto& start, Bounds bounds) {
             StoredType stored = StoredType::kInteger;
             if (type == StoreType::kBoolean) {
                 stored = StoredType::kBoolean;
@@ -292,7 +292,16 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
             } else if (type == StoreType::kString || type == StoreType::kTimeText) {
                 stored = StoredType::kText;
             }
-            list.push_back({key, stored, bounds.lowest, bounds.highest});
+            double number = 0;
+            std::string text;
+            if constexpr (std::is_same_v<std::decay_t<decltype(start)>, std::string>) {
+                text = start;
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(start)>, int64_t>) {
+                text = std::to_string(start);
+            } else {
+                number = double(start);
+            }
+            list.push_back({key, stored, bounds.lowest, bounds.highest, number, std::move(text)});
         });
         return list;
     }();

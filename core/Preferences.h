@@ -41,6 +41,9 @@ public:
         StoredType type;
         double lowest;
         double highest;
+        /// A fresh install's value: a number (booleans 0 or 1), or the text of a text field.
+        double initialNumber;
+        std::string initialText;
     };
     /// Every field the store keeps, in the record's order (the key families one key per member).
     static const std::vector<StoredField>& storedFields();
