@@ -426,7 +426,7 @@ TEST_F(AfterMatchTest, TheShotMapMarksEveryRecordedShotWhereItReachedTheGoal)
         open();
         EXPECT_TRUE(shown(panel()));
         EXPECT_FALSE(shown(child(AfterMatch::kTagShotMap)));
-        ASSERT_TRUE(tap(at(AfterMatch::kTagShotMapButton)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
         runFrames(2);
         EXPECT_FALSE(shown(panel()));
         Node* map = child(AfterMatch::kTagShotMap);
@@ -450,18 +450,18 @@ TEST_F(AfterMatchTest, TheShotMapMarksEveryRecordedShotWhereItReachedTheGoal)
         }
         EXPECT_EQ(map->getChildByTag(ShotMap::kTagMarks + int(std::size(fed))), nullptr);
         // The user scored 2 of 5 and saved 3 of the 4 on goal; the opponent 1 of 5, saving 2 of 4.
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserScoring)), "Scoring 40 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserSaves)), "Saves 75 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentScoring)),
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserScoring)), "Scoring 40 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserSaves)), "Saves 75 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentScoring)),
                   "Scoring 20 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentSaves)), "Saves 50 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentSaves)), "Saves 50 %");
         // Everything on the card stays on it.
         const Rect card(Vec2(0, 0), map->getContentSize());
         for (const Node* part : map->getChildren()) {
             EXPECT_TRUE(card.containsPoint(part->getPosition())) << part->getTag();
         }
 
-        ASSERT_TRUE(tap(at(AfterMatch::kTagShotMapButton)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
         runFrames(2);
         EXPECT_TRUE(shown(panel()));
         EXPECT_FALSE(shown(map));
