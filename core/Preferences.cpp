@@ -1,5 +1,6 @@
 #include "core/Preferences.h"
 
+#include "core/AchievementLadders.h"
 #include "core/ChampRound.h"
 #include "core/CountLimits.h"
 #include "core/MatchClock.h"
@@ -9,6 +10,7 @@
 #include "stage/io/UserDefault.h"
 
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,14 @@ constexpr Bounds kPeriods{0, 4};
 constexpr Bounds kClock{0, kPeriodClock};
 constexpr Bounds kLanguages{0, 3};
 constexpr Bounds kTime{0, 1e18};
+
+/// The keys of Preferences::achievementUnlocked, by category.
+constexpr const char* kAchievementKeys[] = {
+    "achievementGoals100",  "achievementGoals500",   "achievementGoals1000",
+    "achievementWorldCup",  "achievementShutouts1",  "achievementShutouts10",
+    "achievementShutouts30", "achievementSilver",    "achievementBronze",
+};
+static_assert(std::size(kAchievementKeys) == Gamecenter::kAchievementCount, "one key per achievement");
 
 /// Calls visit(key, storeType, field, initialValue, bounds) for every stored field of `record`,
 /// in declaration order; `initial` supplies the fresh-install values, which are also the
@@ -120,8 +130,39 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, gdpr, kAny);
     BRIM_FIELD(kInteger, iapcredited, kCount);
     BRIM_FIELD(kTimeText, ratemetime, kTime);
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        visit(kAchievementKeys[category], StoreType::kBoolean, record.achievementUnlocked[category],
+              initial.achievementUnlocked[category], kAny);
+    }
 #undef BRIM_NUMBERED
 #undef BRIM_FIELD
+}
+
+/// Whether the lifetime totals of `record` (goals, shutouts, medals) show `category` reached.
+bool achievementReachedByTotals(const Preferences& record, int category)
+{
+    switch (category) {
+    case Gamecenter::kAchievementGoals100:
+        return record.userTotalGoals >= kGoalsLadder[0];
+    case Gamecenter::kAchievementGoals500:
+        return record.userTotalGoals >= kGoalsLadder[1];
+    case Gamecenter::kAchievementGoals1000:
+        return record.userTotalGoals >= kGoalsLadder[2];
+    case Gamecenter::kAchievementShutouts1:
+        return record.userShutoutGames >= kShutoutsLadder[0];
+    case Gamecenter::kAchievementShutouts10:
+        return record.userShutoutGames >= kShutoutsLadder[1];
+    case Gamecenter::kAchievementShutouts30:
+        return record.userShutoutGames >= kShutoutsLadder[2];
+    case Gamecenter::kAchievementWorldCup:
+        return record.gold > 0;
+    case Gamecenter::kAchievementSilver:
+        return record.silver > 0;
+    case Gamecenter::kAchievementBronze:
+        return record.bronze > 0;
+    default:
+        return false;
+    }
 }
 
 /// The store, or null when no database could be opened.
@@ -238,6 +279,13 @@ void Preferences::read()
     const Preferences initial;
     std::vector<std::string> mendings;
     visitStoredFields(sInstance, initial, ReadField{*store, mendings});
+    // A record from before the unlocked achievements were kept: what its totals have reached was
+    // reported (and announced by the host) back then.
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        if (!store->hasKey(kAchievementKeys[category])) {
+            sInstance.achievementUnlocked[category] = achievementReachedByTotals(sInstance, category);
+        }
+    }
     if (!mendings.empty()) {
         // What the player had stays beside the store; the mended record is written at the next save.
         store->keepCopyAside("repaired");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/Gamecenter.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,6 +122,13 @@ public:
     int iapcredited = 0;
     /// Time the rate dialog was last shown.
     int64_t ratemetime = 0;
+    /// "achievementGoals100", "achievementGoals500", "achievementGoals1000",
+    /// "achievementWorldCup", "achievementShutouts1", "achievementShutouts10",
+    /// "achievementShutouts30", "achievementSilver", "achievementBronze": the achievements
+    /// unlocked so far, by their category (Gamecenter::kBrimfrostAchievementCategory), so that
+    /// the window announces each only the first time. A record stored before these keys existed
+    /// takes them from its totals when read.
+    bool achievementUnlocked[Gamecenter::kAchievementCount] = {};
 
 private:
     Preferences() = default;

@@ -10,6 +10,7 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/jni/JniHelper.h"
 #include "stage/render/TextureCache.h"
+#include "ui/AchievementToast.h"
 
 #include <jni.h>
 
@@ -33,6 +34,7 @@ JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv*, jclass, jint
         return;
     }
     stage::Director::getInstance()->setWinSize(stage::Size(float(width), float(height)));
+    AchievementToasts::install();
     auto* application = new GameApplication(&BrimSplash::scene);
     application->applicationDidFinishLaunching();
 }
