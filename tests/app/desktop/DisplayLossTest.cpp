@@ -5,6 +5,7 @@
 #include "app/desktop/runner/Runner.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
+#include "tests/app/desktop/DataFolderTest.h"
 #include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -105,20 +106,7 @@ void PrintTo(const Loss& loss, std::ostream* out)
     *out << loss.what;
 }
 
-class DisplayLossTest : public ::testing::TestWithParam<Loss> {
-protected:
-    void SetUp() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath(mData.path());
-    }
-    void TearDown() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath("");
-    }
-    stage::test::TempDir mData;
-};
+class DisplayLossTest : public test::DataFolderTest, public ::testing::WithParamInterface<Loss> {};
 
 TEST_P(DisplayLossTest, WritesTheStateAndEndsCleanly)
 {

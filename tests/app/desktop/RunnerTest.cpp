@@ -7,6 +7,7 @@
 
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/render/Image.h"
+#include "tests/app/desktop/DataFolderTest.h"
 #include "tests/app/desktop/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -73,21 +74,7 @@ void closeTheWindowBeforeTheFirstFrame()
 }
 
 // Runs in the test process keep their settings in a folder of their own too.
-class RunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath(mData.path());
-    }
-    void TearDown() override
-    {
-        stage::UserDefault::destroyInstance();
-        stage::FileUtils::getInstance()->setWritablePath("");
-        Preferences::sharedPreferences()->resetToInitialValues();
-    }
-    stage::test::TempDir mData;
-};
+using RunnerTest = test::DataFolderTest;
 
 TEST_F(RunnerTest, HeadlessRunWritesTheScreenshotsAskedFor)
 {
