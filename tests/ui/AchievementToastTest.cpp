@@ -3,7 +3,10 @@
 
 #include "ui/AchievementToast.h"
 
+#include "core/SceneId.h"
 #include "core/ScoreController.h"
+#include "flow/AfterMatch.h"
+#include "tests/support/PlayedChampionship.h"
 #include "core/text/UiLanguage.h"
 #include "online/Gamecenter.h"
 #include "stage/scene/Label.h"
@@ -106,6 +109,23 @@ TEST_F(AchievementToastTest, ToastsOfOneMatchFollowOneAnother)
     runFrames(framesFor(kToastSeconds));
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Clean Sheet", "Win a match without conceding"}));
     EXPECT_TRUE(AchievementToasts::current()->getWaiting().empty());
+    runFrames(framesFor(kToastSeconds));
+    EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(AchievementToastTest, AChampionshipWonThroughTheEngineAnnouncesItsFirstsOverItsScreens)
+{
+    useLanguage(kUiLanguageEnglish);
+    // A shutout in the quarter-final, another in the final: the first one's toast, the title's.
+    playedchampionship::playTo({{2, 0}, {3, 1}, {4, 0}});
+    ASSERT_EQ(prefs().gold, 1);
+    ASSERT_EQ(prefs().userShutoutGames, 2);
+    Director::getInstance()->replaceScene(AfterMatch::scene());
+    runFrames(framesFor(AchievementToasts::kInSeconds) + 1);
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Clean Sheet", "Win a match without conceding"}));
+    runFrames(framesFor(kToastSeconds));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"World Champion", "Win the final"}));
+    EXPECT_EQ(Director::getInstance()->getRunningScene()->getTag(), kSceneIdAfterMatch);
     runFrames(framesFor(kToastSeconds));
     EXPECT_TRUE(shownTexts().empty());
 }
