@@ -9,6 +9,7 @@
 #include "stage/base/Log.h"
 #include "stage/io/UserDefault.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <cmath>
@@ -140,28 +141,30 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
 #undef BRIM_FIELD
 }
 
-/// Whether the lifetime totals of `record` (goals, shutouts, medals) show `category` reached.
-bool achievementReachedByTotals(const Preferences& record, int category)
+/// Whether the totals `store` holds (goals, shutouts, medals) show `category` reached.
+bool reachedByStoredTotals(const stage::UserDefault& store, int category)
 {
+    const int goals = store.getIntegerForKey("userTotalGoals");
+    const int shutouts = store.getIntegerForKey("userShutoutGames");
     switch (category) {
     case Gamecenter::kAchievementGoals100:
-        return record.userTotalGoals >= kGoalsLadder[0];
+        return goals >= kGoalsLadder[0];
     case Gamecenter::kAchievementGoals500:
-        return record.userTotalGoals >= kGoalsLadder[1];
+        return goals >= kGoalsLadder[1];
     case Gamecenter::kAchievementGoals1000:
-        return record.userTotalGoals >= kGoalsLadder[2];
+        return goals >= kGoalsLadder[2];
     case Gamecenter::kAchievementShutouts1:
-        return record.userShutoutGames >= kShutoutsLadder[0];
+        return shutouts >= kShutoutsLadder[0];
     case Gamecenter::kAchievementShutouts10:
-        return record.userShutoutGames >= kShutoutsLadder[1];
+        return shutouts >= kShutoutsLadder[1];
     case Gamecenter::kAchievementShutouts30:
-        return record.userShutoutGames >= kShutoutsLadder[2];
+        return shutouts >= kShutoutsLadder[2];
     case Gamecenter::kAchievementWorldCup:
-        return record.gold > 0;
+        return store.getIntegerForKey("gold") > 0;
     case Gamecenter::kAchievementSilver:
-        return record.silver > 0;
+        return store.getIntegerForKey("silver") > 0;
     case Gamecenter::kAchievementBronze:
-        return record.bronze > 0;
+        return store.getIntegerForKey("bronze") > 0;
     default:
         return false;
     }
@@ -280,14 +283,14 @@ void Preferences::read()
     }
     const Preferences initial;
     std::vector<std::string> mendings;
-    visitStoredFields(sInstance, initial, ReadField{*store, mendings});
-    // A record from before the unlocked achievements were kept: what its totals have reached was
-    // reported (and announced by the host) back then.
-    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
-        if (!store->hasKey(kAchievementKeys[category])) {
-            sInstance.achievementUnlocked[category] = achievementReachedByTotals(sInstance, category);
+    std::vector<std::string> missing;
+    for (const char* key : kAchievementKeys) {
+        if (!store->hasKey(key)) {
+            missing.push_back(key);
         }
     }
+    takeFromTheRest(*store, missing);
+    visitStoredFields(sInstance, initial, ReadField{*store, mendings});
     if (!mendings.empty()) {
         // What the player had stays beside the store; the mended record is written at the next save.
         store->keepCopyAside("repaired");
@@ -341,6 +344,20 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
         return list;
     }();
     return fields;
+}
+
+bool Preferences::isLaterKey(const std::string& key)
+{
+    return std::find(std::begin(kAchievementKeys), std::end(kAchievementKeys), key) != std::end(kAchievementKeys);
+}
+
+void Preferences::takeFromTheRest(stage::UserDefault& store, const std::vector<std::string>& keys)
+{
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        if (std::find(keys.begin(), keys.end(), kAchievementKeys[category]) != keys.end()) {
+            store.setBoolForKey(kAchievementKeys[category], reachedByStoredTotals(store, category));
+        }
+    }
 }
 
 void Preferences::resetToInitialValues()

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace stage {
+class UserDefault;
+}
+
 /// The one in-memory record of everything that outlives a scene: settings, coins and equipment,
 /// the running championship (round, groups, bracket, current match and its statistics), medal
 /// and score totals, the leaderboard identity and a few one-shot flags.
@@ -44,6 +48,15 @@ public:
     };
     /// Every field the store keeps, in the record's order (the key families one key per member).
     static const std::vector<StoredField>& storedFields();
+
+    /// Whether a record stored by an earlier version of the game may lack `key`: the unlocked
+    /// achievements, kept only since later. read() and the saved file's import give such a key
+    /// the value the rest of the record implies (takeFromTheRest).
+    static bool isLaterKey(const std::string& key);
+    /// Sets each of these later keys in `store` (to be written with its next flush) from the
+    /// record `store` holds: an achievement is unlocked when the stored totals have reached it,
+    /// as it was reported back then.
+    static void takeFromTheRest(stage::UserDefault& store, const std::vector<std::string>& keys);
 
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();

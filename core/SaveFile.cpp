@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -133,17 +135,23 @@ bool check(const std::string& text, std::string& why)
         return false;
     }
     const rapidjson::Value& record = file["record"];
+    std::size_t known = 0;
     for (const Preferences::StoredField& field : Preferences::storedFields()) {
         if (!record.HasMember(field.key.c_str())) {
+            // A file of an earlier version: the import takes these from the rest.
+            if (Preferences::isLaterKey(field.key)) {
+                continue;
+            }
             why = "it lacks the value of \"" + field.key + "\"";
             return false;
         }
+        ++known;
         if (std::string problem = valueProblem(field, record[field.key.c_str()]); !problem.empty()) {
             why = "its \"" + field.key + "\" " + problem;
             return false;
         }
     }
-    if (record.MemberCount() != Preferences::storedFields().size()) {
+    if (record.MemberCount() != known) {
         why = "it holds values this game does not know";
         return false;
     }
@@ -164,7 +172,12 @@ bool importRecord(const std::string& text, std::string& why)
     rapidjson::Document file;
     file.Parse(text.c_str(), text.size());
     const rapidjson::Value& record = file["record"];
+    std::vector<std::string> later;
     for (const Preferences::StoredField& field : Preferences::storedFields()) {
+        if (!record.HasMember(field.key.c_str())) {
+            later.push_back(field.key);
+            continue;
+        }
         const rapidjson::Value& value = record[field.key.c_str()];
         switch (field.type) {
         case Preferences::StoredType::kBoolean: store->setBoolForKey(field.key.c_str(), value.GetBool()); break;
@@ -173,6 +186,8 @@ bool importRecord(const std::string& text, std::string& why)
         case Preferences::StoredType::kText: store->setStringForKey(field.key.c_str(), value.GetString()); break;
         }
     }
+    // In the same write, so the progress and what it unlocked arrive together.
+    Preferences::takeFromTheRest(*store, later);
     if (!store->flush()) {
         // The file keeps the record it had, and so does the store in memory.
         store->discardChanges();

@@ -7,8 +7,9 @@
 /// damaged on the way is told from a sound one. Main thread only.
 namespace savefile {
 
-/// The version this game writes; a file of a newer one is refused.
-constexpr int kVersion = 1;
+/// The version this game writes; a file of a newer one is refused. Version 2 added the unlocked
+/// achievements: a file of version 1 lacks them, and its import takes them from its totals.
+constexpr int kVersion = 2;
 
 /// The record in memory (the game's, or the saved one once Preferences::read() has run), as the
 /// file's text; "" (with a log line) when the settings store is unavailable. Writes that record to

@@ -55,11 +55,6 @@ AchievementToasts* AchievementToasts::create()
     return initialised(new AchievementToasts(), [](AchievementToasts* toasts) { return toasts->init(); });
 }
 
-bool AchievementToasts::init()
-{
-    return Node::init();
-}
-
 AchievementToasts* AchievementToasts::current()
 {
     return dynamic_cast<AchievementToasts*>(Director::getInstance()->getNotificationNode());

@@ -33,7 +33,6 @@ public:
 
 protected:
     AchievementToasts() = default;
-    bool init() override;
 
 private:
     static AchievementToasts* create();

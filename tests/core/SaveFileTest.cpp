@@ -1,9 +1,18 @@
 #include "core/SaveFile.h"
 
+#include "core/Achievements.h"
 #include "core/Preferences.h"
+#include "online/Gamecenter.h"
 #include "stage/io/UserDefault.h"
 #include "tests/support/GameTest.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cinttypes>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -36,7 +45,68 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+/// `file` as the first version of the format wrote it: without the keys that came later (the
+/// unlocked achievements), its checksum (FNV-1a 64 over the record's compact text) made again.
+/// The format's checksum holds the first 15 of the hash's 16 hex digits, as every file written
+/// so far does.
+std::string asFirstVersion(const std::string& file)
+{
+    rapidjson::Document document;
+    document.Parse(file.c_str());
+    rapidjson::Value& record = document["record"];
+    for (auto member = record.MemberBegin(); member != record.MemberEnd();) {
+        member = Preferences::isLaterKey(member->name.GetString()) ? record.EraseMember(member) : member + 1;
+    }
+    document["version"].SetInt(1);
+    rapidjson::StringBuffer compact;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(compact);
+    record.Accept(writer);
+    uint64_t hash = 14695981039346656037ull;
+    for (const char* c = compact.GetString(); *c; ++c) {
+        hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    }
+    char checksum[32];
+    std::snprintf(checksum, sizeof checksum, "fnv1a64:%016" PRIx64, hash);
+    const std::string kept = std::string(checksum).substr(0, 23);
+    document["checksum"].SetString(kept.c_str(), document.GetAllocator());
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty(text);
+    document.Accept(pretty);
+    return text.GetString();
+}
+
 } // namespace
+
+TEST_F(SaveFileTest, AFileFromBeforeTheAchievementsWereKeptTakesThemFromItsTotals)
+{
+    playSome(prefs());
+    prefs().userTotalGoals = 130;
+    const std::string older = asFirstVersion(savefile::exportRecord());
+    ASSERT_EQ(older.find("achievement"), std::string::npos);
+    // This machine's player holds another achievement, which the import replaces too.
+    prefs().resetToInitialValues();
+    prefs().achievementUnlocked[Gamecenter::kAchievementSilver] = true;
+    Preferences::write();
+
+    std::string why;
+    ASSERT_TRUE(savefile::check(older, why)) << why;
+    ASSERT_TRUE(savefile::importRecord(older, why)) << why;
+    reopenStore();
+    prefs().resetToInitialValues();
+    Preferences::read();
+    EXPECT_EQ(prefs().coins, 2031);
+    std::vector<int> unlocked;
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        if (isAchievementUnlocked(category)) {
+            unlocked.push_back(category);
+        }
+    }
+    EXPECT_EQ(unlocked, (std::vector<int>{Gamecenter::kAchievementGoals100, Gamecenter::kAchievementWorldCup,
+                                          Gamecenter::kAchievementBronze}));
+    // A file of the current version must hold them.
+    std::string current = savefile::exportRecord();
+    EXPECT_NE(current.find("\"achievementBronze\": true"), std::string::npos);
+}
 
 TEST_F(SaveFileTest, AnExportedRecordImportsExactly)
 {
@@ -77,8 +147,8 @@ TEST_F(SaveFileTest, ADamagedForeignOrNewerFileChangesNothingAndSaysWhy)
         {"empty", "", "not a saved record of this game"},
         {"not JSON", "coins = 5\n", "not a saved record of this game"},
         {"another format", replaced(file, "brimfrost-save", "other-save"), "not a saved record of this game"},
-        {"newer", replaced(file, "\"version\": 1", "\"version\": 2"), "made by a newer version"},
-        {"no version", replaced(file, "\"version\": 1", "\"version\": \"one\""), "version is missing"},
+        {"newer", replaced(file, "\"version\": 2", "\"version\": 3"), "made by a newer version"},
+        {"no version", replaced(file, "\"version\": 2", "\"version\": \"one\""), "version is missing"},
         {"a value changed", replaced(file, "2031", "9031"), "damaged"},
         {"cut short", file.substr(0, file.size() / 2), "not a saved record of this game"},
         {"checksum gone", replaced(file, "\"checksum\"", "\"checksun\""), "damaged"},
