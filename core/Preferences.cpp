@@ -48,6 +48,8 @@ constexpr Bounds kPeriods{0, 4};
 constexpr Bounds kClock{0, kPeriodClock};
 constexpr Bounds kLanguages{0, 3};
 constexpr Bounds kTime{0, 1e18};
+constexpr Bounds kShotCounts{0, kShotRecordCapacity};
+constexpr Bounds kShotCodes{0, kShotCodeLimit};
 
 /// The keys of Preferences::achievementUnlocked, by category.
 constexpr const char* kAchievementKeys[] = {
@@ -104,6 +106,8 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, periodNum, kPeriods);
     BRIM_NUMBERED("team1Goals%d", 1, team1GoalsInPeriod, kMatchCount);
     BRIM_NUMBERED("team2Goals%d", 1, team2GoalsInPeriod, kMatchCount);
+    BRIM_FIELD(kInteger, shotMapCount, kShotCounts);
+    BRIM_NUMBERED("shotMap%d", 0, shotMap, kShotCodes);
     BRIM_NUMBERED("roundRobinTeam%d", 0, roundRobinTeam, kTeams);
     BRIM_NUMBERED("roundRobinTeam%dScore", 0, roundRobinTeamScore, kMatchCount);
     BRIM_NUMBERED("quarterTeam%d", 0, quarterTeam, kTeams);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ShotRecord.h"
 #include "online/Gamecenter.h"
 #include "stage/base/SystemPreferences.h"
 
@@ -101,6 +102,10 @@ public:
     int team1GoalsInPeriod[4] = {};
     /// "team2Goals1" … "team2Goals4".
     int team2GoalsInPeriod[4] = {};
+    /// How many of "shotMap0" … are the current match's shots.
+    int shotMapCount = 0;
+    /// The current match's shots in the order they were judged, each kept as encodeShot makes it.
+    int shotMap[kShotRecordCapacity] = {};
     /// Group slots: 0–7 group A, 8–15 group B, in table order once simulated.
     int roundRobinTeam[16] = {};
     int roundRobinTeamScore[16] = {};
