@@ -249,7 +249,9 @@ async function main() {
 
   // The rest of the match: each period's end shows the after-period screen, continued by a tap.
   let afterPeriods = 0;
-  const matchEnd = Date.now() + 240000;
+  // The match clock runs by frames: on a slow machine (two cores, 20 frames a second) a match
+  // lasts three times as long.
+  const matchEnd = Date.now() + 480000;
   while (Date.now() < matchEnd) {
     const shown = await page.evaluate(() => window.brimfrostScene);
     if (shown === kSceneQualification) break;
