@@ -155,7 +155,8 @@ async function main() {
   fs.writeFileSync(behind, "team1 = 0\nteam2Goals = 2\nteam2Goals1 = 2\n");
   desktopScreens({ scene: "after-period", state: behind }, [["after-period-behind", 120]]);
   desktopScreens({ scene: "qualification-after", state: userTeam }, [["qualification-after", 120]]);
-  for (const scene of ["before", "match-pause", "main-continue", "leaderboard"]) {
+  desktopScreens({ scene: "qualification-after", state: behind }, [["qualification-after-lost", 120]]);
+  for (const scene of ["before", "before-resumed", "match-pause", "main-continue", "leaderboard"]) {
     desktopScreens({ scene }, [[scene, 120]]);
   }
 
@@ -247,6 +248,28 @@ async function main() {
   check(unlike > kMaxMeanDifference, `match-pause: differs from the running match by ${unlike.toFixed(4)}`);
   await tap(pauseAt);
 
+  // A reload in the middle of the championship (after the match's first period) continues where
+  // it was: through the splash and the main menu's continue, to the match resumed before its
+  // next period. The page is left as a player leaves it, hidden first (the state written).
+  const reloadAndContinue = async () => {
+    const savesThen = await page.evaluate(() => window.brimfrostSaves || 0);
+    await setHidden(true);
+    await page.waitForFunction((before) => (window.brimfrostSaves || 0) > before, { timeout: 10000 }, savesThen).catch(() => {});
+    await page.reload();
+    await started();
+    await scene(kSceneSplash);
+    await sleep(2500);
+    await tap(continueAt);
+    await scene(kSceneMainMenu);
+    await sleep(1200);
+    await shot("main-continue");
+    await tap(mainContinueAt);
+    const resumed = await scene(kSceneBeforeMatch, 10000).then(() => true, () => false);
+    check(resumed, "reload: the main menu's continue went back to the match");
+    await sleep(1500);
+    await shot("before-resumed");
+  };
+
   // The rest of the match: each period's end shows the after-period screen, continued by a tap.
   let afterPeriods = 0;
   // The match clock runs by frames: on a slow machine (two cores, 20 frames a second) a match
@@ -267,6 +290,9 @@ async function main() {
         check(measure <= kMaxMeanDifference, `after-period (${ahead <= back ? "ahead" : "behind"}): mean difference ` +
           `${measure.toFixed(4)} from the desktop's (at most ${kMaxMeanDifference}; the other situation's ${Math.max(ahead, back).toFixed(4)})`);
       }
+      if (afterPeriods === 1) {
+        await reloadAndContinue();
+      }
       await tap(playAt);
       await page.waitForFunction((id) => window.brimfrostScene !== id, { timeout: 10000 }, kSceneAfterPeriod).catch(() => {});
     }
@@ -275,29 +301,13 @@ async function main() {
   check(await page.evaluate((id) => window.brimfrostScene === id, kSceneQualification),
     `the autoplayer played the match to its end (${afterPeriods} after-period screens)`);
   await sleep(2000);
-  const standing = await shot("qualification-after");
-
-  // A reload in the middle of the championship continues where it was: through the splash
-  // and the main menu's continue, to the same screen. The page is left as a player leaves it,
-  // hidden first (the state written), then reloaded.
-  const savesThen = await page.evaluate(() => window.brimfrostSaves || 0);
-  await setHidden(true);
-  await page.waitForFunction((before) => (window.brimfrostSaves || 0) > before, { timeout: 10000 }, savesThen).catch(() => {});
-  await page.reload();
-  await started();
-  await scene(kSceneSplash);
-  await sleep(2500);
-  await tap(continueAt);
-  await scene(kSceneMainMenu);
-  await sleep(1200);
-  await shot("main-continue");
-  await tap(mainContinueAt);
-  await page.waitForFunction((id) => window.brimfrostScene !== id, { timeout: 10000 }, kSceneMainMenu).catch(() => {});
-  await sleep(2000);
-  const continued = path.join(out, "web-continued.png");
-  await page.screenshot({ path: continued });
-  const same = difference(continued, standing);
-  check(same <= kMaxMeanDifference, `reload: the championship continued on the screen it was on (difference ${same.toFixed(4)})`);
+  {
+    const file = path.join(out, "web-qualification-after.png");
+    await page.screenshot({ path: file });
+    const [won, lost] = ["qualification-after", "qualification-after-lost"].map((name) => difference(file, path.join(out, `desktop-${name}.png`)));
+    check(Math.min(won, lost) <= kMaxMeanDifference, `qualification-after (${won <= lost ? "won" : "lost"}): mean difference ` +
+      `${Math.min(won, lost).toFixed(4)} from the desktop's (at most ${kMaxMeanDifference})`);
+  }
 
   // The leaderboard from the real service: the player's row, with the match's score.
   await page.reload();
@@ -310,9 +320,15 @@ async function main() {
   await tap(rankingAt);
   await sleep(2500);
   await shot("leaderboard");
-  // The service is fresh: the only row with points is the player's, with the match's score.
-  const rows = [...(board || "").matchAll(/"score":(\d+),"name":"([^"]*)"/g)].filter(([, score]) => Number(score) > 0);
-  check(rows.length > 0, `leaderboard: the service's board holds the player's row (${rows.map(([, score, name]) => name + " " + score).join(", ")})`);
+  // The service is fresh: the player's own row ("me") holds the match's points (none for a lost
+  // match), and any row of the day's table is the player's, with the same points.
+  let answer = null;
+  try { answer = JSON.parse(board || "null"); } catch (error) { answer = null; }
+  const me = answer && answer.me;
+  const rows = (answer && answer.scoredaily) || [];
+  check(Boolean(me) && typeof me.score === "number" && rows.every((row) => row.score === me.score),
+    `leaderboard: the service's board holds the player's row (${me ? me.score + " points" : "none"}; ` +
+    `the day's table: ${rows.map((row) => row.name + " " + row.score).join(", ") || "empty"})`);
 
   // The window changes size: the menu is built anew for it.
   await page.keyboard.press("Escape");
