@@ -362,4 +362,10 @@ DbStatus Database::readTotals(int day, int64_t playerId, Totals& out)
     });
 }
 
+DbStatus Database::runWork(const char* what, bool isRead,
+                           const std::function<DbStatus(pqxx::connection_base&)>& work)
+{
+    return run(what, isRead, [&](pqxx::connection& c) { return work(c); });
+}
+
 } // namespace leaderboard

@@ -7,12 +7,17 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace pqxx {
+class connection_base;
+}
 
 namespace leaderboard {
 
@@ -84,6 +89,8 @@ public:
     DbStatus addResult(int day, int64_t playerId, const PostedResult& result);
     DbStatus readBoard(int day, int rowsPerTable, Board& out);
     DbStatus readTotals(int day, int64_t playerId, Totals& out);
+    /// Runs the statements of `work` as the ones above run (for tables kept in files of their own).
+    DbStatus runWork(const char* what, bool isRead, const std::function<DbStatus(pqxx::connection_base&)>& work);
 
 private:
     struct Connection;

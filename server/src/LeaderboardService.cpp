@@ -2,6 +2,7 @@
 
 #include "server/src/BoardJson.h"
 #include "server/src/PostedResult.h"
+#include "server/src/ServiceAnswers.h"
 #include "server/src/Secrets.h"
 
 #include "stage/base/Log.h"
@@ -15,6 +16,8 @@ namespace {
 const char* kTag = "Leaderboard";
 constexpr int64_t kDayMs = 86400000;
 constexpr std::size_t kKnownPlayers = 1 << 20;
+
+} // namespace
 
 HttpResponse refuse(int status, const std::string& reason)
 {
@@ -31,6 +34,8 @@ int dayOf(int64_t ms)
     return static_cast<int>(ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs);
 }
 
+namespace {
+
 // A default name for a new player, "Player" and four digits.
 std::string defaultName()
 {
@@ -46,7 +51,8 @@ struct Route {
 
 const Route kRoutes[] = {
     {"/v1/register", "POST"}, {"/v1/leaderboard", "GET"}, {"/v1/results", "POST"},
-    {"/healthz", "GET"},      {"/metrics", "GET"},
+    {"/healthz", "GET"},      {"/metrics", "GET"},      {"/v1/challenge", "GET"},
+    {"/v1/challenge/results", "POST"},
 };
 
 } // namespace
@@ -72,6 +78,8 @@ LeaderboardService::LeaderboardService(const Settings& settings, Database& datab
       mPostLimiter(settings.postLimit),
       mRegisterLimiter(settings.registerLimit),
       mAuthFailures(settings.authFailureLimit),
+      mChallengeKey(hmacKey),
+      mChallenges(database),
       mBoard(database, mPool, mTimers, std::move(hmacKey), settings),
       mPool(settings.dbConnections, settings.dbQueue)
 {
@@ -82,7 +90,8 @@ void LeaderboardService::handle(HttpRequest request, Respond respond)
     using Handler = void (LeaderboardService::*)(const Request&, const Respond&);
     static const Handler kHandlers[] = {&LeaderboardService::registerPlayer, &LeaderboardService::leaderboard,
                                         &LeaderboardService::postResult, &LeaderboardService::healthz,
-                                        &LeaderboardService::metrics};
+                                        &LeaderboardService::metrics, &LeaderboardService::challenge,
+                                        &LeaderboardService::postChallenge};
     static_assert(std::size(kHandlers) == std::size(kRoutes));
     for (std::size_t i = 0; i < std::size(kRoutes); ++i) {
         if (request.path == kRoutes[i].path) {

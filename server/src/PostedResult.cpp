@@ -1,5 +1,6 @@
 #include "server/src/PostedResult.h"
 
+#include "server/src/Challenge.h"
 #include "server/src/Country.h"
 
 #include <rapidjson/document.h>
@@ -120,6 +121,29 @@ bool isValidName(const std::string& name)
     return characters >= kMinNameCharacters && characters <= kMaxNameCharacters;
 }
 
+namespace {
+
+// The player's name and country as every posted document carries them; the country becomes
+// upper case.
+bool checkNameAndCountry(const std::string& name, std::string& country, std::string& error)
+{
+    if (!isValidName(name)) {
+        error = "the name must be 3 to 13 printable characters";
+        return false;
+    }
+    if (!country.empty()) {
+        std::string code = countryCode(country);
+        if (code.empty()) {
+            error = "the country must be a two-letter code or empty";
+            return false;
+        }
+        country = code;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<PostedResult> parsePostedResult(const std::string& body, std::string& error)
 {
     rapidjson::Document document;
@@ -133,17 +157,8 @@ std::optional<PostedResult> parsePostedResult(const std::string& body, std::stri
         !readInt(document, "bronze", result.bronze, error)) {
         return std::nullopt;
     }
-    if (!isValidName(result.name)) {
-        error = "the name must be 3 to 13 printable characters";
+    if (!checkNameAndCountry(result.name, result.country, error)) {
         return std::nullopt;
-    }
-    if (!result.country.empty()) {
-        std::string code = countryCode(result.country);
-        if (code.empty()) {
-            error = "the country must be a two-letter code or empty";
-            return std::nullopt;
-        }
-        result.country = code;
     }
     if (result.score < 0 || result.score % 10 != 0 || result.score > kMaxMatchScore) {
         error = "no match gives that score";
@@ -176,6 +191,29 @@ std::optional<std::string> parseRegisterCountry(const std::string& body, std::st
         return std::nullopt;
     }
     return countryCode(country);
+}
+
+// Beside the posted result, so that both are read by the same strict rules.
+std::optional<ChallengeResult> parseChallengeResult(const std::string& body, std::string& error)
+{
+    rapidjson::Document document;
+    if (!parseObject(body, document, {"id", "name", "country", "day", "goals", "against"}, error)) {
+        return std::nullopt;
+    }
+    ChallengeResult result;
+    if (!readString(document, "id", result.id, error) || !readString(document, "name", result.name, error) ||
+        !readString(document, "country", result.country, error) || !readInt(document, "day", result.day, error) ||
+        !readInt(document, "goals", result.goals, error) || !readInt(document, "against", result.against, error)) {
+        return std::nullopt;
+    }
+    if (!checkNameAndCountry(result.name, result.country, error)) {
+        return std::nullopt;
+    }
+    if (result.goals < 0 || result.goals > kMaxMatchGoals || result.against < 0 || result.against > kMaxMatchGoals) {
+        error = "no match gives that score";
+        return std::nullopt;
+    }
+    return result;
 }
 
 } // namespace leaderboard

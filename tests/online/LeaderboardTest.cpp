@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, 3));
+        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, std::size(kNetworkNatives)));
         Network::setDelegate(&engine());
         useLanguage(1);
         hostjournal::take();
