@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Iap.h"
+#include "online/ChallengeData.h"
 #include "online/LeaderboardData.h"
 #include "online/Network.h"
 
@@ -120,6 +121,25 @@ public:
     const LeaderboardUserData& getUserData() const { return mUserData; }
     const LeaderboardDurationData& getPeriod() const { return mPeriod; }
 
+    // The daily challenge (GameEngineChallenge.cpp).
+
+    /// Asks the service for the day's challenge, unless a request is already under way.
+    void loadChallenge();
+    /// Posts the played challenge (the user's goals and the opponent's) with the player's name;
+    /// nothing without a name. The answer brings the standing among the day's results.
+    void postChallenge(int goals, int against);
+    void onGetChallenge(int errorCode, const char* data) override;
+    void onPostChallenge(int errorCode, const char* data) override;
+    bool isChallengePending() const { return mChallengePending; }
+    /// The day's challenge; its day is -1 until one was read.
+    const ChallengeData& getChallenge() const { return mChallenge; }
+    bool isChallengeStandingPending() const { return mStandingPending; }
+    /// The standing of the last posted challenge, or null before an answer came.
+    const ChallengeStandingData* getChallengeStanding() const { return mHasStanding ? &mStanding : nullptr; }
+    /// While on, the match's draws take the challenge's seed (RandomSeed), so that its passes
+    /// and shots are the same for every player of the day; off, the clock's again.
+    void seedChallengeDraws(bool on);
+
     virtual ~GameEngine();
 
 private:
@@ -141,6 +161,11 @@ private:
     LeaderboardDurationData mPeriod;
     std::vector<LeaderboardScoreData> mScores;
     std::vector<LeaderboardMedalData> mMedals;
+    bool mChallengePending = false;
+    bool mStandingPending = false;
+    bool mHasStanding = false;
+    ChallengeData mChallenge;
+    ChallengeStandingData mStanding;
 
     static GameEngine* mInstance;
 };

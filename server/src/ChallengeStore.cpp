@@ -13,8 +13,8 @@ const char* kAddChallenge =
     "RETURNING c.attempts = 1, c.goals, c.against";
 // Worse: a smaller margin, or the same margin with fewer goals (the board's order).
 const char* kStanding =
-    "SELECT count(*), count(*) FILTER (WHERE goals - against < $2 - $3 OR (goals - against = $2 - $3 AND goals < $2)) "
-    "FROM challenge_results WHERE day = $1";
+    "SELECT count(*), count(*) FILTER (WHERE goals - against < $2::integer - $3::integer "
+    "OR (goals - against = $2::integer - $3::integer AND goals < $2::integer)) FROM challenge_results WHERE day = $1";
 const char* kBest = "SELECT name, country, goals, against FROM challenge_results WHERE day = $1 "
                     "ORDER BY goals - against DESC, goals DESC, seq LIMIT 1";
 

@@ -7,15 +7,11 @@
 
 #include <set>
 
-namespace {
-
-// The current day of the fixture's clock.
-constexpr int kDay = static_cast<int>(ServerTest::kNoonMs / ServerTest::kDayMs);
-
-} // namespace
-
 class ChallengeTest : public ServerTest {
 protected:
+    // The current day of the fixture's clock.
+    static constexpr int kDay = static_cast<int>(kNoonMs / kDayMs);
+
     // The day's challenge as the game reads it.
     ChallengeData readChallenge()
     {
