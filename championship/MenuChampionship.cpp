@@ -76,6 +76,7 @@ bool MenuChampionship::init()
                                  callfunc_selector(MenuChampionship::onBackButtonClicked));
     float buttonY = 0;
     if (back) {
+        back->setFocusRole(ButtonBase::FocusRole::kBack);
         const float half = back->getContentSize().width * mScale * kButtonScale * 0.5f;
         buttonY = 5 * mScaleY + back->getContentSize().height * mScale * kButtonScale * 0.5f;
         back->setPosition(Vec2(5 * mScaleX + half, buttonY));
@@ -103,6 +104,7 @@ bool MenuChampionship::init()
                                      callfunc_selector(MenuChampionship::onPlayButtonClicked))) {
         const float half = play->getContentSize().width * mScale * kButtonScale * 0.5f;
         play->setPosition(Vec2(715 * mScaleX - half, buttonY));
+        play->setFocusRole(ButtonBase::FocusRole::kMain);
     }
 
     for (int team = 0; team < kTeamCount; ++team) {
@@ -330,6 +332,20 @@ void MenuChampionship::onBackButtonClicked()
 {
     setInputEnabled(false);
     animateHeaderHide(this, callfunc_selector(MenuChampionship::goToNextScene));
+}
+
+bool MenuChampionship::takesKey(stage::KeyCode key) const
+{
+    return key == stage::KeyCode::kLeft || key == stage::KeyCode::kRight;
+}
+
+void MenuChampionship::keyPressed(stage::KeyCode key)
+{
+    // Only while the menu takes input: its buttons say so.
+    ButtonItem* arrow = key == stage::KeyCode::kLeft ? mButtons[kTagLeftArrow - kTagBack] : mButtons[kTagRightArrow - kTagBack];
+    if (arrow && arrow->isEnabled()) {
+        arrow->press();
+    }
 }
 
 void MenuChampionship::keyBackClicked()

@@ -46,6 +46,10 @@ public:
     };
 
     void keyBackClicked() override;
+    /// The left and right keys (a controller's d-pad) step the team as the arrows do; the
+    /// others move the key focus.
+    bool takesKey(stage::KeyCode key) const override;
+    void keyPressed(stage::KeyCode key) override;
 
     void createMedalTable();
     /// Shows the medal counts of the team, each popping in.

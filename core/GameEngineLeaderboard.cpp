@@ -95,6 +95,11 @@ void GameEngine::postLeaderboardScore()
     if (p.userid.empty() || p.username.empty()) {
         return;
     }
+    // The daily table compares unassisted play only.
+    if (p.assist) {
+        stage::logInfo("GameEngine", "an assisted match is not posted to the leaderboard");
+        return;
+    }
     int score = 0;
     int gold = 0;
     int silver = 0;

@@ -76,6 +76,8 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kIntegerFlag, music, kAny);
     BRIM_FIELD(kIntegerFlag, ctrls, kAny);
     BRIM_FIELD(kInteger, duration, kPeriodLengths);
+    BRIM_FIELD(kIntegerFlag, assist, kAny);
+    BRIM_FIELD(kIntegerFlag, reducedMotion, kAny);
     BRIM_FIELD(kInteger, team1, kTeams);
     BRIM_FIELD(kInteger, team2, kTeams);
     BRIM_FIELD(kInteger, team1Shots, kMatchCount);

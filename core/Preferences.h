@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/base/SystemPreferences.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +64,11 @@ public:
     bool ctrls = true;
     /// Period length setting 0, 1 or 2.
     int duration = 0;
+    /// The assist: slower passes and shots, a ring that shows when to shoot and a marker of the
+    /// coming shot's side; assisted results are not posted to the daily leaderboard.
+    bool assist = false;
+    /// No flashes, no shaking, gentler fireworks; on from the start where the system asks for it.
+    bool reducedMotion = stage::systemPrefersReducedMotion();
     int team1 = 0;
     int team2 = 0;
     int team1Shots = 0;

@@ -115,7 +115,7 @@ bool AfterPeriod::init()
     createScoreboard();
 
     mContinueButton = addContinueButton(this, menu_selector(AfterPeriod::onContinuePressed), kZHud, kTagContinue);
-    mSpinner = addSpinner(this, kZHud);
+    mSpinner = addSpinner(this, kZHud, mContinueButton);
     if (mSpinner) {
         mSpinner->setTag(kTagSpinner);
         mSpinner->setVisible(false);

@@ -85,10 +85,6 @@ bool BeforeMatch::init(bool newMatch)
     createHudPanel();
     createPictures();
 
-    mSpinner = addSpinner(this, kZHud);
-    if (mSpinner) {
-        mSpinner->setTag(kTagSpinner);
-    }
     const float padsRight = mPadsIndicator ? mPadsIndicator->getPositionX() +
                                                  mPadsIndicator->getContentSize().width * 0.5f * mScale
                                            : 0;
@@ -96,6 +92,10 @@ bool BeforeMatch::init(bool newMatch)
     mShop = addShop(this, mHintBox, callfunc_selector(BeforeMatch::onShopClosePressed), kZHud, kTagShop);
     mOverlay = addScreenOverlay(this, kZOverlay, kTagOverlay);
     mContinueButton = addContinueButton(this, menu_selector(BeforeMatch::onContinuePressed), kZHud, kTagContinue);
+    mSpinner = addSpinner(this, kZHud, mContinueButton);
+    if (mSpinner) {
+        mSpinner->setTag(kTagSpinner);
+    }
 
     spinOnce(mSpinner, this, callfunc_selector(BeforeMatch::showContinueIcon));
     setKeypadEnabled(true);
@@ -163,6 +163,7 @@ void BeforeMatch::createPictures()
     Vec2 bandBase(360 * sx, 57.6f * sy);
     float bandHeight = 0;
     if (Sprite* band = addPicture(this, "bluebackground.png", kZStrips)) {
+        band->setTag(kTagRoundBand);
         band->setAnchorPoint(Vec2(0.5f, 0));
         band->setPosition(bandBase);
         band->setScale(sx, sy);

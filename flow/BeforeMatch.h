@@ -35,6 +35,7 @@ public:
         kTagShop,
         kTagOverlay,
         kTagContinue,
+        kTagRoundBand,
     };
 
     /// The scene (tag kSceneIdBeforeMatch) for a new match (true) or a resumed one (false),

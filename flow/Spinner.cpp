@@ -2,6 +2,7 @@
 
 #include "stage/action/Actions.h"
 #include "stage/scene/Sprite.h"
+#include "ui/ContinueButton.h"
 #include "ui/LayoutFrame.h"
 #include "ui/Picture.h"
 
@@ -13,12 +14,12 @@ constexpr float kSpinSeconds = 1;
 
 } // namespace
 
-Sprite* addSpinner(Node* parent, int z)
+Sprite* addSpinner(Node* parent, int z, const ContinueButton* arrow)
 {
     Sprite* spinner = addPicture(parent, "downloading.png", z);
     if (spinner) {
         const Vec2 f = screenFactors();
-        spinner->setPosition(Vec2(640 * f.x, 80 * f.y));
+        spinner->setPosition(arrow ? arrow->getPosition() : Vec2(640 * f.x, 80 * f.y));
         spinner->setScale(screenScale());
     }
     return spinner;

@@ -4,13 +4,16 @@
 
 #include "stage/base/Selectors.h"
 
+class ContinueButton;
+
 namespace stage {
 class Node;
 class Sprite;
 }
 
-/// The loading spinner, centred at (640 sx, 80 sy) at the uniform scale.
-stage::Sprite* addSpinner(stage::Node* parent, int z);
+/// The loading spinner at the uniform scale, in the place of the continue arrow it stands for
+/// (clear of the screen's tables and bands), or at (640 sx, 80 sy) without an arrow.
+stage::Sprite* addSpinner(stage::Node* parent, int z, const ContinueButton* arrow);
 /// Turns the spinner once in a second, then calls `then` (may be null).
 void spinOnce(stage::Sprite* spinner, stage::Node* target, stage::SEL_CallFunc then);
 /// Turns the spinner for ever, once a second.

@@ -9,6 +9,7 @@
 #include "core/TeamKits.h"
 #include "core/text/LocalizedNames.h"
 #include "flow/AfterPeriod.h"
+#include "match/AssistMarks.h"
 #include "match/ContextMenu.h"
 #include "match/Forward.h"
 #include "match/GoalNet.h"
@@ -116,6 +117,13 @@ bool BaseGame::init()
     mPhysics->setForward(mForward);
     mPhysics->setGoaleNet(mGoal);
     mPhysics->setDelegate(this);
+    if (Preferences::sharedPreferences()->assist) {
+        mAssistMarks = AssistMarks::create(mPuck, mForward, mGoalie);
+        if (mAssistMarks) {
+            mAssistMarks->setTag(kMatchTagAssist);
+            addChild(mAssistMarks, 11);
+        }
+    }
 
     mPauseMenu->setControlsCallback(this, callfunc_selector(BaseGame::onControlsPressed));
     mPauseMenu->hide();
@@ -190,6 +198,7 @@ void BaseGame::buildLayout()
     mQuitButton = ButtonItem::create("Buttons-close.png", nullptr);
     if (place(mQuitButton, 13, kMatchTagQuit)) {
         mQuitButton->setOriginalScale(0.4f * mS);
+        mQuitButton->setFocusRole(ButtonBase::FocusRole::kBack);
         mQuitButton->setPosition(halfWidth(mQuitButton) + 5 * mSx, 475 * mSy - halfHeight(mQuitButton));
         mQuitButton->setCallback(this, callfunc_selector(BaseGame::onQuitPressed));
         mQuitButton->setVisible(false);
@@ -199,6 +208,8 @@ void BaseGame::buildLayout()
         mPauseButton->setOriginalScale(0.4f * mS);
         mPauseButton->setPosition(715 * mSx - halfWidth(mPauseButton), 475 * mSy - halfHeight(mPauseButton));
         mPauseButton->setCallback(this, callfunc_selector(BaseGame::onPausePressed));
+        // From the pause menu the keys resume first; quitting the match is never their first press.
+        mPauseButton->setFocusRole(ButtonBase::FocusRole::kMain);
     }
     mContinueButton = ContinueButton::create(this, menu_selector(BaseGame::onContinuePressed));
     if (place(mContinueButton, 13, kMatchTagContinue)) {
@@ -310,6 +321,9 @@ void BaseGame::setupMatchData()
 void BaseGame::ForwardModeOn()
 {
     mKeeperMode = false;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(false);
+    }
     mForward->show();
     const Preferences& prefs = *Preferences::sharedPreferences();
     mGoalie->setTeam(prefs.team2, awayWearsAlternate(prefs.team1, prefs.team2));
@@ -320,6 +334,9 @@ void BaseGame::ForwardModeOn()
 void BaseGame::KeeperModeOn()
 {
     mKeeperMode = true;
+    if (mAssistMarks) {
+        mAssistMarks->setKeeperMode(true);
+    }
     mForward->hide();
     mGoalie->setTeam(Preferences::sharedPreferences()->team1);
     mGoalie->setPosition(360 * mSx, 336 * mSy);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class AssistMarks;
 class ContextMenu;
 class ContinueButton;
 class Forward;
@@ -74,6 +75,8 @@ enum MatchTag : int {
     kMatchTagSubstitution,
     kMatchTagMoments,
     kMatchTagShooter,
+    /// The assist's ring and side marker (only while the assist is on).
+    kMatchTagAssist,
 };
 
 /// The match scene: one period of a match. The user attacks (skater against the opponent's
@@ -99,6 +102,8 @@ public:
     void keyBackClicked() override;
     void keyPressed(stage::KeyCode key) override;
     void keyReleased(stage::KeyCode key) override;
+    /// While play runs the arrows and Space are the player's; the pause key always is.
+    bool takesKey(stage::KeyCode key) const override;
     void puckActionsComplete() override;
     void onPuck() override;
     void onGoal() override;
@@ -163,6 +168,8 @@ public:
     Goalie* getGoalie() const { return mGoalie; }
     Forward* getForward() const { return mForward; }
     OpponentShooter* getShooter() const { return mShooter; }
+    /// The assist's marks, null while the assist is off.
+    AssistMarks* getAssistMarks() const { return mAssistMarks; }
     /// The scene's physics world, made with it and freed with it.
     Physics* getPhysics() const { return mPhysics.get(); }
 
@@ -231,6 +238,7 @@ private:
     stage::Sprite* mLightOverlay = nullptr;
     ButtonItem* mQuitButton = nullptr;
     OnOffButton* mPauseButton = nullptr;
+    AssistMarks* mAssistMarks = nullptr;
     ContinueButton* mContinueButton = nullptr;
     ScoreBoard* mScoreBoard = nullptr;
     RIDUMessage* mMessage = nullptr;

@@ -10,6 +10,7 @@
 #include "match/Goalie.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Sprite.h"
+#include "ui/OnOffButton.h"
 
 #include <algorithm>
 
@@ -200,8 +201,20 @@ void BaseGame::ccTouchesCancelled(const std::vector<stage::Touch*>& touches, sta
     ccTouchesEnded(touches, event);
 }
 
+bool BaseGame::takesKey(stage::KeyCode key) const
+{
+    return key == stage::KeyCode::kPause || (isTouchEnabled() && key != stage::KeyCode::kReturn);
+}
+
 void BaseGame::keyPressed(stage::KeyCode key)
 {
+    if (key == stage::KeyCode::kPause) {
+        // As the pause button: it pauses, and resumes from the pause menu.
+        if (mPauseButton && mPauseButton->isReachable()) {
+            mPauseButton->press();
+        }
+        return;
+    }
     // Keys act as fingers do: not while play is held.
     if (!isTouchEnabled()) {
         return;

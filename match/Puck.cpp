@@ -123,7 +123,7 @@ void Puck::assistFwdVertical()
     int to = std::rand() % 160 + 290;
     popUpAt(stage::Vec2(from * mSx, 280 * mSy));
     mSprite->runAction(stage::Sequence::create(stage::DelayTime::create(0.25f),
-                                               stage::MoveTo::create(1.0f, stage::Vec2(to * mSx, -33 * mSy)),
+                                               stage::MoveTo::create(travelTime(1.0f), stage::Vec2(to * mSx, -33 * mSy)),
                                                stage::CallFunc::create([this] { stop(); }), nullptr));
     mState = kPuckPassing;
 }
@@ -138,7 +138,7 @@ void Puck::assistFwdHorizontal()
     mSprite->setScale(mS);
     mSprite->setPosition(leftToRight ? left : right, 100 * mSy);
     mSprite->runAction(stage::Sequence::create(
-        stage::MoveTo::create(1.2f, stage::Vec2(leftToRight ? right : left, 100 * mSy)),
+        stage::MoveTo::create(travelTime(1.2f), stage::Vec2(leftToRight ? right : left, 100 * mSy)),
         stage::CallFunc::create([this] { stop(); }), nullptr));
     mState = kPuckPassing;
 }
@@ -161,7 +161,8 @@ void Puck::shootForward()
     int yLo = int(box.yLo);
     float x = drawFrom(float(xLo), int(box.xHi) - xLo);
     mHitLevel = drawFrom(float(yLo), int(box.yHi) - yLo);
-    fly(x);
+    // The assist slows what comes at the player, not the player's own shot.
+    fly(x, kFlightTime);
 }
 
 void Puck::assistGoalie()
@@ -174,11 +175,34 @@ void Puck::assistGoalie()
     popUpAt(stage::Vec2(x, 20 * mSy));
     scheduleOnce([this](float) { shootGoalie(); }, "shootGoalie", 1.0f);
     mState = kPuckPassing;
+    if (Preferences::sharedPreferences()->assist) {
+        // The shot is drawn now so that its side can show before it comes.
+        mPlannedX = drawGoalieShot();
+        mPlannedHitLevel = mHitLevel;
+        mShotPlanned = true;
+        scheduleOnce([this](float) { mShotAnnounced = true; }, "announceShot", 1.0f - kAssistWarning);
+    }
 }
 
 void Puck::shootGoalie()
 {
     sound()->onKickSound();
+    if (mShotPlanned) {
+        mShotPlanned = false;
+        mHitLevel = mPlannedHitLevel;
+        fly(mPlannedX, travelTime(kFlightTime));
+        return;
+    }
+    fly(drawGoalieShot(), travelTime(kFlightTime));
+}
+
+float Puck::travelTime(float seconds)
+{
+    return Preferences::sharedPreferences()->assist ? seconds / kAssistSpeed : seconds;
+}
+
+float Puck::drawGoalieShot()
+{
     const Preferences& prefs = *Preferences::sharedPreferences();
     float mid = mGoalY1 + (mGoalY2 - mGoalY1) * 0.5f;
     float halfWidth = (mGoalX2 - mGoalX1) / 2;
@@ -208,16 +232,16 @@ void Puck::shootGoalie()
 
     float x = drawFrom(box.xLo, int(box.xHi - box.xLo));
     mHitLevel = drawFrom(box.yLo, int(box.yHi - box.yLo));
-    fly(x);
+    return x;
 }
 
-void Puck::fly(float x)
+void Puck::fly(float x, float seconds)
 {
     setZOrder(kZInFront);
     mSprite->stopAllActions();
     mSprite->runAction(stage::Sequence::create(
-        stage::Spawn::create(stage::ScaleTo::create(kFlightTime, kFlightShrink * mSprite->getScale()),
-                             stage::MoveTo::create(kFlightTime, stage::Vec2(x, 480 * mSy)), nullptr),
+        stage::Spawn::create(stage::ScaleTo::create(seconds, kFlightShrink * mSprite->getScale()),
+                             stage::MoveTo::create(seconds, stage::Vec2(x, 480 * mSy)), nullptr),
         stage::CallFunc::create([this] { stop(); }), nullptr));
     mState = kPuckShot;
 }
@@ -250,6 +274,8 @@ void Puck::bounceInGoal()
 void Puck::stop()
 {
     mState = kPuckAtRest;
+    mShotAnnounced = false;
+    mShotPlanned = false;
     mSprite->stopAllActions();
     if (mDelegate) {
         mDelegate->puckActionsComplete();

@@ -74,17 +74,32 @@ public:
     /// Frees the physics shape and body (also done when the puck goes).
     void physicsFree();
 
+    /// With the assist on, the passes to the skater and the opponent's shots travel at this
+    /// share of their speed (the player's own shot keeps its pace, or the goalie would gain).
+    static constexpr float kAssistSpeed = 0.75f;
+    /// With the assist on, the opponent's shot is known this long before it (its side shows).
+    static constexpr float kAssistWarning = 0.5f;
+    /// The opponent's coming shot is announced (assist only): from kAssistWarning before it
+    /// until the puck rests again.
+    bool isShotAnnounced() const { return mShotAnnounced; }
+    /// Where the announced shot crosses the top of the screen, across.
+    float getAnnouncedShotX() const { return mPlannedX; }
+
 protected:
     explicit Puck(Physics& world) : mWorld(world) {}
     ~Puck() override;
 
 private:
-    /// Aims at (x, top of the screen) and flies there, in front of the goalie.
-    void fly(float x);
+    /// Aims at (x, top of the screen) and flies there in `seconds`, in front of the goalie.
+    void fly(float x, float seconds);
     /// Moves to `target` in `duration` seconds and stops there.
     void rebound(const stage::Vec2& target, float duration);
     /// Grows from nothing to its size at `position` (scene coordinates).
     void popUpAt(const stage::Vec2& position);
+    /// Draws where the opponent's shot goes (x, and the hit level into mHitLevel).
+    float drawGoalieShot();
+    /// How long a pass or shot of `seconds` at full speed takes now (longer with the assist).
+    static float travelTime(float seconds);
 
     Physics& mWorld;
     float mGoalX1 = 0;
@@ -96,6 +111,10 @@ private:
     int mState = kPuckAtRest;
     int mDirection = 0;
     PuckDelegate* mDelegate = nullptr;
+    bool mShotPlanned = false;
+    bool mShotAnnounced = false;
+    float mPlannedX = 0;
+    float mPlannedHitLevel = 0;
     stage::Sprite* mSprite = nullptr;
     /// Window pixels per layout unit across, up, and the smaller of the two.
     float mSx = 1;

@@ -43,6 +43,11 @@ bool Substitution::init()
         stage::logInfo("Substitution", "init: the speech bubble or \"refereecorner.png\" is missing");
         return false;
     }
+    // Both calls at the size English draws the longer of them, in every language where a call
+    // fits at it: the match keeps one type size, and "attack" is never larger than "defend".
+    Localizer* texts = Localizer::instance();
+    mBubble->setMaxTextScale(std::min(mBubble->fitOf(texts->getReference(announcementKey(0))),
+                                      mBubble->fitOf(texts->getReference(announcementKey(1)))));
     mBubble->setFlipX(true);
     mBubble->setAnchorPoint(stage::Vec2(0.5f, 0.5f));
     mBubble->setPosition(360 * sx, 240 * sy);

@@ -21,6 +21,7 @@ ButtonItem* addBackButton(Node* screen, SEL_CallFunc callback, int zOrder)
     }
     const Vec2 factors = screenFactors();
     back->setOriginalScale(kBackShare * screenScale());
+    back->setFocusRole(ButtonBase::FocusRole::kBack);
     const Size size = back->getContentSize();
     back->setPosition(Vec2(size.width * 0.5f * back->getScale() + kBackMargin * factors.x,
                            size.height * 0.5f * back->getScale() + kBackMargin * factors.y));

@@ -1,6 +1,8 @@
 #include "menus/HowtoItem.h"
 
 #include "core/text/Localizer.h"
+#include "stage/action/Actions.h"
+#include "stage/core/Director.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/NinePatch.h"
@@ -18,18 +20,32 @@ struct StripLook {
     const char* mark;
     float markRotation;
     const char* textKey;
+    // The same strip where the player has keys only: a keyboard with the key marked.
+    const char* key;
+    const char* keysTextKey;
 };
 
 const StripLook& lookOf(HowtoItem::HowtoItemType type)
 {
-    static const StripLook kLeft = {"howto_skate_left.png", "arrow.png", 90, "LOC_HOWTO_TO_1"};
-    static const StripLook kRight = {"howto_skate_right.png", "arrow.png", -90, "LOC_HOWTO_TO_2"};
-    static const StripLook kTouch = {"howto_hand.png", "ring-2.png", 0, "LOC_HOWTO_TO_3"};
+    static const StripLook kLeft = {"howto_skate_left.png", "arrow.png", 90, "LOC_HOWTO_TO_1",
+                                    "key-arrow.png", "LOC_HOWTO_KEYS_1"};
+    static const StripLook kRight = {"howto_skate_right.png", "arrow.png", -90, "LOC_HOWTO_TO_2",
+                                     "key-arrow.png", "LOC_HOWTO_KEYS_2"};
+    static const StripLook kTouch = {"howto_hand.png", "ring-2.png", 0, "LOC_HOWTO_TO_3", "key-space.png",
+                                     "LOC_HOWTO_KEYS_3"};
     if (type == HowtoItem::kHowtoItemCtrlLeft) {
         return kLeft;
     }
     return type == HowtoItem::kHowtoItemCtrlRight ? kRight : kTouch;
 }
+
+// The pass in the keyboard strip: the puck slides in to the space bar, which is pressed the
+// moment it arrives, over and over: the shot's timing.
+constexpr float kPassSeconds = 0.7f;
+constexpr float kPressSeconds = 0.06f;
+constexpr float kReleaseSeconds = 0.14f;
+constexpr float kPassPause = 0.6f;
+constexpr float kPressedScale = 0.86f;
 
 // The band is 99 % of the 720-unit screen wide and a tenth higher than the phone.
 constexpr float kBandWidth = 712.8f;
@@ -66,6 +82,47 @@ Sprite* HowtoItem::getPhone(HowtoItemType type)
     return phone;
 }
 
+Sprite* HowtoItem::getKeyboard(HowtoItemType type)
+{
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("howto.plist");
+    Sprite* keyboard = Sprite::createWithSpriteFrameName("keyboard.png");
+    Sprite* key = Sprite::createWithSpriteFrameName(lookOf(type).key);
+    if (!keyboard || !key) {
+        return nullptr;
+    }
+    const Size size = keyboard->getContentSize();
+    key->setRotation(lookOf(type).markRotation);
+    key->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+    keyboard->addChild(key, 1, kTagKey);
+    if (type != kHowtoItemCtrlLeft && type != kHowtoItemCtrlRight) {
+        if (Sprite* puck = Sprite::create("puck.png")) {
+            const float keyLeft = key->getPositionX() - key->getContentSize().width * 0.5f;
+            const Vec2 from(puck->getContentSize().width * 0.5f, size.height * 0.5f);
+            const Vec2 to(keyLeft - puck->getContentSize().width * 0.5f, size.height * 0.5f);
+            puck->setPosition(from);
+            keyboard->addChild(puck, 2, kTagPuck);
+            puck->runAction(RepeatForever::create(Sequence::create(
+                MoveTo::create(0, from), Show::create(), MoveTo::create(kPassSeconds, to), Hide::create(),
+                DelayTime::create(kPressSeconds + kReleaseSeconds + kPassPause))));
+            key->runAction(RepeatForever::create(Sequence::create(
+                DelayTime::create(kPassSeconds), ScaleTo::create(kPressSeconds, kPressedScale),
+                ScaleTo::create(kReleaseSeconds, 1), DelayTime::create(kPassPause))));
+        }
+    }
+    return keyboard;
+}
+
+bool HowtoItem::explainsKeys()
+{
+    const Director::InputDevices& devices = Director::getInstance()->getInputDevices();
+    return !devices.touch && !devices.tilt;
+}
+
+const char* HowtoItem::getKeysText(HowtoItemType type)
+{
+    return Localizer::instance()->get(lookOf(type).keysTextKey);
+}
+
 Sprite* HowtoItem::getIcon(HowtoItemType type)
 {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("howto.plist");
@@ -84,7 +141,9 @@ bool HowtoItem::init(HowtoItemType type)
     }
     const float sx = screenFactors().x;
     const float s = screenScale();
-    Sprite* phone = getPhone(type);
+    // The keyboard is as big as the phone, so the strip keeps its size either way.
+    const bool keys = explainsKeys();
+    Sprite* phone = keys ? getKeyboard(type) : getPhone(type);
     Sprite* icon = getIcon(type);
     mBackground = NinePatch::create("hint-blue-bg.png");
     if (!phone || !icon || !mBackground) {
@@ -106,7 +165,9 @@ bool HowtoItem::init(HowtoItemType type)
 
     const float iconRight = icon->getPositionX() + displayedWidth(icon) * 0.5f;
     const float gap = phone->getPositionX() - displayedWidth(phone) * 0.5f - iconRight;
-    mTextLabel = Label::create(getHowtoText(type), kSystemFont, 40, Size(), TextHAlignment::kLeft);
+    mDevice = phone;
+    mTextLabel = Label::create(keys ? getKeysText(type) : getHowtoText(type), kSystemFont, 40, Size(),
+                               TextHAlignment::kLeft);
     mTextLabel->setAnchorPoint(Vec2(0, 0.5f));
     mTextLabel->setScale(fitScale(mTextLabel->getContentSize(), Size(gap, band.height * mBackground->getScaleY()),
                                   kTextFraction, kNoCap));

@@ -25,8 +25,18 @@ public:
     static HowtoItem* create(HowtoItemType type);
     bool init(HowtoItemType type);
 
+    /// Tags of the keyboard's key and of the puck passed to it (the shooting strip's).
+    enum Tag : int { kTagKey = 1, kTagPuck };
+
     /// The phone with the gesture mark of `type`, unscaled.
     static stage::Sprite* getPhone(HowtoItemType type);
+    /// Where the player has neither touch nor tilt: the keyboard with the key of `type` (the
+    /// arrows, the space bar), unscaled; the space bar is pressed as a puck slides in to it.
+    static stage::Sprite* getKeyboard(HowtoItemType type);
+    /// The strips explain the keys: the machine has neither a touch screen nor a tilt sensor.
+    static bool explainsKeys();
+    /// The explanation of `type`'s key in the current language.
+    static const char* getKeysText(HowtoItemType type);
     /// The action picture of `type`, unscaled.
     static stage::Sprite* getIcon(HowtoItemType type);
     /// The explanation of `type` in the current language.
@@ -36,6 +46,8 @@ public:
     float getHowtoTextScale() const;
     void setHowtoTextScale(float scale);
     stage::Label* getTextLabel() const { return mTextLabel; }
+    /// The picture at the strip's right end: the phone, or the keyboard.
+    stage::Sprite* getDevice() const { return mDevice; }
 
 protected:
     HowtoItem() = default;
@@ -43,4 +55,5 @@ protected:
 private:
     stage::Label* mTextLabel = nullptr;
     stage::NinePatch* mBackground = nullptr;
+    stage::Sprite* mDevice = nullptr;
 };

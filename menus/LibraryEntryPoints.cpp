@@ -5,6 +5,7 @@
 // the first surface gives the application its first screen, the splash.
 
 #include "core/GameApplication.h"
+#include "ui/FocusNavigator.h"
 #include "menus/BrimSplash.h"
 #include "stage/core/Director.h"
 #include "stage/core/NotificationCenter.h"
@@ -33,6 +34,8 @@ JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv*, jclass, jint
         return;
     }
     stage::Director::getInstance()->setWinSize(stage::Size(float(width), float(height)));
+    // Every screen can be played by keys: the focus navigator joins the dispatchers.
+    FocusNavigator::shared().attach();
     auto* application = new GameApplication(&BrimSplash::scene);
     application->applicationDidFinishLaunching();
 }

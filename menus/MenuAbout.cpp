@@ -57,6 +57,7 @@ bool MenuAbout::init()
     if (ButtonItem* back = ButtonItem::create("Buttons-back.png", nullptr)) {
         const float scale = mK * kBackScale;
         back->setOriginalScale(scale);
+        back->setFocusRole(ButtonBase::FocusRole::kBack);
         const Size size = back->getContentSize();
         back->setPosition(Vec2(5 * factors.x + size.width * scale * 0.5f, 5 * factors.y + size.height * scale * 0.5f));
         back->setCallback(this, callfunc_selector(MenuAbout::onBackButtonClicked));

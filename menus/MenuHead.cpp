@@ -497,6 +497,11 @@ void MenuHead::onRatemeCancelPressed()
 void MenuHead::keyBackClicked()
 {
     Soundmanager::sharedSoundmanager()->onClickSound();
+    // An open shop closes first, as its close button would.
+    if (mShop && mShop->getCloseButton() && mShop->getCloseButton()->isReachable()) {
+        closeShop();
+        return;
+    }
     if (mQuitDialog) {
         onQuitPressed();
         return;

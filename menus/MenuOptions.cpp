@@ -6,10 +6,13 @@
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
 #include "menus/PeriodDurationSettingsItem.h"
+#include "menus/AssistSettingsItem.h"
+#include "menus/ReducedMotionSettingsItem.h"
 #include "menus/SoundsSettingsItem.h"
 #include "menus/VibrationSettingsItem.h"
 #include "platform/BrimPlatform.h"
 #include "stage/action/Actions.h"
+#include "stage/input/Gamepad.h"
 #include "stage/scene/Sprite.h"
 #include "platform/sound/Soundmanager.h"
 #include "ui/Initialised.h"
@@ -30,8 +33,12 @@ constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.4f;
 // Where the rows rest, from the left edge.
 constexpr float kRowsLeft = 150;
-// Without a vibrator the three rows stand this much lower, nearer the middle.
+// The first row's top, in design units below the top, with the vibration row; without it the
+// column stands this much lower, nearer the middle.
+constexpr float kFirstRowTop = 40;
 constexpr float kNoVibratorDrop = 30;
+// From one row's top to the next one's.
+constexpr float kRowPitch = 60;
 
 enum ZOrder : int {
     kZBackground = 1,
@@ -61,7 +68,8 @@ bool MenuOptions::init()
     mSx = factors.x;
     mSy = factors.y;
     mS = std::min(mSx, mSy);
-    const bool hasVibrator = BrimPlatform::hasVibrator();
+    mHostVibrates = BrimPlatform::hasVibrator();
+    const bool hasVibrator = mHostVibrates || stage::Gamepad::instance().canRumble();
 
     if (!addScreenBackground(this, kZBackground)) {
         return false;
@@ -71,17 +79,21 @@ bool MenuOptions::init()
     mLanguageItem = LanguageSettingsItem::create(this, menu_selector(MenuOptions::onLanguagePressed));
     mSoundsItem = SoundsSettingsItem::create();
     mPeriodItem = PeriodDurationSettingsItem::create();
+    mAssistItem = AssistSettingsItem::create();
+    mReducedMotionItem = ReducedMotionSettingsItem::create();
     mVibrationItem = hasVibrator ? VibrationSettingsItem::create() : nullptr;
-    if (!mLanguageItem || !mSoundsItem || !mPeriodItem || (hasVibrator && !mVibrationItem)) {
+    if (!mLanguageItem || !mSoundsItem || !mPeriodItem || !mAssistItem || !mReducedMotionItem
+        || (hasVibrator && !mVibrationItem)) {
         return false;
     }
-    const float drop = hasVibrator ? 0 : kNoVibratorDrop;
-    addRow(mLanguageItem, 70 + drop);
-    addRow(mSoundsItem, 135 + drop);
-    addRow(mPeriodItem, 200 + drop);
-    if (mVibrationItem) {
-        addRow(mVibrationItem, 265);
+    for (SettingsItem* row : std::initializer_list<SettingsItem*>{mLanguageItem, mSoundsItem, mPeriodItem, mAssistItem,
+                                                                   mReducedMotionItem, mVibrationItem}) {
+        if (row) {
+            addRow(row);
+        }
     }
+    layOutRows();
+    schedule([this](float dt) { updateVibrationRow(dt); }, "updateVibrationRow");
 
     mOverlay = addScreenOverlay(this, kZOverlay);
     mLanguageDialog = LanguageDialog::create();
@@ -104,13 +116,45 @@ bool MenuOptions::init()
     return true;
 }
 
-void MenuOptions::addRow(SettingsItem* row, float offset)
+void MenuOptions::addRow(SettingsItem* row)
 {
     row->setScale(kRowShare * mS);
-    const float halfHeight = row->getSize().height * 0.5f * row->getScaleY();
-    row->setPosition(Vec2(hiddenX(row), (480 - offset) * mSy - halfHeight));
+    row->setPositionX(hiddenX(row));
     mMenu->addChild(row);
     mRows.push_back(row);
+}
+
+void MenuOptions::layOutRows()
+{
+    const float top = kFirstRowTop + (mVibrationItem ? 0 : kNoVibratorDrop);
+    for (std::size_t i = 0; i < mRows.size(); ++i) {
+        SettingsItem* row = mRows[i];
+        const float halfHeight = row->getSize().height * 0.5f * row->getScaleY();
+        row->setPositionY((480 - top - kRowPitch * float(i)) * mSy - halfHeight);
+    }
+}
+
+void MenuOptions::updateVibrationRow(float)
+{
+    const bool vibrates = mHostVibrates || stage::Gamepad::instance().canRumble();
+    if (vibrates == (mVibrationItem != nullptr)) {
+        return;
+    }
+    if (vibrates) {
+        mVibrationItem = VibrationSettingsItem::create();
+        if (!mVibrationItem) {
+            return;
+        }
+        addRow(mVibrationItem);
+        // It joins the column where the others are: resting, sliding or hidden, enabled or not.
+        mVibrationItem->setPositionX(mRows.front()->getPositionX());
+        mVibrationItem->setEnabled(mRows.front()->isEnabled());
+    } else {
+        std::erase(mRows, mVibrationItem);
+        mVibrationItem->removeFromParent();
+        mVibrationItem = nullptr;
+    }
+    layOutRows();
 }
 
 float MenuOptions::restingX(const SettingsItem* row) const

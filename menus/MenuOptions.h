@@ -15,7 +15,8 @@ class Sprite;
 }
 
 /// The options screen: a column of setting rows sliding in from the left (language, sound,
-/// period length and, on a device with a vibrator, vibration), a player figure sliding in at
+/// period length, assist, reduced motion and, on a device with a vibrator or while a game
+/// controller that rumbles is connected, vibration), a player figure sliding in at
 /// the bottom right, and a back button. The language row opens the language chooser over the
 /// dimmed, disabled rows. Back (button or key) closes the chooser when it is open, else slides
 /// everything out and returns to the main menu.
@@ -46,6 +47,8 @@ public:
     SettingsItem* getSoundsItem() const { return mSoundsItem; }
     SettingsItem* getVibrationItem() const { return mVibrationItem; }
     SettingsItem* getPeriodItem() const { return mPeriodItem; }
+    SettingsItem* getAssistItem() const { return mAssistItem; }
+    SettingsItem* getReducedMotionItem() const { return mReducedMotionItem; }
     LanguageSettingsItem* getLanguageItem() const { return mLanguageItem; }
     LanguageDialog* getLanguageDialog() const { return mLanguageDialog; }
     stage::Sprite* getOverlay() const { return mOverlay; }
@@ -62,8 +65,12 @@ protected:
     MenuOptions() = default;
 
 private:
-    /// Puts `row` off the left edge, `offset` design units below the top.
-    void addRow(SettingsItem* row, float offset);
+    /// Adds `row` below the others, off the left edge.
+    void addRow(SettingsItem* row);
+    /// Places the rows top to bottom: the column stands higher when it has the vibration row.
+    void layOutRows();
+    /// The vibration row comes and goes with a controller that rumbles (checked every frame).
+    void updateVibrationRow(float dt);
 
     float mSx = 1;
     float mSy = 1;
@@ -78,5 +85,9 @@ private:
     SettingsItem* mSoundsItem = nullptr;
     LanguageSettingsItem* mLanguageItem = nullptr;
     SettingsItem* mVibrationItem = nullptr;
+    SettingsItem* mAssistItem = nullptr;
+    SettingsItem* mReducedMotionItem = nullptr;
+    /// The host's answer, taken once: the device itself can vibrate.
+    bool mHostVibrates = false;
     SettingsItem* mPeriodItem = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/HostCall.h"
 #include "stage/base/Log.h"
+#include "stage/input/Gamepad.h"
 #include "stage/jni/JniHelper.h"
 
 namespace {
@@ -40,6 +41,8 @@ bool BrimPlatform::hasVibrator()
 
 void BrimPlatform::vibrate()
 {
+    // A connected controller that can rumble is what vibrates on the desktop.
+    stage::Gamepad::instance().rumble(kVibrationSeconds);
     stage::jni::callStatic(kTag, kVibrationClass, "vibrate", "(F)V", [](JNIEnv* env, jclass cls, jmethodID method) {
         // Through a jvalue: a float passed through "..." would arrive promoted to double.
         jvalue length;

@@ -13,6 +13,6 @@ public:
     static void openRateme();
     /// Whether the device can vibrate; false when the host cannot be reached.
     static bool hasVibrator();
-    /// One short vibration (0.2 s).
+    /// One short vibration (0.2 s), and a rumble of a connected game controller that can.
     static void vibrate();
 };

@@ -88,7 +88,8 @@ public:
         }
     }
 
-private:
+    const std::vector<ButtonBase*>& buttons() const { return mButtons; }
+
     ButtonBase* buttonTaking(const Touch* touch) const
     {
         const std::unordered_map<const Node*, int> order =
@@ -106,6 +107,7 @@ private:
         return topmost;
     }
 
+private:
     RefPtr<ButtonBase> takeOwner(Touch* touch)
     {
         auto it = mOwners.find(touch);
@@ -125,6 +127,35 @@ private:
 const TouchDelegate* ButtonBase::touchReceiver()
 {
     return &TouchRouter::shared();
+}
+
+std::vector<ButtonBase*> ButtonBase::buttonsOnScreen()
+{
+    return TouchRouter::shared().buttons();
+}
+
+bool ButtonBase::isReachable() const
+{
+    if (!mEnabled || !isRunning()) {
+        return false;
+    }
+    const Rect box = getNodeToWorldTransform().apply(Rect(Vec2(), getContentSize()));
+    const Vec2 middle(box.getMidX(), box.getMidY());
+    // A flattened button has no middle that lies on it.
+    if (box.size.width < 1 || box.size.height < 1 || !isOnButton(middle)) {
+        return false;
+    }
+    Touch probe;
+    probe.location = probe.previousLocation = probe.startLocation = middle;
+    return Director::getInstance()->getTouchDispatcher()->firstTargetedAt(middle) == touchReceiver()
+           && TouchRouter::shared().buttonTaking(&probe) == this;
+}
+
+void ButtonBase::press()
+{
+    // The owner may remove the button or replace the scene from its call-back.
+    RefPtr<ButtonBase> self(this);
+    onPressed();
 }
 
 ButtonBase::ButtonBase() = default;
@@ -161,9 +192,8 @@ void ButtonBase::onExit()
     Node::onExit();
 }
 
-bool ButtonBase::isTouchOnButton(const Touch* touch) const
+bool ButtonBase::isOnButton(const Vec2& location) const
 {
-    const Vec2 location = touch->getLocation();
     for (const Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) {
             return false;

@@ -3,6 +3,8 @@
 #include "stage/core/Touch.h"
 #include "stage/scene/Node.h"
 
+#include <vector>
+
 namespace stage {
 class TouchDelegate;
 }
@@ -23,6 +25,12 @@ class FiniteTimeAction;
 /// look in showPressed and react in onPressed.
 class ButtonBase : public stage::Node {
 public:
+    /// What the key focus makes of the button when a screen's keys begin: the main button is
+    /// focused first (play, continue), a back button never is.
+    enum class FocusRole { kOrdinary, kMain, kBack };
+    void setFocusRole(FocusRole role) { mFocusRole = role; }
+    FocusRole getFocusRole() const { return mFocusRole; }
+
     /// A disabled button ignores taps (a tap in progress is lifted without a press); the look stays.
     void setEnabled(bool enabled);
     bool isEnabled() const { return mEnabled; }
@@ -40,6 +48,15 @@ public:
     /// of its own, and gives that touch's moves and end to the same button. It is registered
     /// while at least one button is on screen.
     static const stage::TouchDelegate* touchReceiver();
+
+    /// Every button on screen, in the order they came on.
+    static std::vector<ButtonBase*> buttonsOnScreen();
+    /// Whether a tap on the middle of the button would reach it now: enabled, shown, not
+    /// flattened or cut out, and nothing that takes touches (a modal layer, another button)
+    /// lying over it there. What the key focus may land on.
+    bool isReachable() const;
+    /// Presses the button as a tap on it would (the key focus's press).
+    void press();
 
 protected:
     ButtonBase();
@@ -69,10 +86,12 @@ private:
     void touchMoved(stage::Touch* touch);
     void touchEnded(stage::Touch* touch);
     void touchCancelled(stage::Touch* touch);
-    /// Whether `touch` is on the button as the player sees it now.
-    bool isTouchOnButton(const stage::Touch* touch) const;
+    /// Whether `location` (window points) is on the button as the player sees it now.
+    bool isOnButton(const stage::Vec2& location) const;
+    bool isTouchOnButton(const stage::Touch* touch) const { return isOnButton(touch->getLocation()); }
     void setTrackedTouch(stage::Touch* touch);
 
     bool mEnabled = true;
+    FocusRole mFocusRole = FocusRole::kOrdinary;
     stage::Touch* mTouch = nullptr;
 };

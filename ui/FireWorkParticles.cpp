@@ -1,5 +1,6 @@
 #include "ui/FireWorkParticles.h"
 
+#include "core/MotionSettings.h"
 #include "stage/base/Log.h"
 #include "stage/scene/ParticleSystem.h"
 #include "ui/Initialised.h"
@@ -32,6 +33,10 @@ void FireWorkParticles::addEmitter(float x, float angle, float scale)
         return;
     }
     emitter->setScale(scale);
+    // Gentler with reduced motion: half the sparks.
+    if (reducedMotion()) {
+        emitter->setEmissionRate(emitter->getEmissionRate() * 0.5f);
+    }
     emitter->setAngle(angle);
     emitter->setAutoRemoveOnFinish(true);
     emitter->setPosition(Vec2(x, 0));

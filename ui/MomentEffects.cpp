@@ -1,5 +1,6 @@
 #include "ui/MomentEffects.h"
 
+#include "core/MotionSettings.h"
 #include "stage/action/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
@@ -18,13 +19,8 @@ namespace {
 const char* const kTag = "MomentEffects";
 const char* const kDisplayFont = "Helvetica-Bold";
 
-bool sReducedMotion = false;
-
-/// How much of a flash's light and a shake's travel plays: the one place the switch is read.
-float motionShare()
-{
-    return sReducedMotion ? 0.25f : 1.0f;
-}
+// With reduced motion fireworks burst at this share of their pace.
+constexpr float kGentleFireworks = 0.5f;
 
 /// A pseudo-random number in [−1, 1] that leaves the game's own draws alone.
 float jitter(unsigned& state)
@@ -42,11 +38,6 @@ unsigned seedFrom(float a, float b, float c)
 }
 
 } // namespace
-
-void setReducedMotion(bool reduced)
-{
-    sReducedMotion = reduced;
-}
 
 stage::Node* displayText(const std::string& text, float size, const stage::Color3B& face,
                          const stage::Color3B& outline)
@@ -101,6 +92,9 @@ stage::Node* popText(stage::Node* parent, const std::string& text, const stage::
 
 void flash(stage::Node* parent, const stage::Color3B& colour, uint8_t peak, float duration, int z)
 {
+    if (reducedMotion()) {
+        return;
+    }
     stage::Sprite* light = stage::Sprite::create("2x2-white.png");
     if (!light) {
         stage::logInfo(kTag, "flash: 2x2-white.png is missing, no flash");
@@ -114,7 +108,7 @@ void flash(stage::Node* parent, const stage::Color3B& colour, uint8_t peak, floa
     light->setScaleX(win.width / picture.width);
     light->setScaleY(win.height / picture.height);
     light->setColor(colour);
-    light->setOpacity(uint8_t(float(peak) * motionShare()));
+    light->setOpacity(peak);
     parent->addChild(light, z);
     light->runAction(stage::Sequence::create(stage::FadeTo::create(duration, 0), stage::RemoveSelf::create(), nullptr));
 }
@@ -122,13 +116,16 @@ void flash(stage::Node* parent, const stage::Color3B& colour, uint8_t peak, floa
 void shake(stage::Node* node, float amplitude, float duration)
 {
     constexpr int kShakeTag = 0x5A4E;
+    if (reducedMotion()) {
+        return;
+    }
     // A shake under way goes on: started again from an offset place, the node would drift.
     if (node->getActionByTag(kShakeTag)) {
         return;
     }
     const stage::Vec2 home = node->getPosition();
     unsigned state = seedFrom(home.x, home.y, amplitude + duration);
-    const float travel = amplitude * motionShare();
+    const float travel = amplitude;
     const int steps = std::max(2, int(duration / 0.04f));
     std::vector<stage::FiniteTimeAction*> moves;
     stage::Vec2 offset;
@@ -184,9 +181,9 @@ void fireworks(stage::Node* parent, const stage::Rect& area, const std::vector<s
     if (colours.empty()) {
         return;
     }
-    constexpr float kEvery = 0.22f;
+    const float every = 0.22f / (reducedMotion() ? kGentleFireworks : 1.0f);
     unsigned state = seedFrom(area.origin.x + area.size.width, area.origin.y + area.size.height, seconds);
-    const int shells = std::max(1, int(seconds / kEvery));
+    const int shells = std::max(1, int(seconds / every));
     std::vector<stage::FiniteTimeAction*> steps;
     for (int i = 0; i < shells; ++i) {
         const stage::Vec2 at(area.origin.x + area.size.width * (0.5f + 0.5f * jitter(state)),
@@ -196,7 +193,7 @@ void fireworks(stage::Node* parent, const stage::Rect& area, const std::vector<s
         steps.push_back(stage::CallFunc::create([parent, at, colour, size, z] {
             particles(parent, "firework.plist", at, colour, size, z);
         }));
-        steps.push_back(stage::DelayTime::create(kEvery));
+        steps.push_back(stage::DelayTime::create(every));
     }
     parent->runAction(stage::Sequence::create(steps));
 }

@@ -13,12 +13,9 @@ class Node;
 /// The pieces the big moments are made of (a goal, a save, a title): display type that pops in
 /// and fades, a flash over the screen, a shake, sparks, confetti, fireworks and rings. Each adds
 /// its nodes to a parent, runs for the time it is given and then removes them; none takes
-/// touches or changes what it is laid over. Flashes and shakes are the ones that a player who
-/// asks for reduced motion gets toned down: setReducedMotion is that one switch.
+/// touches or changes what it is laid over. A player who asks for reduced motion (the setting
+/// read through reducedMotion()) gets no flash and no shake, and fireworks at half the pace.
 namespace moments {
-
-/// Tones the flashes and shakes of every later effect down (true) or back to full (false).
-void setReducedMotion(bool reduced);
 
 /// A title in display type: bold `text` of `size` points in `face` with a thick `outline` and a
 /// drop shadow, as one node whose content size is the text's (anchor at its centre).

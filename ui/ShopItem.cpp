@@ -19,11 +19,19 @@ using namespace stage;
 
 namespace {
 
+// The price and the coin of an offer the player cannot pay: faded on the grey button.
+constexpr Color3B kUnaffordableInk{225, 228, 232};
+constexpr Color3B kUnaffordableCoin{150, 150, 150};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
 // Long translations are shrunk to this share of the card's (or the button's) width: the pictures
 // have rounded ends and a margin of their own.
 constexpr float kTextFraction = 0.8f;
+// The share of the bubble picture that its body fills, from the top; the tail below is left
+// out, since a card in the shop speaks for nobody.
+constexpr float kBodyShare = 304.0f / 360.0f;
+// How often an offer in coins looks again whether the player can pay it.
+constexpr float kAffordPollSeconds = 0.5f;
 
 Label* makeLine(const std::string& text, float fontSize, float scale, const Color3B& color)
 {
@@ -42,6 +50,24 @@ void fitWidth(Label* label, float width, float scale)
 
 } // namespace
 
+Sprite* ShopItem::createCardPicture(const char* file)
+{
+    Sprite* picture = Sprite::create(file);
+    if (picture) {
+        const Size full = picture->getContentSize();
+        picture->setTextureRect(Rect(0, 0, full.width, full.height * kBodyShare));
+    }
+    return picture;
+}
+
+Vec2 ShopItem::onCard(float x, float y) const
+{
+    // Places are given on the whole bubble picture, whose lower part the card leaves out.
+    const Size card = mCard->getContentSize();
+    const float fullHeight = card.height / kBodyShare;
+    return Vec2(card.width * x, fullHeight * y - (fullHeight - card.height));
+}
+
 bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const char* amountKey, int amount,
                         std::size_t amountLimit)
 {
@@ -49,7 +75,7 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
         return false;
     }
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shop.plist");
-    mCard = Sprite::create("bubble.png");
+    mCard = createCardPicture("bubble.png");
     Sprite* picture = Sprite::createWithSpriteFrameName(pictureFrame);
     mBuyButton = ButtonItem::createWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName("shop-buy-btn.png"),
                                                    nullptr);
@@ -57,22 +83,20 @@ bool ShopItem::initCard(const char* pictureFrame, const char* titleKey, const ch
         return false;
     }
     centreOn(this, mCard);
-    const Size card = mCard->getContentSize();
-    const float x = card.width * 0.5f;
-    picture->setPosition(Vec2(x, card.height * 0.65f));
+    picture->setPosition(onCard(0.5f, 0.65f));
     mCard->addChild(picture);
 
     mTitle = makeLine("", 35, 1, palette::kBlue);
-    mTitle->setPosition(Vec2(x, card.height * 0.87f));
+    mTitle->setPosition(onCard(0.5f, 0.87f));
     mCard->addChild(mTitle);
     showTitle(Localizer::instance()->get(titleKey));
 
     mAmount = makeLine("", 40, kLineScale, palette::kBlue);
-    mAmount->setPosition(Vec2(x, card.height * 0.45f));
+    mAmount->setPosition(onCard(0.5f, 0.45f));
     mCard->addChild(mAmount);
     showAmountLine(formatCount(Localizer::instance()->getCounted(amountKey, amount), amount, amountLimit));
 
-    mBuyButton->setPosition(Vec2(x, card.height * 0.32f));
+    mBuyButton->setPosition(onCard(0.5f, 0.32f));
     mBuyButton->setCallback(this, callfunc_selector(ShopItem::buyButtonClicked));
     mCard->addChild(mBuyButton);
     return true;
@@ -117,18 +141,58 @@ void ShopItem::fitButtonText(Label* label)
 
 void ShopItem::addCoinPrice(int price)
 {
+    mCoinPrice = price;
     const Size button = mBuyButton->getContentSize();
-    Sprite* icon = Sprite::createWithSpriteFrameName("shop-coins-icon.png");
+    mCoinIcon = Sprite::createWithSpriteFrameName("shop-coins-icon.png");
     float iconRight = button.width * 0.5f;
-    if (icon) {
-        icon->setPosition(Vec2(button.width * 0.5f - 0.2f * button.width, button.height * 0.5f));
-        mBuyButton->addChild(icon, 1);
-        iconRight = icon->getPositionX() + icon->getContentSize().width * 0.5f;
+    if (mCoinIcon) {
+        mCoinIcon->setPosition(Vec2(button.width * 0.5f - 0.2f * button.width, button.height * 0.5f));
+        mBuyButton->addChild(mCoinIcon, 1);
+        iconRight = mCoinIcon->getPositionX() + mCoinIcon->getContentSize().width * 0.5f;
     }
-    Label* label = makeLine(std::to_string(price), 40, kLineScale, Color3B::white());
-    label->setAnchorPoint(Vec2(0, 0.5f));
-    label->setPosition(Vec2(iconRight + 5, button.height * 0.5f));
-    mBuyButton->addChild(label, 1);
+    mPriceLabel = makeLine(std::to_string(price), 40, kLineScale, Color3B::white());
+    mPriceLabel->setAnchorPoint(Vec2(0, 0.5f));
+    mPriceLabel->setPosition(Vec2(iconRight + 5, button.height * 0.5f));
+    mBuyButton->addChild(mPriceLabel, 1);
+    mInactiveButton = Sprite::createWithSpriteFrameName("shop-buy-btn-inactive.png");
+    if (mInactiveButton) {
+        // Over the green picture and under the price: the button as the player cannot pay it.
+        mInactiveButton->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
+        mBuyButton->addChild(mInactiveButton, 0);
+    }
+    showAffordable();
+    schedule(schedule_selector(ShopItem::checkAffordable), kAffordPollSeconds);
+}
+
+bool ShopItem::isAffordable() const
+{
+    return GameEngine::getInstance()->getCoins() >= mCoinPrice;
+}
+
+bool ShopItem::looksUnaffordable() const
+{
+    return mInactiveButton && mInactiveButton->isVisible();
+}
+
+void ShopItem::showAffordable()
+{
+    // A price out of reach is greyed, yet still takes the tap that says what is missing.
+    const bool affordable = isAffordable();
+    if (mInactiveButton) {
+        mInactiveButton->setVisible(!affordable);
+    }
+    const Color3B tone = affordable ? Color3B::white() : kUnaffordableInk;
+    if (mPriceLabel) {
+        mPriceLabel->setColor(tone);
+    }
+    if (mCoinIcon) {
+        mCoinIcon->setColor(affordable ? Color3B::white() : kUnaffordableCoin);
+    }
+}
+
+void ShopItem::checkAffordable(float)
+{
+    showAffordable();
 }
 
 void ShopItem::buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey)
@@ -139,6 +203,7 @@ void ShopItem::buyForCoins(int price, void (GameEngine::*sell)(), const char* hi
     } else {
         showFailure(hintKey);
     }
+    showAffordable();
 }
 
 void ShopItem::showFailure(const char* key)

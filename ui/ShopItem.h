@@ -23,6 +23,10 @@ public:
     virtual void buyButtonClicked() = 0;
 
     ButtonItem* getBuyButton() const { return mBuyButton; }
+    /// An offer in coins the player can pay now; items sold otherwise are always affordable.
+    bool isAffordable() const;
+    /// The buy button shows the greyed look of a price out of reach.
+    bool looksUnaffordable() const;
     const std::string& getTitle() const;
     const std::string& getAmountLine() const;
 
@@ -35,8 +39,13 @@ protected:
                   std::size_t amountLimit);
     /// A white label in the middle of the buy button.
     stage::Label* addButtonText(const std::string& text);
-    /// The coin icon and the price in coins on the buy button.
+    /// The coin icon and the price in coins on the buy button, greyed while the player has fewer
+    /// coins (looked at twice a second and after every press).
     void addCoinPrice(int price);
+    /// A picture of the card's kind ("bubble.png", "bubble_dimm.png") cut to the bubble's body.
+    static stage::Sprite* createCardPicture(const char* file);
+    /// A place on the card given as shares of the whole bubble picture (tail included).
+    stage::Vec2 onCard(float x, float y) const;
     /// Sells with `sell` when the player has `price` coins, else tells `hintKey`.
     void buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey);
     /// The localised `key` in the hint box for 2 s, with the alert sound.
@@ -52,6 +61,14 @@ protected:
     HintBox* mHint = nullptr;
 
 private:
+    void showAffordable();
+    void checkAffordable(float dt);
+
     stage::Label* mTitle = nullptr;
     stage::Label* mAmount = nullptr;
+    // The offer in coins (0: the item is not sold for coins).
+    int mCoinPrice = 0;
+    stage::Sprite* mCoinIcon = nullptr;
+    stage::Label* mPriceLabel = nullptr;
+    stage::Sprite* mInactiveButton = nullptr;
 };

@@ -50,7 +50,7 @@ bool ShopItemCoins::init()
         return false;
     }
     mButtonLabel = addButtonText("");
-    mOverlay = Sprite::create("bubble_dimm.png");
+    mOverlay = createCardPicture("bubble_dimm.png");
     mSpinner = Sprite::create("downloading.png");
     if (!mOverlay || !mSpinner) {
         return false;
@@ -59,8 +59,8 @@ bool ShopItemCoins::init()
     mOverlay->setPosition(Vec2(card.width * 0.5f, card.height * 0.5f));
     mOverlay->setOpacity(0);
     addChild(mOverlay, 2);
-    const Size overlay = mOverlay->getContentSize();
-    mSpinner->setPosition(Vec2(overlay.width * 0.5f, overlay.height * 0.62f));
+    // The overlay is cut as the card is: a place on the card is the same place on it.
+    mSpinner->setPosition(onCard(0.5f, 0.62f));
     mSpinner->setScale(0.5f * screenScale());
     mSpinner->setOpacity(0);
     mSpinner->runAction(RepeatForever::create(RotateBy::create(kSpinSeconds, 360)));
@@ -99,6 +99,8 @@ void ShopItemCoins::showUnavailable(const char* titleKey, bool spinner)
     showAmountLine("");
     mButtonLabel->setString("0.00");
     fitButtonText(mButtonLabel);
+    // No price to tell: the button with its placeholder stays out of sight.
+    mBuyButton->setVisible(false);
     showTitle(Localizer::instance()->get(titleKey));
     setDimmed(true, spinner);
 }
@@ -140,6 +142,7 @@ void ShopItemCoins::show(Display display, const IapProduct* pack)
             storeTexts(*pack);
         }
         mBuyButton->setEnabled(false);
+        mBuyButton->setVisible(true);
         setDimmed(true, true);
         return;
     case Display::kOffered:
@@ -147,6 +150,7 @@ void ShopItemCoins::show(Display display, const IapProduct* pack)
             storeTexts(*pack);
         }
         mBuyButton->setEnabled(true);
+        mBuyButton->setVisible(true);
         mButtonLabel->setString(mPriceText);
         fitButtonText(mButtonLabel);
         showTitle(mTitleText);

@@ -259,6 +259,32 @@ void Leaderboard::keyBackClicked()
     onClosePressed();
 }
 
+stage::ScrollView* Leaderboard::shownList() const
+{
+    stage::ScrollView* list = mTab == kTabMedals ? mMedalsView : mScoresView;
+    return list && list->isVisible() ? list : nullptr;
+}
+
+bool Leaderboard::takesKey(stage::KeyCode key) const
+{
+    const bool name = mNameDialog && mNameDialog->isVisible();
+    return !name && shownList() && (key == stage::KeyCode::kUp || key == stage::KeyCode::kDown);
+}
+
+void Leaderboard::keyPressed(stage::KeyCode key)
+{
+    stage::ScrollView* list = shownList();
+    if (!list || !takesKey(key)) {
+        return;
+    }
+    constexpr float kStepShare = 0.1f;
+    // Down the list is the content moving up: a higher offset, up to the top's lowest.
+    const float step = kStepShare * list->getViewSize().height * (key == stage::KeyCode::kDown ? 1 : -1);
+    const stage::Vec2 offset = list->getContentOffset();
+    const float y = std::clamp(offset.y + step, list->minContainerOffset().y, list->maxContainerOffset().y);
+    list->setContentOffset(stage::Vec2(offset.x, y));
+}
+
 // --- loading ------------------------------------------------------------------------------------
 
 void Leaderboard::startActivityIndicator()

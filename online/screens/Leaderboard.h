@@ -87,6 +87,12 @@ public:
     void onNameCloseComplete() override;
 
     void keyBackClicked() override;
+    /// The up and down keys (a controller's d-pad) scroll the tab's list by a tenth of its
+    /// height; left and right move the key focus between the tabs and the buttons.
+    bool takesKey(stage::KeyCode key) const override;
+    void keyPressed(stage::KeyCode key) override;
+    /// The list of the tab shown (null before the lists are made).
+    stage::ScrollView* shownList() const;
 
     int getTab() const { return mTab; }
     ButtonItem* getCloseButton() const { return mCloseButton; }

@@ -2,6 +2,11 @@
 
 #include "platform/BrimPlatform.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/base/Ref.h"
+#include "stage/core/Director.h"
+#include "stage/core/Scheduler.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,12 +37,30 @@ const char* const kEffects[] = {
 
 Soundmanager sInstance;
 
+// Under the goal and the horns the music falls by 10 dB and comes back in four steps of 0.15 s
+// (about 2.5 dB each), a fade that the ear takes as smooth under the effect's tail.
+constexpr float kDuckLevel = 0.32f;
+constexpr int kDuckSteps = 4;
+constexpr float kDuckStepSeconds = 0.15f;
+// How long the music stays down: the effect's loud part, the fade covering its tail.
+constexpr float kGoalDuckSeconds = 2.8f;
+constexpr float kPeriodHornDuckSeconds = 1.6f;
+constexpr float kHornDuckSeconds = 1.0f;
+
+stage::Scheduler* scheduler()
+{
+    return stage::Director::getInstance()->getScheduler();
+}
+
 stage::AudioEngine* audio()
 {
     return stage::AudioEngine::getInstance();
 }
 
 } // namespace
+
+/// The scheduler's handle on the dip's timers: the manager is a plain static object.
+class Soundmanager::DuckClock : public stage::Ref {};
 
 Soundmanager* Soundmanager::sharedSoundmanager()
 {
@@ -51,6 +74,13 @@ Soundmanager::~Soundmanager()
 
 void Soundmanager::reset()
 {
+    if (mDuckClock) {
+        if (mDuckSteps > 0) {
+            endDuck();
+        }
+        mDuckClock->release();
+        mDuckClock = nullptr;
+    }
     mSettingsReader = nullptr;
     mVideoOnScreen = false;
     mMusicStarted = false;
@@ -101,6 +131,7 @@ void Soundmanager::onKickSound()
 void Soundmanager::onPeriodEndsSound()
 {
     playSfx("period end horn.mp3");
+    duckBackgroundMusic(kPeriodHornDuckSeconds);
 }
 
 void Soundmanager::onGoalieSound()
@@ -116,6 +147,7 @@ void Soundmanager::onServeSound()
 void Soundmanager::onGoalSound()
 {
     playSfx("goalCut.mp3");
+    duckBackgroundMusic(kGoalDuckSeconds);
     if (settings().vibra) {
         BrimPlatform::vibrate();
     }
@@ -144,6 +176,7 @@ void Soundmanager::onWinnerSound()
 void Soundmanager::onHornSound()
 {
     playSfx("horn.mp3");
+    duckBackgroundMusic(kHornDuckSeconds);
 }
 
 void Soundmanager::onHintSound()
@@ -195,8 +228,58 @@ void Soundmanager::playBackgroundMusic()
     audio()->playBackgroundMusic(kMusic, true);
 }
 
+void Soundmanager::duckBackgroundMusic(float seconds)
+{
+    // Only under an effect that plays, and only music of ours that plays.
+    if (!mMusicStarted || !settings().sound) {
+        return;
+    }
+    if (!mDuckClock) {
+        mDuckClock = new DuckClock();
+    }
+    // Scheduled at every dip: a director reset may have dropped the last one.
+    scheduler()->scheduleUpdate(mDuckClock, 0, false, [this](float dt) { advanceDuck(dt); });
+    // A dip under way keeps its level and lasts to the later end; a fade under way goes back down.
+    mDuckHold = mDuckSteps == kDuckSteps ? std::max(mDuckHold, seconds) : seconds;
+    if (mDuckSteps != kDuckSteps) {
+        mDuckSteps = kDuckSteps;
+        audio()->setBackgroundMusicDuck(kDuckLevel);
+    }
+    mDuckStepLeft = kDuckStepSeconds;
+}
+
+void Soundmanager::advanceDuck(float dt)
+{
+    if (mDuckHold > 0) {
+        mDuckHold -= dt;
+        return;
+    }
+    mDuckStepLeft -= dt;
+    if (mDuckStepLeft > 0) {
+        return;
+    }
+    mDuckStepLeft += kDuckStepSeconds;
+    if (--mDuckSteps <= 0) {
+        endDuck();
+        return;
+    }
+    audio()->setBackgroundMusicDuck(kDuckLevel + (1 - kDuckLevel) * (kDuckSteps - mDuckSteps) / kDuckSteps);
+}
+
+void Soundmanager::endDuck()
+{
+    if (mDuckClock) {
+        scheduler()->unscheduleUpdate(mDuckClock);
+    }
+    mDuckSteps = 0;
+    audio()->setBackgroundMusicDuck(1);
+}
+
 void Soundmanager::stopBackgroundMusic()
 {
+    if (mDuckSteps > 0) {
+        endDuck();
+    }
     mMusicStarted = false;
     audio()->stopBackgroundMusic(false);
 }

@@ -65,6 +65,9 @@ public:
     void resumeBackgroundMusic();
 
     bool isMusicStarted() const { return mMusicStarted; }
+    /// The goal and the horns: started music dips under them for `seconds` and comes back in a
+    /// short fade; a dip during a dip lasts to the later end.
+    void duckBackgroundMusic(float seconds);
 
     Soundmanager() = default;
     virtual ~Soundmanager();
@@ -72,10 +75,23 @@ public:
     Soundmanager& operator=(const Soundmanager&) = delete;
 
 private:
+    class DuckClock;
+
     Settings settings() const { return mSettingsReader ? mSettingsReader() : Settings{}; }
+    /// The dip's clock, each frame: the hold, then the fade back in steps.
+    void advanceDuck(float dt);
+    /// The music at full volume and no dip under way.
+    void endDuck();
 
     SettingsReader mSettingsReader = nullptr;
     bool mVideoOnScreen = false;
     bool mMusicStarted = false;
     bool mLoaded = false;
+    // The scheduler's target for the dip's timers; made at the first dip.
+    DuckClock* mDuckClock = nullptr;
+    // The fade steps left of the dip under way (0: the music is not dipped), the seconds it still
+    // holds the music down, and the time to the next step of the fade.
+    int mDuckSteps = 0;
+    float mDuckHold = 0;
+    float mDuckStepLeft = 0;
 };

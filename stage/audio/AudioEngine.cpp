@@ -80,7 +80,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
         return;
     }
     if (Mix_Music* music = mDevice->music(file)) {
-        Mix_VolumeMusic(mixerVolume(mMusicVolume));
+        applyMusicVolume();
         Mix_PlayMusic(music, loop ? -1 : 1);
     } else {
         mMusicState = MusicState::kStopped;
@@ -133,8 +133,20 @@ bool AudioEngine::isBackgroundMusicPlaying() const
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
     mMusicVolume = clampedVolume(volume);
+    applyMusicVolume();
+}
+
+void AudioEngine::setBackgroundMusicDuck(float factor)
+{
+    mMusicDuck = clampedVolume(factor);
+    note("setBackgroundMusicDuck " + std::to_string(mMusicDuck).substr(0, 4));
+    applyMusicVolume();
+}
+
+void AudioEngine::applyMusicVolume()
+{
     if (mDevice) {
-        Mix_VolumeMusic(mixerVolume(mMusicVolume));
+        Mix_VolumeMusic(mixerVolume(mMusicVolume * mMusicDuck));
     }
 }
 

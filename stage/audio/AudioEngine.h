@@ -27,6 +27,10 @@ public:
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return mMusicVolume; }
+    /// A factor (0 to 1) over the music's volume, for lowering it under a loud effect and
+    /// bringing it back; 1 leaves the volume as set. Journalled with two decimals.
+    void setBackgroundMusicDuck(float factor);
+    float getBackgroundMusicDuck() const { return mMusicDuck; }
 
     void preloadEffect(const std::string& file);
     /// Plays an effect once (or looped); returns an id for stopEffect, 0 when nothing plays.
@@ -50,6 +54,8 @@ private:
     AudioEngine();
     ~AudioEngine();
     void note(const std::string& line);
+    /// The mixer's music volume: the volume set times the duck.
+    void applyMusicVolume();
 
     // What the game asked for; the answer of isBackgroundMusicPlaying() without a device.
     enum class MusicState { kStopped, kPlaying, kPaused };
@@ -57,6 +63,7 @@ private:
     std::unique_ptr<AudioDevice> mDevice;
     MusicState mMusicState = MusicState::kStopped;
     float mMusicVolume = 1;
+    float mMusicDuck = 1;
     float mEffectsVolume = 1;
     // The id of the effect last started on each mixer channel (0: none).
     std::vector<unsigned> mChannelEffects;

@@ -248,6 +248,7 @@ void Director::reset()
     AutoreleasePool::current().drain();
 
     mBackend = nullptr;
+    mInputDevices = InputDevices();
     mFallbackWinSize = kDefaultWinSize;
     mClearColor = {0, 0, 0, 255};
     mAnimationInterval = kDefaultAnimationInterval;

@@ -93,6 +93,15 @@ public:
     void dispatchDeleteBackward();
     /// Called with true to show the platform keyboard and false to hide it.
     void setKeyboardHook(std::function<void(bool)> hook);
+    /// What the player can play with beyond the keys: a touch screen and a tilt sensor. Both
+    /// are there unless the runner says otherwise (a desktop without a touch screen), so that
+    /// screens explain the controls the player has.
+    struct InputDevices {
+        bool touch = true;
+        bool tilt = true;
+    };
+    void setInputDevices(const InputDevices& devices) { mInputDevices = devices; }
+    const InputDevices& getInputDevices() const { return mInputDevices; }
 
     // --- memory ----------------------------------------------------------------------------
     /// Drops the textures and sprite frames nothing uses any more.
@@ -106,7 +115,7 @@ public:
     /// Ends the running scene (exit, clean-up, release), forgets a pending one, clears the
     /// scheduler, actions, input receivers, observers, the keyboard hook and the hand-over
     /// queue, drains the autorelease pool, and restores the defaults (no backend, not paused,
-    /// animating, drawing on, 1/60 s). For tests between cases and for shutdown.
+    /// animating, drawing on, 1/60 s, touch and tilt). For tests between cases and for shutdown.
     void reset();
 
 private:
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<TouchDispatcher> mTouchDispatcher;
     std::unique_ptr<KeypadDispatcher> mKeypadDispatcher;
     std::unique_ptr<AccelerometerDispatcher> mAccelerometerDispatcher;
+    InputDevices mInputDevices;
 
     Scene* mRunningScene = nullptr;
     Scene* mNextScene = nullptr;

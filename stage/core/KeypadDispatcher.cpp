@@ -22,6 +22,8 @@ const char* keyCodeName(KeyCode key)
         return "space";
     case KeyCode::kReturn:
         return "return";
+    case KeyCode::kPause:
+        return "pause";
     }
     return "?";
 }
@@ -98,9 +100,15 @@ void KeypadDispatcher::dispatchMenuKey()
 
 void KeypadDispatcher::dispatchKeyPressed(KeyCode key)
 {
-    if (!mHeldKeys.count(key)) {
-        dispatch(Kind::kPressed, key);
+    if (mHeldKeys.count(key)) {
+        return;
     }
+    const KeypadDelegate* top = mEntries.empty() ? nullptr : mEntries.back()->delegate;
+    if (mNavigator && !(top && top->takesKey(key)) && mNavigator->navigationKey(key)) {
+        mHeldKeys[key] = nullptr;
+        return;
+    }
+    dispatch(Kind::kPressed, key);
 }
 
 void KeypadDispatcher::dispatchKeyReleased(KeyCode key)
@@ -111,6 +119,9 @@ void KeypadDispatcher::dispatchKeyReleased(KeyCode key)
     }
     KeypadDelegate* delegate = held->second;
     mHeldKeys.erase(held);
+    if (!delegate) {
+        return;
+    }
     auto entry = std::find_if(mEntries.begin(), mEntries.end(),
                               [delegate](const auto& candidate) { return candidate->delegate == delegate; });
     if (entry == mEntries.end()) {

@@ -17,12 +17,15 @@ enum class KeyCode {
     kDown,
     kSpace,
     kReturn,
+    /// Pause (a keyboard's Pause key, a game controller's Start).
+    kPause,
 };
 
 /// Every key code, for tables and scripts.
-inline constexpr KeyCode kAllKeyCodes[] = {KeyCode::kLeft, KeyCode::kRight, KeyCode::kUp,
-                                           KeyCode::kDown, KeyCode::kSpace, KeyCode::kReturn};
-/// The key's name in scripts and journals: "left", "right", "up", "down", "space", "return".
+inline constexpr KeyCode kAllKeyCodes[] = {KeyCode::kLeft,  KeyCode::kRight,  KeyCode::kUp,   KeyCode::kDown,
+                                           KeyCode::kSpace, KeyCode::kReturn, KeyCode::kPause};
+/// The key's name in scripts and journals: "left", "right", "up", "down", "space", "return",
+/// "pause".
 const char* keyCodeName(KeyCode key);
 
 /// Receives the device's back and menu keys, and the keys of a keyboard.
@@ -35,6 +38,18 @@ public:
     virtual void keyPressed(KeyCode key) {}
     /// A key this receiver got the press of came up.
     virtual void keyReleased(KeyCode key) {}
+    /// Whether this receiver uses `key` itself now (the match's arrows while it plays). A key it
+    /// does not use is first offered to the key navigator, which moves a focus between buttons.
+    virtual bool takesKey(KeyCode key) const { return false; }
+};
+
+/// Moves a focus between the buttons on screen by keys: offered each key press the top
+/// receiver does not take itself, before that receiver gets it.
+class KeyNavigator {
+public:
+    virtual ~KeyNavigator() = default;
+    /// True when the navigator used the key; it then gets no release and the receiver nothing.
+    virtual bool navigationKey(KeyCode key) = 0;
 };
 
 /// Hands the keys to the most recently registered receiver only, so that a dialog opened over
@@ -54,6 +69,9 @@ public:
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
     bool isRegistered(const KeypadDelegate* delegate) const;
+    /// The one key navigator (null: none). It is not a receiver: removing them all keeps it.
+    void setNavigator(KeyNavigator* navigator) { mNavigator = navigator; }
+    KeyNavigator* getNavigator() const { return mNavigator; }
 
     /// False when no receiver is registered: the key was not taken, and the runner (as the
     /// phone would) leaves the game.
@@ -71,8 +89,9 @@ private:
     std::vector<std::unique_ptr<Entry>> takeEntries(KeypadDelegate* delegate);
 
     std::vector<std::unique_ptr<Entry>> mEntries;
-    /// Each held key and the receiver that got its press.
+    /// Each held key and the receiver that got its press (null: the navigator used it).
     std::map<KeyCode, KeypadDelegate*> mHeldKeys;
+    KeyNavigator* mNavigator = nullptr;
 };
 
 } // namespace stage

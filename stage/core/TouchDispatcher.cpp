@@ -156,10 +156,25 @@ std::vector<Touch*> TouchDispatcher::updateTouches(Phase phase, const std::vecto
     return result;
 }
 
+const TouchDelegate* TouchDispatcher::firstTargetedAt(const Vec2& location) const
+{
+    Touch probe;
+    probe.location = probe.previousLocation = probe.startLocation = location;
+    for (const auto& handler : orderedHandlers(&probe)) {
+        if (handler->targeted) {
+            return handler->delegate;
+        }
+    }
+    return nullptr;
+}
+
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
 {
     if (touches.empty()) {
         return;
+    }
+    if (phase == Phase::kBegan && mTouchBeganListener) {
+        mTouchBeganListener();
     }
     Event event;
     const std::vector<std::shared_ptr<Handler>> handlers = orderedHandlers(nullptr);

@@ -3,6 +3,7 @@
 #include "stage/base/Geometry.h"
 #include "stage/core/Touch.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -68,6 +69,13 @@ public:
     /// Ends every touch still down with a cancel (the director's reset, losing the window).
     void cancelAllTouches();
 
+    /// The targeted receiver a new touch at `location` would be offered first, or null. No
+    /// receiver is asked whether it would take it: this tells what lies on top there.
+    const TouchDelegate* firstTargetedAt(const Vec2& location) const;
+    /// Told of every touch that begins, before the receivers (null: nobody). It is not a
+    /// receiver: removing them all keeps it.
+    void setTouchBeganListener(std::function<void()> listener) { mTouchBeganListener = std::move(listener); }
+
 private:
     enum class Phase { kBegan, kMoved, kEnded, kCancelled };
     struct Handler;
@@ -81,6 +89,7 @@ private:
     std::vector<std::shared_ptr<Handler>> mHandlers;
     std::map<int, std::unique_ptr<Touch>> mTouches;
     unsigned mNextRegistration = 0;
+    std::function<void()> mTouchBeganListener;
 };
 
 } // namespace stage

@@ -11,6 +11,23 @@ void InputJournal::acceleration(const Acceleration& acceleration)
     add(line);
 }
 
+void InputJournal::controllerAdded(int id, bool rumbles)
+{
+    add("plug " + std::to_string(id) + (rumbles ? " rumble" : ""));
+}
+
+void InputJournal::controllerButton(int id, GamepadButton button, bool down)
+{
+    add(std::string(down ? "buttondown " : "buttonup ") + std::to_string(id) + " " + gamepadButtonName(button));
+}
+
+void InputJournal::controllerAxis(int id, GamepadAxis axis, float value)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "axis %d %s %g", id, gamepadAxisName(axis), value);
+    add(line);
+}
+
 void InputJournal::addTouches(const char* kind, const TouchPoints& touches)
 {
     std::string line = kind;

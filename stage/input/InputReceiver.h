@@ -3,6 +3,8 @@
 #include "stage/base/Geometry.h"
 #include "stage/core/KeypadDispatcher.h"
 #include "stage/core/Touch.h"
+#include "stage/input/Gamepad.h"
+#include "stage/input/GamepadKeys.h"
 
 #include <string>
 #include <utility>
@@ -34,6 +36,13 @@ public:
     virtual void enterForeground() = 0;
     /// The user closed the window.
     virtual void quit() = 0;
+    /// A game controller was plugged in (`rumbles`: it can rumble) or out; `id` names it
+    /// until it goes.
+    virtual void controllerAdded(int id, bool rumbles) = 0;
+    virtual void controllerRemoved(int id) = 0;
+    /// One of its buttons went down or came up; one of its axes moved to `value` (-1 to 1).
+    virtual void controllerButton(int id, GamepadButton button, bool down) = 0;
+    virtual void controllerAxis(int id, GamepadAxis axis, float value) = 0;
 };
 
 /// Hands input to the director's dispatchers and the application's background call-backs.
@@ -41,7 +50,7 @@ public:
 /// screen's Director::end().
 /// While a text field takes typing, keys are typing: Return and Enter end it with a line feed,
 /// as the phone's keyboard does, and the other keys do not reach the screens. Background and
-/// foreground alternate: a repeated one is ignored.
+/// foreground alternate: a repeated one is ignored. A game controller becomes keys (GamepadKeys).
 class DirectorInput : public InputReceiver {
 public:
     void touchesBegan(const TouchPoints& touches) override;
@@ -57,10 +66,15 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void quit() override { mQuitRequested = true; }
+    void controllerAdded(int id, bool rumbles) override { mGamepad.added(id, rumbles, *this); }
+    void controllerRemoved(int id) override { mGamepad.removed(id, *this); }
+    void controllerButton(int id, GamepadButton button, bool down) override { mGamepad.button(id, button, down, *this); }
+    void controllerAxis(int id, GamepadAxis axis, float value) override { mGamepad.axis(id, axis, value, *this); }
 
     bool isQuitRequested() const;
 
 private:
+    GamepadKeys mGamepad;
     bool mQuitRequested = false;
     bool mInBackground = false;
 };
@@ -82,6 +96,10 @@ public:
     void enterBackground() override { add("background"); }
     void enterForeground() override { add("foreground"); }
     void quit() override { add("quit"); }
+    void controllerAdded(int id, bool rumbles) override;
+    void controllerRemoved(int id) override { add("unplug " + std::to_string(id)); }
+    void controllerButton(int id, GamepadButton button, bool down) override;
+    void controllerAxis(int id, GamepadAxis axis, float value) override;
 
     /// The lines so far, each ended by a newline.
     const std::string& text() const { return mText; }

@@ -101,6 +101,15 @@ TEST_F(AfterPeriodTest, TheCellsAreDrawnInTheirColumns)
             // Neighbouring cells never touch.
             EXPECT_LT(box.size.width, 55 * sx);
         }
+        // The spinner turns where the continue arrow comes, clear of every cell of the table.
+        const Rect spinner = nodeAt(at(AfterPeriod::kTagSpinner))->getBoundingBox();
+        for (int tag = 0; tag < 5; ++tag) {
+            for (int row : {AfterPeriod::kTagUserCells, AfterPeriod::kTagOpponentCells}) {
+                EXPECT_FALSE(spinner.intersectsRect(nodeAt(at(row + tag))->getBoundingBox())) << "cell " << row + tag;
+            }
+        }
+        EXPECT_EQ(spinner.origin + Vec2(spinner.size.width, spinner.size.height) * 0.5f,
+                  nodeAt(at(AfterPeriod::kTagContinue))->getPosition());
         // The long names end before the first column.
         for (int tag : {AfterPeriod::kTagUserName, AfterPeriod::kTagOpponentName}) {
             EXPECT_LT(nodeAt(at(tag))->getBoundingBox().getMaxX(), 370 * sx);

@@ -87,6 +87,12 @@ TEST_F(BeforeMatchTest, TheFlagsSitOnTheCardsEdgesAndTheContinueArrowComesAfterA
 
         const Node* spinner = nodeAt(at(BeforeMatch::kTagSpinner));
         const Node* arrow = nodeAt(at(BeforeMatch::kTagContinue));
+        // The round's ribbon ends before the corner where the spinner and then the arrow stand.
+        const Rect ribbon = nodeAt(at(BeforeMatch::kTagRoundBand))->getBoundingBox();
+        EXPECT_FALSE(ribbon.intersectsRect(arrow->getBoundingBox()));
+        EXPECT_FALSE(ribbon.intersectsRect(spinner->getBoundingBox()));
+        EXPECT_GT(ribbon.getMinX(), 0);
+        EXPECT_NEAR(ribbon.getMidX(), width / 2.0f, 0.5f);
         EXPECT_TRUE(shown(spinner));
         EXPECT_FALSE(shown(arrow));
         runFrames(60);

@@ -71,12 +71,6 @@ protected:
         prefs().periodNum = 1;
         prefs().periodTimer = 1200;
         useLanguage(1);
-        moments::setReducedMotion(false);
-    }
-    void TearDown() override
-    {
-        moments::setReducedMotion(false);
-        GameTest::TearDown();
     }
 
     /// The match scene in play, its equipment check over.
@@ -193,11 +187,12 @@ TEST_F(MatchMomentsTest, AGoalFlashesThrowsConfettiInTheScorersColoursAndShakesT
     EXPECT_EQ(picture->getPosition(), rest);
 }
 
-TEST_F(MatchMomentsTest, ReducedMotionTonesTheFlashAndTheShakeDown)
+TEST_F(MatchMomentsTest, ReducedMotionTakesTheFlashAndTheShakeAwayAndKeepsTheRest)
 {
-    // How much a goal brightens the frame, and how far the net's picture moves, over its first frames.
+    // How much a goal brightens the frame, how far the net's picture moves over its first
+    // frames, and how many sparks and confetti bursts it fires.
     auto measure = [&](bool reduced) {
-        moments::setReducedMotion(reduced);
+        prefs().reducedMotion = reduced;
         BaseGame* game = startPlaying();
         runFrames(1);
         auto frameBrightness = [&] {
@@ -215,19 +210,25 @@ TEST_F(MatchMomentsTest, ReducedMotionTonesTheFlashAndTheShakeDown)
         game->onGoal();
         runFrames(1);
         const double flash = frameBrightness() - before;
+        std::vector<stage::Node*> bursts;
+        collect(momentsOf(game), [](stage::Node* node) { return dynamic_cast<stage::ParticleSystem*>(node) != nullptr; },
+                bursts);
         float travel = 0;
         for (int i = 0; i < 20; ++i) {
             runFrames(1);
             travel = std::max(travel, picture->getPosition().length());
         }
-        return std::pair{flash, travel};
+        return std::tuple{flash, travel, bursts.size()};
     };
-    const auto [fullFlash, fullShake] = measure(false);
-    const auto [reducedFlash, reducedShake] = measure(true);
+    const auto [fullFlash, fullShake, fullBursts] = measure(false);
+    const auto [reducedFlash, reducedShake, reducedBursts] = measure(true);
     EXPECT_GT(fullFlash, 0);
+    // What still brightens the frame is the goal's lamp and title, not a flash over it.
     EXPECT_LT(reducedFlash, fullFlash / 2);
     EXPECT_GT(fullShake, 1.0f);
-    EXPECT_LT(reducedShake, fullShake / 2);
+    EXPECT_EQ(reducedShake, 0.0f);
+    EXPECT_GT(reducedBursts, 0u);
+    EXPECT_EQ(reducedBursts, fullBursts);
 }
 
 TEST_F(MatchMomentsTest, TheUsersSkaterFadesWhileItsShotFliesAndComesBackWhenJudged)

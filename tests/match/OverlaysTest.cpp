@@ -74,6 +74,36 @@ TEST_F(OverlaysTest, TheRefereeAnnouncesTheComingSideAndCallsBackWhenInAndOut)
     EXPECT_FALSE(substitution->isVisible());
 }
 
+TEST_F(OverlaysTest, BothCallsAreDrawnAtTheEnglishSizeInEveryLanguageWhereTheyFit)
+{
+    float english = 0;
+    for (int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        Substitution* substitution = Substitution::create();
+        ASSERT_NE(substitution, nullptr);
+        mScene->addChild(substitution);
+        SpeechBubble* bubble = substitution->getBubble();
+        float scales[2] = {};
+        float fits[2] = {};
+        for (int mode : {0, 1}) {
+            substitution->setMode(mode);
+            scales[mode] = bubble->getTextScale();
+            fits[mode] = bubble->fitOf(bubble->getInfoText().c_str());
+        }
+        if (language == 1) {
+            // English draws both calls at one size, the one the longer call fits at.
+            EXPECT_FLOAT_EQ(scales[0], scales[1]);
+            EXPECT_FLOAT_EQ(scales[0], std::min(fits[0], fits[1]));
+            english = scales[0];
+        }
+        for (int mode : {0, 1}) {
+            // At the English size where the call fits at it, else as large as it fits.
+            EXPECT_NEAR(scales[mode], std::min(english, fits[mode]), 1e-4f) << "mode " << mode;
+        }
+    }
+}
+
 TEST_F(OverlaysTest, ThePauseMenuShowsWholeNumbersAndAFullSavePercentageWithoutShotsAgainst)
 {
     prefs().team1 = 0;

@@ -2,6 +2,7 @@
 
 #include "menus/HowtoItem.h"
 #include "stage/scene/Label.h"
+#include "stage/scene/Sprite.h"
 #include "tests/menus/MenuScreenTest.h"
 #include "ui/ButtonItem.h"
 
@@ -63,6 +64,52 @@ TEST_F(MenuHowtoplayTest, EveryExplanationIsDrawnAtTheScaleOfTheOneThatNeedsTheS
             const Rect text = strip->getTextLabel()->getBoundingBox();
             EXPECT_LE(text.getMaxX(), strip->getContentSize().width);
             EXPECT_LE(text.size.height, strip->getContentSize().height);
+        }
+        Director::getInstance()->reset();
+    }
+}
+
+TEST_F(MenuHowtoplayTest, WithoutTouchOrTiltTheStripsShowTheKeysAndThePassToShootAt)
+{
+    const struct {
+        bool touch;
+        bool tilt;
+        bool keys;
+    } cases[] = {{true, true, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+    const char* const touchTexts[] = {"LOC_HOWTO_TO_1", "LOC_HOWTO_TO_2", "LOC_HOWTO_TO_3"};
+    const char* const keyTexts[] = {"LOC_HOWTO_KEYS_1", "LOC_HOWTO_KEYS_2", "LOC_HOWTO_KEYS_3"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "touch " << c.touch << ", tilt " << c.tilt);
+        Director::getInstance()->setInputDevices({c.touch, c.tilt});
+        MenuHowtoplay* howto = showHowto(60);
+        const std::vector<HowtoItem*> all = strips(howto);
+        for (int type = 0; type < 3; ++type) {
+            const HowtoItem* strip = all[type];
+            EXPECT_EQ(strip->getTextLabel()->getString(), text(c.keys ? keyTexts[type] : touchTexts[type]));
+            EXPECT_EQ(strip->getDevice()->getChildByTag(HowtoItem::kTagKey) != nullptr, c.keys);
+        }
+        if (c.keys) {
+            // The keys' texts are the game's own in this language, not their keys.
+            EXPECT_NE(text(keyTexts[2]), keyTexts[2]);
+            // The puck slides in to the space bar, which goes down the moment it arrives.
+            Node* space = all[2]->getDevice()->getChildByTag(HowtoItem::kTagKey);
+            Node* puck = all[2]->getDevice()->getChildByTag(HowtoItem::kTagPuck);
+            ASSERT_NE(puck, nullptr);
+            float arrivedAt = -1;
+            float closest = 1e9f;
+            for (int frame = 0; frame < 90; ++frame) {
+                runFrames(1);
+                const float spaceLeft = space->getPositionX() - space->getContentSize().width * 0.5f;
+                const float gap = spaceLeft - (puck->getPositionX() + puck->getContentSize().width * 0.5f);
+                closest = std::min(closest, puck->isVisible() ? gap : closest);
+                if (space->getScale() < 0.95f && arrivedAt < 0) {
+                    arrivedAt = gap;
+                    // Pressed only once the puck has reached it and gone.
+                    EXPECT_FALSE(puck->isVisible());
+                }
+            }
+            EXPECT_LT(closest, 2.0f);
+            EXPECT_GE(arrivedAt, -1.0f);
         }
         Director::getInstance()->reset();
     }

@@ -3,6 +3,7 @@
 #include "menus/LanguageDialog.h"
 #include "menus/LanguageSettingsItem.h"
 #include "menus/SettingsItem.h"
+#include "stage/input/Gamepad.h"
 #include "stage/scene/Sprite.h"
 #include "tests/menus/MenuScreenTest.h"
 #include "ui/ButtonItem.h"
@@ -45,9 +46,11 @@ TEST_F(MenuOptionsTest, TheRowsFollowWhetherTheDeviceHasAVibrator)
         const char* rows;
     };
     const Case cases[] = {
-        {true, "English at 70\nSounds at 135\nPeriod: 30 s at 200\nVibration at 265\n"},
-        // Without one the three rows stand 30 units lower and there is no vibration row.
-        {false, "English at 100\nSounds at 165\nPeriod: 30 s at 230\n"},
+        {true,
+         "English at 40\nSounds at 100\nPeriod: 30 s at 160\nAssist (unranked) at 220\nReduced motion at 280\n"
+         "Vibration at 340\n"},
+        // Without one the rows stand 30 units lower and there is no vibration row.
+        {false, "English at 70\nSounds at 130\nPeriod: 30 s at 190\nAssist (unranked) at 250\nReduced motion at 310\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vibrator ? "a vibrator" : "no vibrator");
@@ -63,6 +66,43 @@ TEST_F(MenuOptionsTest, TheRowsFollowWhetherTheDeviceHasAVibrator)
         }
         EXPECT_NEAR(options->getPlayer()->getBoundingBox().getMaxX(), 720, 0.01f);
     }
+}
+
+TEST_F(MenuOptionsTest, TheVibrationRowComesAndGoesWithAControllerThatRumbles)
+{
+    setVibrator(false);
+    MenuOptions* options = showOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->getVibrationItem(), nullptr);
+    stage::Gamepad::instance().setConnected(2, true);
+    runFrames(1);
+    ASSERT_NE(options->getVibrationItem(), nullptr);
+    EXPECT_EQ(rows(options), "English at 40\nSounds at 100\nPeriod: 30 s at 160\nAssist (unranked) at 220\n"
+                             "Reduced motion at 280\nVibration at 340\n");
+    EXPECT_NEAR(options->getVibrationItem()->getBoundingBox().getMinX(), 150, 0.01f);
+    stage::Gamepad::instance().setDisconnected();
+    runFrames(1);
+    EXPECT_EQ(options->getVibrationItem(), nullptr);
+    EXPECT_EQ(rows(options), "English at 70\nSounds at 130\nPeriod: 30 s at 190\nAssist (unranked) at 250\n"
+                             "Reduced motion at 310\n");
+}
+
+TEST_F(MenuOptionsTest, TheAssistAndReducedMotionRowsSwitchTheirStoredSettings)
+{
+    MenuOptions* options = showOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(prefs().assist);
+    EXPECT_FALSE(prefs().reducedMotion);
+    options->getAssistItem()->press();
+    options->getReducedMotionItem()->press();
+    EXPECT_TRUE(prefs().assist);
+    EXPECT_TRUE(prefs().reducedMotion);
+    Preferences::write();
+    prefs().assist = false;
+    prefs().reducedMotion = false;
+    Preferences::read();
+    EXPECT_TRUE(prefs().assist);
+    EXPECT_TRUE(prefs().reducedMotion);
 }
 
 TEST_F(MenuOptionsTest, TheRowsSlideInFromTheLeftAfterATenthOfASecond)

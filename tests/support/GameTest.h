@@ -41,6 +41,8 @@
 #include "core/text/Localizer.h"
 #include "online/Network.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/input/Gamepad.h"
+#include "ui/FocusNavigator.h"
 #include "stage/render/SoftwareRasterizer.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
@@ -200,6 +202,9 @@ private:
     void startFresh()
     {
         resetGame(mFolder->path());
+        // No controller plugged in, no key focus shown.
+        stage::Gamepad::instance().setDisconnected();
+        FocusNavigator::shared().hide();
         setWindowSize(720, 480);
         stage::AudioEngine::getInstance()->setJournalEnabled(true);
         stage::AudioEngine::getInstance()->clearJournal();

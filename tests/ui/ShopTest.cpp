@@ -12,6 +12,15 @@ namespace {
 const char* kAddProduct =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
+// The node's box in window pixels as drawn now (a mirrored node included).
+Rect drawnBox(const Node* node)
+{
+    const Vec2 corner = node->convertToWorldSpace(Vec2());
+    const Vec2 far = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+    return Rect(std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                std::abs(far.y - corner.y));
+}
+
 class ShopTest : public UiTest {
 protected:
     void SetUp() override
@@ -198,6 +207,70 @@ TEST_F(ShopTest, StickAndPadsSellAtTheirPriceAndSayWhenTheCoinsAreShort)
     EXPECT_EQ(prefs().coins, 80);
 }
 
+TEST_F(ShopTest, APriceOutOfReachIsGreyedYetStillSaysWhatIsMissing)
+{
+    // Green for a price the player can pay, grey for one out of reach, on the drawn button.
+    const auto greenness = [this](int page) {
+        frames(1);
+        const Rect box = drawnBox(mShop->getItem(page)->getBuyButton());
+        // The plate's right end, clear of the coin and the price.
+        const Color4B pixel = backend().getPixel(int(box.getMinX() + box.size.width * 0.88f), int(box.getMidY()));
+        return int(pixel.g) - (int(pixel.r) + int(pixel.b)) / 2;
+    };
+    const struct {
+        int page;
+        int coins;
+        bool affordable;
+    } cases[] = {{2, 29, false}, {2, 30, true}, {3, 9, false}, {3, 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " with " << c.coins);
+        prefs().coins = c.coins;
+        open(c.page);
+        frames(31);
+        const ShopItem* item = mShop->getItem(c.page);
+        EXPECT_EQ(item->isAffordable(), c.affordable);
+        EXPECT_EQ(item->looksUnaffordable(), !c.affordable);
+        if (c.affordable) {
+            EXPECT_GT(greenness(c.page), 40);
+        } else {
+            EXPECT_LT(greenness(c.page), 10);
+        }
+        // Greyed is not disabled: the press still tells the player why nothing was sold.
+        EXPECT_TRUE(item->getBuyButton()->isEnabled());
+    }
+    // Coins that arrive while the card is open light the price up within half a second.
+    prefs().coins = 0;
+    open(2);
+    frames(31);
+    ASSERT_TRUE(mShop->getItem(2)->looksUnaffordable());
+    prefs().coins = 40;
+    frames(31);
+    EXPECT_FALSE(mShop->getItem(2)->looksUnaffordable());
+    // A sale that leaves too little greys it at once.
+    buy(2);
+    EXPECT_EQ(prefs().coins, 10);
+    EXPECT_TRUE(mShop->getItem(2)->looksUnaffordable());
+}
+
+TEST_F(ShopTest, TheCardIsTheBubblesBodyWithNoTailAndTheArrowsBesideIt)
+{
+    open(2);
+    frames(1);
+    const Rect box = drawnBox(mShop->getItem(2));
+    // Below the card where the bubble's tail would hang, the scene shows through.
+    const Color4B below = backend().getPixel(int(box.getMinX() + box.size.width * 0.2f), int(box.getMinY() - 12));
+    const Color4B inside = backend().getPixel(int(box.getMinX() + box.size.width * 0.2f), int(box.getMinY() + 30));
+    EXPECT_LT(below.r + below.g + below.b, 200);
+    EXPECT_GT(inside.r + inside.g + inside.b, 600);
+    // The arrows stand wholly outside the card, each against its side.
+    const Rect left = drawnBox(mShop->getLeftArrow());
+    const Rect right = drawnBox(mShop->getRightArrow());
+    EXPECT_NEAR(left.getMaxX(), box.getMinX(), 1);
+    EXPECT_NEAR(right.getMinX(), box.getMaxX(), 1);
+    EXPECT_GT(left.getMinY(), box.getMinY());
+    EXPECT_LT(left.getMaxY(), box.getMaxY());
+}
+
 TEST_F(ShopTest, WithoutAHintBoxTheFailuresAreSilent)
 {
     Shop* shop = Shop::create(nullptr);
@@ -230,6 +303,8 @@ TEST_F(ShopTest, TheCoinPageSaysWhenTheStoreCannotTakePayments)
     storeAnswers(false, false);
     open(0);
     EXPECT_EQ(pageState(), text("LOC_STORE_NOT_AVAILABLE") + " |  | 0.00 | disabled dimmed");
+    // No price to show: the button stays out of sight.
+    EXPECT_FALSE(coinPage()->getBuyButton()->isVisible());
     // A press before the page refreshed tells it in the hint box.
     sounds();
     coinPage()->buyButtonClicked();

@@ -1,5 +1,7 @@
 #include "platform/sound/Soundmanager.h"
 
+#include "stage/audio/AudioEngine.h"
+
 #include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
 
@@ -116,6 +118,49 @@ TEST_F(SoundmanagerTest, AGoalPlaysAndVibratesEachByItsOwnSetting)
         EXPECT_EQ(audioJournal(), c.audio);
         EXPECT_EQ(hostjournal::take(), c.host);
     }
+}
+
+TEST_F(SoundmanagerTest, TheMusicDipsUnderTheGoalAndTheHornsAndFadesBack)
+{
+    const struct {
+        void (Soundmanager::*play)();
+        const char* file;
+        int holdFrames; // the dip holds at least this long, and ends within 60 frames after
+    } cases[] = {{&Soundmanager::onGoalSound, "goalCut.mp3", 160},
+                 {&Soundmanager::onPeriodEndsSound, "period end horn.mp3", 90},
+                 {&Soundmanager::onHornSound, "horn.mp3", 55}};
+    stage::AudioEngine* audio = stage::AudioEngine::getInstance();
+    sound()->playBackgroundMusic();
+    audioJournal();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        (sound()->*c.play)();
+        EXPECT_EQ(audioJournal(), std::string("playEffect ") + c.file + "\nsetBackgroundMusicDuck 0.32\n");
+        runFrames(c.holdFrames);
+        EXPECT_FLOAT_EQ(audio->getBackgroundMusicDuck(), 0.32f);
+        runFrames(60);
+        // Back in four steps, each a little louder.
+        EXPECT_EQ(audioJournal(), "setBackgroundMusicDuck 0.49\nsetBackgroundMusicDuck 0.66\n"
+                                  "setBackgroundMusicDuck 0.83\nsetBackgroundMusicDuck 1.00\n");
+        EXPECT_FLOAT_EQ(audio->getBackgroundMusicDuck(), 1);
+    }
+    // A horn in the middle of a goal's dip keeps the music down to the goal's end.
+    sound()->onGoalSound();
+    runFrames(100);
+    sound()->onHornSound();
+    runFrames(60);
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicDuck(), 0.32f);
+    EXPECT_EQ(audioJournal(), "playEffect goalCut.mp3\nsetBackgroundMusicDuck 0.32\nplayEffect horn.mp3\n");
+    // Stopping the music ends a dip at once.
+    sound()->stopBackgroundMusic();
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicDuck(), 1);
+    audioJournal();
+    // No dip without music of ours, nor under an effect that the sound setting keeps silent.
+    sound()->onGoalSound();
+    sound()->playBackgroundMusic();
+    prefs().sound = false;
+    sound()->onGoalSound();
+    EXPECT_EQ(audioJournal(), "playEffect goalCut.mp3\nplayBackgroundMusic ost.mp3 loop\n");
 }
 
 TEST_F(SoundmanagerTest, MusicOffNeverStartsAndPauseAndResumeThenDoNothing)

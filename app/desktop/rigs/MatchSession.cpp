@@ -1,5 +1,7 @@
 #include "app/desktop/rigs/MatchSession.h"
 
+#include "ui/FocusNavigator.h"
+
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -34,6 +36,8 @@ public:
 
     bool applicationDidFinishLaunching() override
     {
+        // The pause menu is played by keys as in the game.
+        FocusNavigator::shared().attach();
         Preferences::read();
         Localizer::instance()->setup();
         mSession.beginMatch();
@@ -96,8 +100,11 @@ MatchSession::MatchSession(const MatchOptions& options) : mOptions(options)
             mOptions.skills.push_back(skill.level);
         }
     }
-    for (float level : mOptions.skills) {
-        mRates.push_back(Rates{level});
+    // Each skill plays without the assist and then with it, so that its help shows as a number.
+    for (bool assisted : {false, true}) {
+        for (float level : mOptions.skills) {
+            mRates.push_back(Rates{level, assisted});
+        }
     }
     if (mOptions.autoplay) {
         mAutoplayer.emplace(autoplay::Skill{currentSkill()}, 1);
@@ -116,6 +123,11 @@ float MatchSession::currentSkill() const
     return mOptions.skills[std::size_t(mMatch) % mOptions.skills.size()];
 }
 
+MatchSession::Rates& MatchSession::currentRates()
+{
+    return mRates[std::size_t(mMatch) % mRates.size()];
+}
+
 void MatchSession::beginMatch()
 {
     Preferences& p = *Preferences::sharedPreferences();
@@ -131,6 +143,7 @@ void MatchSession::beginMatch()
     p.champRound = mOptions.round > 0 ? mOptions.round : kChampRoundQualification + mMatch % 5;
     p.matchRound = 0;
     Statistics::sharedStatistics()->initGameStatistics();
+    p.assist = mAutoplayer && currentRates().assisted;
     mCoinsAtStart = p.coins;
     mFramesInMatch = 0;
     if (mAutoplayer) {
@@ -187,7 +200,7 @@ void MatchSession::endMatch()
                             p.coins - mCoinsAtStart == p.team1Goals;
     std::cout << "match " << mMatch + 1 << " round " << p.champRound << ": " << getTeamCode(p.team1) << " "
               << p.team1Goals << " - " << p.team2Goals << " " << getTeamCode(p.team2)
-              << (p.periodNum >= 4 ? " (overtime)" : "") << " | "
+              << (p.periodNum >= 4 ? " (overtime)" : "") << (p.assist ? " (assisted)" : "") << " | "
               << side(p.team1, p.team1Shots, p.team1ShotsOnGoal, p.team1Goals, p.team1Saves, p.team1Attempts)
               << " coins " << p.coins - mCoinsAtStart << " | "
               << side(p.team2, p.team2Shots, p.team2ShotsOnGoal, p.team2Goals, p.team2Saves, p.team2Attempts)
@@ -195,7 +208,7 @@ void MatchSession::endMatch()
     if (!consistent) {
         mFailed = true;
     }
-    Rates& rates = mRates[std::size_t(mMatch) % mRates.size()];
+    Rates& rates = currentRates();
     rates.attempts += p.team1Attempts;
     rates.goals += p.team1Goals;
     rates.shotsAgainst += p.team2ShotsOnGoal;
@@ -205,13 +218,18 @@ void MatchSession::endMatch()
 bool MatchSession::finish()
 {
     if (mAutoplayer) {
-        for (const Rates& rates : mRates) {
-            char text[200];
+        const std::size_t skills = mOptions.skills.size();
+        for (std::size_t i = 0; i < skills; ++i) {
+            const Rates& plain = mRates[i];
+            const Rates& assisted = mRates[i + skills];
+            char text[320];
             std::snprintf(text, sizeof text,
                           "autoplay skill %.2f: scores %.1f%% of attempts (%d of %d), saves %.1f%% of shots on goal "
-                          "(%d of %d)\n",
-                          rates.level, percent(rates.goals, rates.attempts), rates.goals, rates.attempts,
-                          percent(rates.saves, rates.shotsAgainst), rates.saves, rates.shotsAgainst);
+                          "(%d of %d); with the assist scores %.1f%% (%d of %d), saves %.1f%% (%d of %d)\n",
+                          plain.level, percent(plain.goals, plain.attempts), plain.goals, plain.attempts,
+                          percent(plain.saves, plain.shotsAgainst), plain.saves, plain.shotsAgainst,
+                          percent(assisted.goals, assisted.attempts), assisted.goals, assisted.attempts,
+                          percent(assisted.saves, assisted.shotsAgainst), assisted.saves, assisted.shotsAgainst);
             std::cout << text;
         }
     }

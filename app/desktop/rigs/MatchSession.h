@@ -21,7 +21,8 @@ namespace desktop {
 /// record; after each period the next period's scene follows, as the after-period screen will
 /// start it, until the match is decided. Each result is printed on one line with both sides'
 /// statistics, which are checked (goals ≤ shots on goal ≤ shots; a coin per goal of the user);
-/// with the autoplayer the scoring and save rates of each skill follow at the end.
+/// with the autoplayer each skill plays its turns first without the assist and then with it, and
+/// the scoring and save rates of each skill, without and with the assist, follow at the end.
 class MatchSession {
 public:
     explicit MatchSession(const MatchOptions& options);
@@ -41,6 +42,7 @@ public:
 private:
     struct Rates {
         float level = 0;
+        bool assisted = false;
         int attempts = 0;
         int goals = 0;
         int shotsAgainst = 0;
@@ -48,6 +50,8 @@ private:
     };
     void endMatch();
     float currentSkill() const;
+    /// The tally the current match counts into: its skill, with or without the assist.
+    Rates& currentRates();
 
     MatchOptions mOptions;
     std::optional<autoplay::MatchAutoplayer> mAutoplayer;

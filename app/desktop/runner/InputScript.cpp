@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace desktop {
@@ -71,6 +72,59 @@ const std::map<std::string, Grammar>& grammar()
     return table;
 }
 
+// The game-controller words: plug ID [rumble], unplug ID, button|buttondown|buttonup ID BUTTON,
+// axis ID AXIS VALUE.
+bool parseController(const std::string& name, std::istringstream& words, ScriptCommand& command, std::string& reason)
+{
+    std::vector<std::string> rest;
+    for (std::string word; words >> word;) {
+        rest.push_back(word);
+    }
+    const char* usage = name == "plug"     ? "plug ID [rumble]"
+                        : name == "unplug" ? "unplug ID"
+                        : name == "axis"   ? "axis ID leftx|lefty VALUE"
+                                           : "button ID a|b|start|up|down|left|right";
+    if (rest.empty() || !parseWhole(rest[0], 0, command.controller)) {
+        reason = std::string("a controller id is a whole number from 0 up; use: ") + usage;
+        return false;
+    }
+    if (name == "plug") {
+        command.kind = Kind::kPlug;
+        command.rumbles = rest.size() == 2 && rest[1] == "rumble";
+        if (rest.size() > 2 || (rest.size() == 2 && !command.rumbles)) {
+            reason = std::string("use: ") + usage;
+            return false;
+        }
+        return true;
+    }
+    if (name == "unplug") {
+        command.kind = Kind::kUnplug;
+        if (rest.size() != 1) {
+            reason = std::string("use: ") + usage;
+            return false;
+        }
+        return true;
+    }
+    if (name == "axis") {
+        command.kind = Kind::kAxis;
+        std::optional<stage::GamepadAxis> axis = rest.size() == 3 ? stage::gamepadAxisNamed(rest[1]) : std::nullopt;
+        if (!axis || !parseNumber(rest[2], command.tilt) || command.tilt < -1 || command.tilt > 1) {
+            reason = std::string("an axis value lies from -1 to 1; use: ") + usage;
+            return false;
+        }
+        command.axis = *axis;
+        return true;
+    }
+    command.kind = name == "button" ? Kind::kButton : name == "buttondown" ? Kind::kButtonDown : Kind::kButtonUp;
+    std::optional<stage::GamepadButton> button = rest.size() == 2 ? stage::gamepadButtonNamed(rest[1]) : std::nullopt;
+    if (!button) {
+        reason = std::string("use: ") + usage;
+        return false;
+    }
+    command.button = *button;
+    return true;
+}
+
 bool parseLine(const std::string& line, ScriptCommand& command, std::string& reason)
 {
     std::istringstream words(line);
@@ -99,11 +153,15 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
         auto named = [&](stage::KeyCode code) { return keyName == stage::keyCodeName(code); };
         const stage::KeyCode* found = std::find_if(std::begin(stage::kAllKeyCodes), std::end(stage::kAllKeyCodes), named);
         if (found == std::end(stage::kAllKeyCodes) || !extra.empty()) {
-            reason = name + " takes one key: left, right, up, down, space or return";
+            reason = name + " takes one key: left, right, up, down, space, return or pause";
             return false;
         }
         command.key = *found;
         return true;
+    }
+    if (name == "plug" || name == "unplug" || name == "button" || name == "buttondown" || name == "buttonup"
+        || name == "axis") {
+        return parseController(name, words, command, reason);
     }
     auto found = grammar().find(name);
     if (found == grammar().end()) {
@@ -213,6 +271,10 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
         receiver.keyReleased(key);
     }
     mTappedKeys.clear();
+    for (const auto& [id, button] : mTappedButtons) {
+        receiver.controllerButton(id, button, false);
+    }
+    mTappedButtons.clear();
     for (; mNext < mCommands.size() && mCommands[mNext].frame <= frame; ++mNext) {
         const ScriptCommand& c = mCommands[mNext];
         switch (c.kind) {
@@ -261,6 +323,24 @@ void InputScriptPlayer::deliver(int frame, stage::InputReceiver& receiver)
             break;
         case Kind::kForeground:
             receiver.enterForeground();
+            break;
+        case Kind::kPlug:
+            receiver.controllerAdded(c.controller, c.rumbles);
+            break;
+        case Kind::kUnplug:
+            receiver.controllerRemoved(c.controller);
+            break;
+        case Kind::kButton:
+            mTappedButtons.emplace_back(c.controller, c.button);
+            [[fallthrough]];
+        case Kind::kButtonDown:
+            receiver.controllerButton(c.controller, c.button, true);
+            break;
+        case Kind::kButtonUp:
+            receiver.controllerButton(c.controller, c.button, false);
+            break;
+        case Kind::kAxis:
+            receiver.controllerAxis(c.controller, c.axis, float(c.tilt));
             break;
         }
     }

@@ -25,6 +25,12 @@ struct ScriptCommand {
         kKeyUp,
         kBackground,
         kForeground,
+        kPlug,
+        kUnplug,
+        kButton,
+        kButtonDown,
+        kButtonUp,
+        kAxis,
     };
     int frame = 0;
     Kind kind = Kind::kTap;
@@ -35,6 +41,11 @@ struct ScriptCommand {
     double tilt = 0;
     std::string text;
     stage::KeyCode key = stage::KeyCode::kLeft;
+    /// A game controller's id, whether it rumbles, its button, its axis (value in `tilt`).
+    int controller = 0;
+    bool rumbles = false;
+    stage::GamepadButton button = stage::GamepadButton::kA;
+    stage::GamepadAxis axis = stage::GamepadAxis::kLeftX;
 };
 
 /// Reads a script: one command per line, "#" starts a comment, blank lines are skipped.
@@ -47,8 +58,14 @@ struct ScriptCommand {
 ///   FRAME keydown|keyup KEY       a keyboard key goes down or comes up; KEY is left, right, up,
 ///                                 down, space or return; left and right lean the device as the
 ///                                 desktop's arrows do
-///   FRAME key KEY                 down at FRAME, up at the next frame
+///   FRAME key KEY                 down at FRAME, up at the next frame (KEY may also be pause)
 ///   FRAME background | foreground the app leaves and comes back, as a phone sends it
+///   FRAME plug ID [rumble]        a game controller is plugged in (one that can rumble)
+///   FRAME unplug ID               and pulled out
+///   FRAME buttondown|buttonup ID BUTTON   one of its buttons: a, b, start, up, down, left or
+///                                 right (the d-pad)
+///   FRAME button ID BUTTON        down at FRAME, up at the next frame
+///   FRAME axis ID leftx|lefty V   its left stick moves to V, from -1 (left, up) to 1
 /// Positions are window pixels from the bottom left. False with "line N: reason" in `error`
 /// for the first malformed line.
 bool parseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
@@ -75,6 +92,8 @@ private:
     std::vector<Gesture> mGestures;
     /// Keys pressed by "key", released at the next frame.
     std::vector<stage::KeyCode> mTappedKeys;
+    /// Controller buttons pressed by "button", released at the next frame.
+    std::vector<std::pair<int, stage::GamepadButton>> mTappedButtons;
     stage::DeviceTilt mTilt;
 };
 

@@ -233,6 +233,9 @@ int run(const RunnerOptions& options)
         director->setKeyboardHook([](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); });
     }
     director->setBackend(backend);
+    // A desktop has no tilt sensor (the held arrow keys stand in for it), and a touch screen
+    // only where SDL finds one; headless runs have neither.
+    director->setInputDevices({!options.headless && SDL_GetNumTouchDevices() > 0, false});
 
     int exitCode = kExitOk;
     std::optional<MatchSession> match;

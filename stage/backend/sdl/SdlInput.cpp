@@ -1,7 +1,11 @@
 #include "stage/backend/sdl/SdlInput.h"
 
+#include "stage/base/Log.h"
+#include "stage/input/Gamepad.h"
+
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -30,16 +34,113 @@ std::optional<KeyCode> keyCodeOf(SDL_Keycode key)
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return KeyCode::kReturn;
+    case SDLK_PAUSE:
+        return KeyCode::kPause;
     default:
         return std::nullopt;
     }
 }
+
+constexpr const char* kTag = "SdlInput";
+
+std::optional<GamepadButton> buttonOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::kA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::kB;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::kStart;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::kDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::kDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::kDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::kDpadRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A full rumble of both motors; SDL takes the length in milliseconds.
+constexpr Uint16 kRumbleStrength = 0xC000;
 
 } // namespace
 
 SdlInput::SdlInput(InputReceiver& receiver, Size windowPixels, float pixelsPerUnit)
     : mReceiver(receiver), mWindowPixels(windowPixels), mPixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
 {
+    // The controllers already plugged in arrive as "added" events at the first poll.
+    mControllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!mControllersReady) {
+        logInfo(kTag, "no game controllers: %s", SDL_GetError());
+        return;
+    }
+    Gamepad::instance().setRumbleHook([this](int id, float seconds) {
+        auto found = mControllers.find(id);
+        if (found != mControllers.end()) {
+            SDL_GameControllerRumble(found->second, kRumbleStrength, kRumbleStrength, Uint32(seconds * 1000));
+        }
+    });
+}
+
+SdlInput::~SdlInput()
+{
+    if (!mControllersReady) {
+        return;
+    }
+    Gamepad::instance().setRumbleHook(nullptr);
+    for (const auto& [id, controller] : mControllers) {
+        mReceiver.controllerRemoved(id);
+        SDL_GameControllerClose(controller);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::handleController(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+        SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+        if (!controller) {
+            logInfo(kTag, "cannot open game controller %d: %s", int(event.cdevice.which), SDL_GetError());
+            break;
+        }
+        int id = int(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)));
+        if (mControllers.count(id)) {
+            // Already open (SDL reports the ones present at start-up once more).
+            SDL_GameControllerClose(controller);
+            break;
+        }
+        mControllers[id] = controller;
+        mReceiver.controllerAdded(id, SDL_GameControllerHasRumble(controller) == SDL_TRUE);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto found = mControllers.find(int(event.cdevice.which)); found != mControllers.end()) {
+            SDL_GameControllerClose(found->second);
+            mControllers.erase(found);
+            mReceiver.controllerRemoved(int(event.cdevice.which));
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (std::optional<GamepadButton> button = buttonOf(event.cbutton.button)) {
+            mReceiver.controllerButton(int(event.cbutton.which), *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            GamepadAxis axis = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? GamepadAxis::kLeftX : GamepadAxis::kLeftY;
+            mReceiver.controllerAxis(int(event.caxis.which), axis, std::max(-1.0f, event.caxis.value / 32767.0f));
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 Vec2 SdlInput::fromWindow(float x, float y) const
@@ -161,6 +262,13 @@ void SdlInput::handleEvent(const SDL_Event& event)
         break;
     case SDL_QUIT:
         mReceiver.quit();
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        handleController(event);
         break;
     default:
         break;

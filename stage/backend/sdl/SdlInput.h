@@ -7,6 +7,8 @@
 #include <map>
 
 union SDL_Event;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
 
 namespace stage {
 
@@ -15,11 +17,16 @@ namespace stage {
 /// too) are key presses and releases, and the held left and right arrows also lean the device
 /// (DeviceTilt); text input and Backspace go to the text field; focus and minimising send the app
 /// to the background and back; closing the window quits. Window coordinates become window pixels
-/// with the origin at the bottom left.
+/// with the origin at the bottom left. Game controllers are opened as they are plugged in (and
+/// those already there at the start) and their buttons and left stick reported; the game's
+/// rumble reaches them through Gamepad. The Pause key is the pause key.
 class SdlInput {
 public:
     /// `windowPixels` is the drawable size; `pixelsPerUnit` its ratio to SDL window coordinates.
     SdlInput(InputReceiver& receiver, Size windowPixels, float pixelsPerUnit);
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
 
     /// Reads every pending SDL event, then sends the frame's tilt.
     void pollEvents(double time);
@@ -30,6 +37,7 @@ public:
 private:
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromFinger(float x, float y) const;
+    void handleController(const SDL_Event& event);
 
     InputReceiver& mReceiver;
     Size mWindowPixels;
@@ -38,6 +46,9 @@ private:
     std::map<int64_t, int> mFingers;
     bool mInBackground = false;
     DeviceTilt mTilt;
+    bool mControllersReady = false;
+    /// The open controllers by their SDL instance ids.
+    std::map<int, SDL_GameController*> mControllers;
 };
 
 } // namespace stage

@@ -87,6 +87,23 @@ TEST(InputScriptTest, LinesOutOfOrderPlayByFrame)
     EXPECT_EQ(play("3 back\n1 backspace\n", 3), "frame 1:\nbackspace\nframe 3:\nback\n");
 }
 
+TEST(InputScriptTest, GameControllersPlugInPressTheirButtonsMoveTheirStickAndGo)
+{
+    EXPECT_EQ(play("1 plug 0 rumble\n"
+                   "1 plug 1\n"
+                   "2 button 0 a\n"
+                   "3 buttondown 1 start\n"
+                   "4 buttonup 1 start\n"
+                   "4 axis 0 leftx -0.75\n"
+                   "5 unplug 0\n",
+                   6),
+              "frame 1:\nplug 0 rumble\nplug 1\n"
+              "frame 2:\nbuttondown 0 a\n"
+              "frame 3:\nbuttonup 0 a\nbuttondown 1 start\n"
+              "frame 4:\nbuttonup 1 start\naxis 0 leftx -0.75\n"
+              "frame 5:\nunplug 0\n");
+}
+
 TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
 {
     struct Case {
@@ -113,6 +130,13 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber)
         {"5 keydown\n", "line 1: keydown takes one key"},
         {"5 keyup left right\n", "line 1: keyup takes one key"},
         {"5 background 1\n", "line 1: wrong number of values; use: background"},
+        {"5 plug\n", "line 1: a controller id is a whole number"},
+        {"5 plug 1 buzz\n", "line 1: use: plug ID [rumble]"},
+        {"5 unplug 1 2\n", "line 1: use: unplug ID"},
+        {"5 button 1 x\n", "line 1: use: button ID"},
+        {"5 buttondown -1 a\n", "line 1: a controller id is a whole number"},
+        {"5 axis 1 rightx 0.5\n", "line 1: an axis value lies from -1 to 1"},
+        {"5 axis 1 leftx 2\n", "line 1: an axis value lies from -1 to 1"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

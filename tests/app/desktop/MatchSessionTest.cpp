@@ -23,7 +23,7 @@ TEST(MatchSessionTest, AutoplayedMatchesEndWithConsistentStatistics)
     std::string output;
     ASSERT_EQ(runMatches("--match --autoplay --matches 5", output), 0) << output;
     // match N round R: AAA g1 - g2 BBB | AAA shots s on goal o goals g saves v attempts a coins c | BBB ...
-    const std::regex line(R"(match (\d) round (\d): (\w{3}) (\d+) - (\d+) (\w{3})( \(overtime\))? )"
+    const std::regex line(R"(match (\d) round (\d): (\w{3}) (\d+) - (\d+) (\w{3})( \(overtime\))?( \(assisted\))? )"
                           R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+ coins (\d+) )"
                           R"(\| \w{3} shots (\d+) on goal (\d+) goals (\d+) saves \d+ attempts \d+)");
     std::istringstream lines(output);
@@ -40,17 +40,20 @@ TEST(MatchSessionTest, AutoplayedMatchesEndWithConsistentStatistics)
         const int goals1 = std::stoi(m[4]);
         const int goals2 = std::stoi(m[5]);
         EXPECT_NE(goals1, goals2);
-        EXPECT_EQ(std::stoi(m[10]), goals1);
-        EXPECT_EQ(std::stoi(m[11]), goals1);  // a coin per goal
-        EXPECT_LE(goals1, std::stoi(m[9]));
-        EXPECT_LE(std::stoi(m[9]), std::stoi(m[8]));
-        EXPECT_EQ(std::stoi(m[14]), goals2);
-        EXPECT_LE(goals2, std::stoi(m[13]));
-        EXPECT_LE(std::stoi(m[13]), std::stoi(m[12]));
+        // The three skills play without the assist first, then with it.
+        EXPECT_EQ(m[8].matched, matches > 3);
+        EXPECT_EQ(std::stoi(m[11]), goals1);
+        EXPECT_EQ(std::stoi(m[12]), goals1);  // a coin per goal
+        EXPECT_LE(goals1, std::stoi(m[10]));
+        EXPECT_LE(std::stoi(m[10]), std::stoi(m[9]));
+        EXPECT_EQ(std::stoi(m[15]), goals2);
+        EXPECT_LE(goals2, std::stoi(m[14]));
+        EXPECT_LE(std::stoi(m[14]), std::stoi(m[13]));
     }
     EXPECT_EQ(matches, 5) << output;
     for (const char* skill : {"0.00", "0.50", "1.00"}) {
         EXPECT_NE(output.find(std::string("autoplay skill ") + skill + ": scores"), std::string::npos) << output;
+        EXPECT_NE(output.find("; with the assist scores "), std::string::npos) << output;
     }
 }
 

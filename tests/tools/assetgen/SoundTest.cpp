@@ -147,6 +147,29 @@ TEST_F(Decoder, EachEffectPlaysAtItsLoudnessAndTheGoalIsTheLoudest)
     }
 }
 
+TEST_F(Decoder, TheMusicPlaysUnderEveryEffect)
+{
+    ASSERT_TRUE(sOpen) << Mix_GetError();
+    // The mean level of the whole file, as a level meter reads it.
+    auto meanLevel = [](const std::vector<std::int16_t>& samples) {
+        double energy = 0;
+        for (std::int16_t s : samples) {
+            energy += (s / 32768.0) * (s / 32768.0);
+        }
+        return samples.empty() ? -120.0 : 10 * std::log10(energy / samples.size());
+    };
+    Decoded music = decode("ost.mp3");
+    ASSERT_FALSE(music.left.empty()) << Mix_GetError();
+    const double musicLevel = meanLevel(music.left);
+    EXPECT_NEAR(musicLevel, -26, 1.5);
+    for (const char* effect : kEffects) {
+        Decoded sound = decode(effect);
+        ASSERT_FALSE(sound.left.empty()) << effect;
+        // Even the quietest effect, counted with its fading tail, stands over the music.
+        EXPECT_GT(meanLevel(sound.left), musicLevel + 0.5) << effect;
+    }
+}
+
 TEST_F(Decoder, TheShotCracksAtOnceAndThePostRingsOut)
 {
     ASSERT_TRUE(sOpen) << Mix_GetError();

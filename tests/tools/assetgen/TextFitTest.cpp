@@ -63,8 +63,11 @@ const std::vector<Place>& places()
             50, 1.25f, 720 - 2 * 160},
         // The options rows ("bluebg.png" 600 wide): from 0.15 of the width to the icon at 0.87.
         {{"LOC_SETTINGS_SOUDNS", "LOC_SETTINGS_VIBRA", "LOC_SETTINGS_PERIOD_0", "LOC_SETTINGS_PERIOD_1",
-             "LOC_SETTINGS_PERIOD_2", "LOC_SETTINGS_ENG", "LOC_SETTINGS_RUS", "LOC_SETTINGS_FIN"},
+             "LOC_SETTINGS_PERIOD_2", "LOC_SETTINGS_ENG", "LOC_SETTINGS_RUS", "LOC_SETTINGS_FIN",
+             "LOC_SETTINGS_REDUCED_MOTION"},
             40, 1, 600 * 0.72f - 40},
+        // The assist's row also says that its results stay off the leaderboard: it may shrink a little.
+        {{"LOC_SETTINGS_ASSIST"}, 40, 0.85f, 600 * 0.72f - 40},
         // The language chooser's rows (340 × 50): from x 20 to the flag at the right end.
         {{"LOC_SETTINGS_ENG", "LOC_SETTINGS_RUS", "LOC_SETTINGS_FIN"}, 40, 0.8f, 340 - 20 - 5 - 60},
         // The message strip under the scoreboard ("sb-msg.png" 260 wide).

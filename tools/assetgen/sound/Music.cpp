@@ -17,6 +17,10 @@ constexpr int kStepsPerBar = 16;
 constexpr int kBars = 32;
 constexpr long kLoopLength = kStep * kStepsPerBar * kBars;
 constexpr double kStepSeconds = static_cast<double>(kStep) / kSampleRate;
+// The loop's mean (RMS) level in dB below full scale, under every effect (the quietest, the
+// post's long ring, measures about -25), and the peak it may never pass.
+constexpr double kMusicLevel = -26;
+constexpr float kMusicCeiling = 0.89f;
 
 struct Chord {
     int bass;                 // MIDI note of the bass root
@@ -218,12 +222,19 @@ StereoSamples renderMusicLoop()
         music.left[n] = static_cast<float>(std::tanh(l * 1.2));
         music.right[n] = static_cast<float>(std::tanh(r * 1.2));
     }
-    // One factor for both sides keeps the stereo balance.
+    // One factor for both sides keeps the stereo balance. The loop plays under the effects: its
+    // mean level sits below the quietest effect's, so a click, a coin or a save is heard over it.
     float loudest = 0;
+    double energy = 0;
     for (long n = 0; n < kLoopLength; ++n) {
         loudest = std::max({loudest, std::abs(music.left[n]), std::abs(music.right[n])});
+        energy += static_cast<double>(music.left[n]) * music.left[n] + static_cast<double>(music.right[n]) * music.right[n];
     }
-    float factor = loudest > 0 ? 0.89f / loudest : 1.0f;
+    const double rms = std::sqrt(energy / (2.0 * kLoopLength));
+    float factor = rms > 0 ? static_cast<float>(std::pow(10.0, kMusicLevel / 20) / rms) : 1.0f;
+    if (loudest > 0) {
+        factor = std::min(factor, kMusicCeiling / loudest);
+    }
     for (long n = 0; n < kLoopLength; ++n) {
         music.left[n] *= factor;
         music.right[n] *= factor;

@@ -6,7 +6,11 @@
 //   1.1 times as tall as the phone, so three of them fit above the back button;
 // - "arrow.png" 44 × 64: the tilt mark on the phone's screen, pointing down, so that the strips'
 //   rotation by 90° (clockwise) points it left and by −90° points it right;
-// - "ring-2.png" 60 × 60: the tap mark, rings round a touch point.
+// - "ring-2.png" 60 × 60: the tap mark, rings round a touch point;
+// - "keyboard.png" 176 × 100: the phone's place where the player has keys only: a keyboard seen
+//   from above, its middle left free for the key a strip explains;
+// - "key-arrow.png" 56 × 56: an arrow key pointing down, turned by the strips as the tilt mark;
+// - "key-space.png" 112 × 40: the space bar.
 
 #include "tools/assetgen/art/ArtRegistry.h"
 #include "tools/assetgen/art/figures/SkaterFigure.h"
@@ -145,6 +149,60 @@ void drawRing(cairo_t* cr)
     paintPart(cr, [&] { cairo_arc(cr, c, c, 6, 0, 2 * M_PI); }, palette::kGold, 2);
 }
 
+// A light key cap: its sides in shadow, its top lit, a navy outline.
+void keyCap(cairo_t* cr, double x, double y, double w, double h, double radius)
+{
+    roundedRectPath(cr, x, y + 2, w, h - 2, radius);
+    fillLit(cr, palette::kIceShadow, y + 2, y + h, false);
+    roundedRectPath(cr, x, y + 2, w, h - 2, radius);
+    match::strokeOutline(cr, 2);
+    roundedRectPath(cr, x + 4, y + 4, w - 8, h - 11, radius * 0.7);
+    fillLit(cr, palette::kWhite, y + 4, y + h - 7, false);
+}
+
+void drawKeyboard(cairo_t* cr)
+{
+    roundedRectPath(cr, 2, 6, kPhoneWidth - 4, kPhoneHeight - 12, 12);
+    fillLit(cr, palette::kBlueDark, 6, kPhoneHeight - 6);
+    // Rows of dim keys round the middle, where the strip's own key stands.
+    const double key = 15;
+    const double gap = 3;
+    for (int row = 0; row < 5; ++row) {
+        const double y = 12 + row * (key + gap);
+        for (int column = 0; column < 10; ++column) {
+            const double x = 9 + column * (key + gap) + (row % 2) * 5;
+            if (x + key > kPhoneWidth - 8 || (x + key > 48 && x < 128 && y + key > 22 && y < 78)) {
+                continue;
+            }
+            roundedRectPath(cr, x, y, key, key, 3);
+            setColor(cr, palette::kBlueLight, 0.35);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void drawArrowKey(cairo_t* cr)
+{
+    keyCap(cr, 2, 2, 52, 52, 9);
+    constexpr double cx = 28;
+    const match::Points arrow = {{cx - 5, 13}, {cx + 5, 13}, {cx + 5, 27}, {cx + 12, 27}, {cx, 41}, {cx - 12, 27},
+        {cx - 5, 27}};
+    polygonPath(cr, arrow);
+    fillLit(cr, palette::kGold, 13, 41, false);
+    polygonPath(cr, arrow);
+    match::strokeOutline(cr, 2);
+}
+
+void drawSpaceKey(cairo_t* cr)
+{
+    keyCap(cr, 2, 2, 108, 36, 9);
+    // A gold bar marks it as the key of the strip, as the arrow marks the arrow keys.
+    roundedRectPath(cr, 30, 17, 52, 6, 3);
+    fillLit(cr, palette::kGold, 17, 23, false);
+    roundedRectPath(cr, 30, 17, 52, 6, 3);
+    match::strokeOutline(cr, 1.5);
+}
+
 void registerHowtoArt()
 {
     addPicture({"howto_skate_left.png", kIconWidth, kIconHeight, kAtlas, [](cairo_t* cr) { drawSkating(cr, true); }});
@@ -153,6 +211,9 @@ void registerHowtoArt()
     addPicture({"phone.png", kPhoneWidth, kPhoneHeight, kAtlas, drawPhone});
     addPicture({"arrow.png", 44, 64, kAtlas, drawArrow});
     addPicture({"ring-2.png", 60, 60, kAtlas, drawRing});
+    addPicture({"keyboard.png", kPhoneWidth, kPhoneHeight, kAtlas, drawKeyboard});
+    addPicture({"key-arrow.png", 56, 56, kAtlas, drawArrowKey});
+    addPicture({"key-space.png", 112, 40, kAtlas, drawSpaceKey});
 }
 
 } // namespace

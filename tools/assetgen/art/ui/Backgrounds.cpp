@@ -256,42 +256,130 @@ void drawBoardsAndIce(cairo_t* cr, const ArenaStyle& style)
     cairo_pattern_destroy(shadow);
 }
 
-void drawVideoCube(cairo_t* cr)
+// One screen of the cube: a lit panel in a team's colour with an LED score, a pixel grid and a
+// glass sheen.
+void drawCubeScreen(cairo_t* cr, double x, double y, double w, double h, const Rgb& tone, const char* number)
 {
-    // Cables, then the cube with two screens.
-    cairo_set_source_rgba(cr, 0.6, 0.7, 0.85, 0.5);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 330, 0);
-    cairo_line_to(cr, 320, 40);
-    cairo_move_to(cr, 390, 0);
-    cairo_line_to(cr, 400, 40);
+    roundedRectPath(cr, x, y, w, h, 3);
+    cairo_pattern_t* panel = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(panel, 0, tone.r * 0.55, tone.g * 0.55, tone.b * 0.55);
+    cairo_pattern_add_color_stop_rgb(panel, 1, tone.r * 0.22, tone.g * 0.22, tone.b * 0.25);
+    cairo_set_source(cr, panel);
+    cairo_fill(cr);
+    cairo_pattern_destroy(panel);
+    // The score glows through the LEDs: a soft halo, then the bright digit.
+    for (int ring = 3; ring >= 1; --ring) {
+        textPath(cr, number, h * 0.72, x + w / 2, y + h / 2);
+        cairo_set_source_rgba(cr, 1.0, 0.86, 0.55, 0.10);
+        cairo_set_line_width(cr, ring * 2.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    textPath(cr, number, h * 0.72, x + w / 2, y + h / 2);
+    cairo_set_source_rgb(cr, 1.0, 0.93, 0.76);
+    cairo_fill(cr);
+    // The LED matrix: a fine grid of dark lines.
+    cairo_save(cr);
+    roundedRectPath(cr, x, y, w, h, 3);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
+    cairo_set_line_width(cr, 0.8);
+    for (double gx = x + 2; gx < x + w; gx += 3) {
+        cairo_move_to(cr, gx, y);
+        cairo_line_to(cr, gx, y + h);
+    }
+    for (double gy = y + 2; gy < y + h; gy += 3) {
+        cairo_move_to(cr, x, gy);
+        cairo_line_to(cr, x + w, gy);
+    }
     cairo_stroke(cr);
-    roundedRectPath(cr, 270, 40, 180, 96, 8);
-    fillLit(cr, palette::kBlueDark, 40, 136, true);
-    for (int side = 0; side < 2; ++side) {
-        double x = 280 + side * 84;
-        roundedRectPath(cr, x, 52, 76, 58, 4);
-        cairo_pattern_t* screen = cairo_pattern_create_linear(0, 52, 0, 110);
-        cairo_pattern_add_color_stop_rgb(screen, 0, 0.30, 0.60, 0.90);
-        cairo_pattern_add_color_stop_rgb(screen, 1, 0.10, 0.28, 0.50);
-        cairo_set_source(cr, screen);
-        cairo_fill(cr);
-        cairo_pattern_destroy(screen);
-        // A puck and a star on the screens.
-        cairo_save(cr);
-        cairo_translate(cr, x + 38, 84);
-        cairo_scale(cr, 1, 0.45);
-        cairo_arc(cr, 0, 0, 16, 0, 2 * M_PI);
-        cairo_restore(cr);
-        setColor(cr, palette::kBlack);
-        cairo_fill(cr);
-        starPath(cr, x + 38, 68, 9, 4, 5);
-        setColor(cr, palette::kGold);
+    // Glass: a diagonal sheen over the upper left.
+    polygonPath(cr, {{x, y}, {x + w * 0.62, y}, {x + w * 0.25, y + h}, {x, y + h}});
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(x, y, x + w * 0.4, y + h);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    cairo_restore(cr);
+    roundedRectPath(cr, x, y, w, h, 3);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// A ring of the cube (its crown and its skirt): brushed metal with a row of small lamps.
+void drawCubeRing(cairo_t* cr, double x, double y, double w, double h)
+{
+    roundedRectPath(cr, x, y, w, h, h / 2);
+    fillMetal(cr, {{0.78, 0.84, 0.92}, {0.45, 0.52, 0.62}, {0.20, 0.25, 0.33}}, y, y + h);
+    strokeOutline(cr, 1.5);
+    for (double lx = x + 10; lx < x + w - 6; lx += 12) {
+        cairo_arc(cr, lx, y + h / 2, 1.6, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1.0, 0.97, 0.85, 0.95);
         cairo_fill(cr);
     }
-    roundedRectPath(cr, 276, 116, 168, 12, 3);
-    setColor(cr, palette::kRed);
+}
+
+void drawVideoCube(cairo_t* cr)
+{
+    const double left = 272;
+    const double right = 448;
+    const double top = 44;
+    const double bottom = 130;
+    // Four cables to the roof.
+    cairo_set_source_rgba(cr, 0.55, 0.65, 0.80, 0.55);
+    cairo_set_line_width(cr, 1.6);
+    for (double x : {296.0, 336.0, 384.0, 424.0}) {
+        cairo_move_to(cr, x + (x < 360 ? 12 : -12), 0);
+        cairo_line_to(cr, x, top - 8);
+    }
+    cairo_stroke(cr);
+    // A glow the screens throw into the dark roof.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(360, 88, 40, 360, 88, 150);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.45, 0.65, 1.0, 0.22);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.45, 0.65, 1.0, 0.0);
+    cairo_rectangle(cr, 200, 0, 320, 190);
+    cairo_set_source(cr, glow);
     cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+
+    // The cube's side faces, seen at an angle, then its front.
+    for (int side = 0; side < 2; ++side) {
+        const double edge = side == 0 ? left : right;
+        const double outer = side == 0 ? left - 16 : right + 16;
+        polygonPath(cr, {{edge, top}, {outer, top + 6}, {outer, bottom - 6}, {edge, bottom}});
+        fillLit(cr, {0.10, 0.16, 0.26}, top, bottom, true);
+        // The side screen's edge catches a little light.
+        polygonPath(cr, {{edge + (side == 0 ? -3 : 3), top + 9}, {outer + (side == 0 ? 3 : -3), top + 13},
+                         {outer + (side == 0 ? 3 : -3), bottom - 17}, {edge + (side == 0 ? -3 : 3), bottom - 15}});
+        setColor(cr, side == 0 ? palette::kRed : palette::kBlueLight, 0.45);
+        cairo_fill(cr);
+    }
+    roundedRectPath(cr, left, top, right - left, bottom - top, 5);
+    fillMetal(cr, {{0.24, 0.31, 0.42}, {0.12, 0.17, 0.25}, {0.06, 0.09, 0.14}}, top, bottom);
+    strokeOutline(cr, 2);
+
+    // Home and away: 0 and 0 before the face-off, in the card's red and blue.
+    drawCubeScreen(cr, left + 7, top + 7, 78, 56, palette::kRed, "0");
+    drawCubeScreen(cr, right - 85, top + 7, 78, 56, palette::kBlueLight, "0");
+    // The clock between the periods' marks, in amber LEDs on a black strip.
+    roundedRectPath(cr, left + 30, top + 67, right - left - 60, 14, 3);
+    setColor(cr, palette::kBlack);
+    cairo_fill(cr);
+    textPath(cr, "20:00", 11, 360, top + 74);
+    cairo_set_source_rgb(cr, 1.0, 0.72, 0.20);
+    cairo_fill(cr);
+    for (int dot = 0; dot < 3; ++dot) {
+        for (int side = 0; side < 2; ++side) {
+            double x = side == 0 ? left + 40 + dot * 7 : right - 40 - dot * 7;
+            cairo_arc(cr, x, top + 74, 2, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1.0, 0.30, 0.22, 0.9);
+            cairo_fill(cr);
+        }
+    }
+    drawCubeRing(cr, left - 6, top - 9, right - left + 12, 9);
+    drawCubeRing(cr, left - 6, bottom - 1, right - left + 12, 9);
 }
 
 void drawSnow(cairo_t* cr, const ArenaStyle& style)

@@ -16,7 +16,8 @@
 //   dark grey on the light badge, the codes white on the panel.
 // - "prematch.png" 400 × 150: the before-match card, flags on its side edges, codes 50 points
 //   either side of the middle, where the card shows its own VS mark.
-// - "bluebackground.png" 600 × 50: the round-name band.
+// - "bluebackground.png" 460 × 50: the round-name band, centred under the card; it ends (at 590
+//   of the 720) before the continue arrow's corner, which takes the last 120 points.
 // - "gradientDarkAll(1).png" 600 × 180: the period table; a light head row for the dark column
 //   heads (35 points below its top), two dark rows for the white names and numbers (88 and 147
 //   points below its top).
@@ -209,7 +210,7 @@ void drawMatchCard(cairo_t* cr)
 
 void drawRoundBand(cairo_t* cr)
 {
-    const double w = 600;
+    const double w = 460;
     const double h = 50;
     // Folded tails behind the band's ends.
     for (int side = 0; side < 2; ++side) {
@@ -312,7 +313,7 @@ static void registerPlateArt()
     addPicture({"vs_bg.png", 340, 60, "", drawVersusPanel});
     addPicture({"vs.png", 60, 60, "", drawVersusBadge});
     addPicture({"prematch.png", 400, 150, "", drawMatchCard});
-    addPicture({"bluebackground.png", 600, 50, "", drawRoundBand});
+    addPicture({"bluebackground.png", 460, 50, "", drawRoundBand});
     addPicture({"gradientDarkAll(1).png", 600, 180, "", drawPeriodTable});
     addPicture({"staticsbackround.png", 440, 250, "", drawStatisticsCard});
     addPicture({"line.png", 200, 8, "", drawRule});

@@ -2,9 +2,10 @@
 //
 // Sizes (points):
 // - "bubble.png" 400 × 360: the shop cards, the rating, name and language dialogs and the speech
-//   bubbles. Its body spans the upper 84 % and the tail the rest, on the lower left (screens
-//   mirror it to point the other way). The dialogs place their contents between 0.2 and 0.9 of
-//   its height and the speech text at 0.6, which is the body's middle.
+//   bubbles. Its body spans the upper 84 % (to kBodyBottom) and the tail the rest, on the lower
+//   left (screens mirror it to point the other way); the tail is tucked under the body, whose
+//   outline is closed, so the shop cuts its cards from the body alone. The dialogs place their
+//   contents between 0.2 and 0.9 of its height and the speech text at 0.6, the body's middle.
 // - "bubble_dimm.png" 400 × 360: the same outline in translucent navy, laid over the coin card
 //   while the store is busy.
 // - "downloading.png" 48 × 48: the spinner of the flow screens (shown at s, white on the arena).
@@ -23,28 +24,33 @@ constexpr double kBubbleW = 400;
 constexpr double kBubbleH = 360;
 constexpr double kBodyBottom = 302;
 
-void bubblePath(cairo_t* cr)
+// The body: a rounded card whose outline runs all the way round, so that a card cut from the
+// top of the picture (the shop's) is closed.
+void bodyPath(cairo_t* cr)
 {
-    const double left = 5;
-    const double top = 5;
-    const double right = kBubbleW - 5;
-    const double bottom = kBodyBottom;
-    const double r = 38;
-    cairo_new_path(cr);
-    cairo_move_to(cr, left + r, top);
-    cairo_line_to(cr, right - r, top);
-    cairo_arc(cr, right - r, top + r, r, -M_PI / 2, 0);
-    cairo_line_to(cr, right, bottom - r);
-    cairo_arc(cr, right - r, bottom - r, r, 0, M_PI / 2);
-    // The tail leaves the lower edge and curls down to the left.
-    cairo_line_to(cr, 150, bottom);
-    cairo_curve_to(cr, 120, bottom + 22, 90, bottom + 44, 46, kBubbleH - 6);
-    cairo_curve_to(cr, 70, bottom + 36, 78, bottom + 16, 84, bottom);
-    cairo_line_to(cr, left + r, bottom);
-    cairo_arc(cr, left + r, bottom - r, r, M_PI / 2, M_PI);
-    cairo_line_to(cr, left, top + r);
-    cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+    roundedRectPath(cr, 5, 5, kBubbleW - 10, kBodyBottom - 5, 38);
+}
+
+// The tail, tucked under the body's lower edge and curling down to the left.
+void tailPath(cairo_t* cr)
+{
+    const double root = kBodyBottom - 14;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 150, root);
+    cairo_curve_to(cr, 130, kBodyBottom + 18, 92, kBodyBottom + 42, 46, kBubbleH - 6);
+    cairo_curve_to(cr, 70, kBodyBottom + 34, 78, kBodyBottom + 14, 80, root);
     cairo_close_path(cr);
+}
+
+void lightFill(cairo_t* cr)
+{
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, 0, kBubbleH);
+    cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(light, 0.6, palette::kIceLight.r, palette::kIceLight.g, palette::kIceLight.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, palette::kIce.r, palette::kIce.g, palette::kIce.b);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
 }
 
 void drawBubble(cairo_t* cr)
@@ -53,40 +59,37 @@ void drawBubble(cairo_t* cr)
     for (int i = 3; i >= 1; --i) {
         cairo_save(cr);
         cairo_translate(cr, 0, 2 + i);
-        bubblePath(cr);
+        cairo_new_path(cr);
+        bodyPath(cr);
+        tailPath(cr);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.06);
         cairo_set_line_width(cr, i * 3);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    bubblePath(cr);
-    cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, 0, kBubbleH);
-    cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(light, 0.6, palette::kIceLight.r, palette::kIceLight.g, palette::kIceLight.b);
-    cairo_pattern_add_color_stop_rgb(light, 1, palette::kIce.r, palette::kIce.g, palette::kIce.b);
-    cairo_set_source(cr, light);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(light);
+    cairo_new_path(cr);
+    tailPath(cr);
+    lightFill(cr);
+    strokeOutline(cr, 3.5);
+    cairo_new_path(cr);
+    bodyPath(cr);
+    lightFill(cr);
     strokeOutline(cr, 3.5);
 
-    // A frosted inner border, and a snowflake on an ice-blue dot in each upper corner (white
-    // alone would vanish on the light body).
+    // A frosted inner border; the corners stay clear for the titles and the close button.
     roundedRectPath(cr, 14, 14, kBubbleW - 28, kBodyBottom - 28, 30);
     setColor(cr, palette::kIceShadow, 0.7);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (double x : {36.0, kBubbleW - 36}) {
-        cairo_arc(cr, x, 36, 11, 0, 2 * M_PI);
-        setColor(cr, palette::kIceShadow, 0.9);
-        cairo_fill(cr);
-        snowflake(cr, x, 36, 8, 1.0);
-    }
 }
 
 void drawDimmedBubble(cairo_t* cr)
 {
-    bubblePath(cr);
+    cairo_new_path(cr);
+    bodyPath(cr);
+    tailPath(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColor(cr, palette::kOutline, 0.62);
     cairo_fill(cr);
 }

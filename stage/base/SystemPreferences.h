@@ -1,0 +1,9 @@
+#pragma once
+
+namespace stage {
+
+/// Whether the system asks applications for less motion (the browser's reduced-motion
+/// preference); false where the system has no such setting.
+bool systemPrefersReducedMotion();
+
+} // namespace stage
