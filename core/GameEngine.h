@@ -125,8 +125,9 @@ public:
 
     /// Asks the service for the day's challenge, unless a request is already under way.
     void loadChallenge();
-    /// Posts the played challenge (the user's goals and the opponent's) with the player's name;
-    /// nothing without a name. The answer brings the standing among the day's results.
+    /// Posts the challenge of getChallenge() played (the user's goals and the opponent's) with
+    /// the player's name; nothing without a name. The answer brings the standing among the
+    /// day's results.
     void postChallenge(int goals, int against);
     void onGetChallenge(int errorCode, const char* data) override;
     void onPostChallenge(int errorCode, const char* data) override;
@@ -140,6 +141,25 @@ public:
     /// and shots are the same for every player of the day; off, the clock's again.
     void seedChallengeDraws(bool on);
 
+    /// What became of the played challenge's result.
+    enum class ChallengePost : int {
+        kNone,     ///< no challenge match was decided yet
+        kPosted,   ///< handed to the service: the standing follows (or the post failed)
+        kRepeat,   ///< the day's result was posted before: this attempt is not counted
+        kNoName,   ///< no leaderboard name yet: nothing is posted
+        kAssisted, ///< played with the assist: not compared with unassisted play
+        kFailed,   ///< the post did not reach the service or was refused
+    };
+    /// Plays `challenge` (the day's, as getChallenge() has it) as a match apart from the
+    /// championship (Preferences::setMatchApart): its teams, its period length, a fresh match
+    /// record and its seed for the draws. False (and nothing changed) without a drawn day.
+    bool startChallengeMatch(const ChallengeData& challenge);
+    /// The challenge match is over (left or finished): the championship's record is back and
+    /// the draws take the clock's seed again. Nothing when none is being played.
+    void endChallengeMatch();
+    bool isPlayingChallenge() const { return mPlayingChallenge; }
+    ChallengePost getChallengePost() const { return mChallengePost; }
+
     virtual ~GameEngine();
 
 private:
@@ -148,6 +168,8 @@ private:
     GameEngine& operator=(const GameEngine&) = delete;
 
     void clearProducts();
+    /// The decided challenge match: its result posted once per day, or why not.
+    void finishChallenge();
     /// Empties a table once its download is older than the cache's life.
     template <class Row>
     std::vector<Row>& dropStale(std::vector<Row>& table);
@@ -166,6 +188,10 @@ private:
     bool mHasStanding = false;
     ChallengeData mChallenge;
     ChallengeStandingData mStanding;
+    /// The day the held standing belongs to.
+    int mStandingDay = -1;
+    bool mPlayingChallenge = false;
+    ChallengePost mChallengePost = ChallengePost::kNone;
 
     static GameEngine* mInstance;
 };

@@ -86,13 +86,15 @@ public:
     static NextScene nextScene();
     /// The result line: what the result means, naming the team.
     static std::string getHintText();
+    /// The statistics panel of the match on the saved record (unscaled, at no position); null
+    /// when its picture is missing. The challenge's result screen shows it too.
+    static stage::Node* buildGameStats();
 
 protected:
     AfterMatch() = default;
 
 private:
     void createNextButton();
-    stage::Node* buildGameStats();
     void createRewards();
     /// A hidden 40 label in the system font at 0.6 s anchored at its left middle.
     stage::Label* addRowLabel(const char* text, int tag);

@@ -233,6 +233,8 @@ private:
         Everyplay::setObserver(nullptr);
         stage::UserDefault::destroyInstance();
         stage::FileUtils::getInstance()->setWritablePath(writable);
+        // A match apart (the day's challenge) ends with the test that played it.
+        Preferences::setMatchApart(false);
         Preferences::sharedPreferences()->resetToInitialValues();
         if (writable.empty()) {
             Timestamp::setClock(nullptr);
