@@ -138,7 +138,7 @@ public:
     /// The standing of the last posted challenge, or null before an answer came.
     const ChallengeStandingData* getChallengeStanding() const { return mHasStanding ? &mStanding : nullptr; }
     /// While on, the match's draws take the challenge's seed (RandomSeed), so that its passes
-    /// and shots are the same for every player of the day; off, the clock's again.
+    /// and shots are the same for every player of the day; off, the seed clock's before again.
     void seedChallengeDraws(bool on);
 
     /// What became of the played challenge's result.

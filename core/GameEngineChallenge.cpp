@@ -21,6 +21,8 @@ const char* kPostedDayKey = "challengeday";
 
 // The seed the challenge's draws take; read by the seed clock below.
 unsigned sChallengeSeed = 0;
+// The seed clock the challenge's took the place of, given back when it ends.
+RandomSeed::Clock sClockBefore = nullptr;
 
 std::time_t challengeSeedClock(std::time_t* out)
 {
@@ -109,7 +111,13 @@ void GameEngine::onPostChallenge(int errorCode, const char* data)
 void GameEngine::seedChallengeDraws(bool on)
 {
     sChallengeSeed = mChallenge.seed;
-    RandomSeed::setClock(on ? &challengeSeedClock : nullptr);
+    const bool seeded = RandomSeed::clock() == &challengeSeedClock;
+    if (on && !seeded) {
+        sClockBefore = RandomSeed::clock();
+        RandomSeed::setClock(&challengeSeedClock);
+    } else if (!on && seeded) {
+        RandomSeed::setClock(sClockBefore);
+    }
 }
 
 bool GameEngine::startChallengeMatch(const ChallengeData& challenge)

@@ -152,9 +152,11 @@ protected:
 
     /// Touches the centre of the node at `tagPath` and lifts the finger a frame later, then runs
     /// one more frame. False when there is no such node.
-    bool tap(const std::string& tagPath)
+    bool tap(const std::string& tagPath) { return tapNode(nodeAt(tagPath)); }
+
+    /// The same for a node found otherwise; false for null.
+    bool tapNode(stage::Node* node)
     {
-        stage::Node* node = nodeAt(tagPath);
         if (!node) {
             return false;
         }
