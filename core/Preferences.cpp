@@ -48,6 +48,8 @@ constexpr Bounds kPeriods{0, 4};
 constexpr Bounds kClock{0, kPeriodClock};
 constexpr Bounds kLanguages{0, 3};
 constexpr Bounds kTime{0, 1e18};
+constexpr Bounds kShotCounts{0, kShotRecordCapacity};
+constexpr Bounds kShotCodes{0, kShotCodeLimit};
 
 /// Calls visit(key, storeType, field, initialValue, bounds) for every stored field of `record`,
 /// in declaration order; `initial` supplies the fresh-install values, which are also the
@@ -96,6 +98,8 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, periodNum, kPeriods);
     BRIM_NUMBERED("team1Goals%d", 1, team1GoalsInPeriod, kMatchCount);
     BRIM_NUMBERED("team2Goals%d", 1, team2GoalsInPeriod, kMatchCount);
+    BRIM_FIELD(kInteger, shotMapCount, kShotCounts);
+    BRIM_NUMBERED("shotMap%d", 0, shotMap, kShotCodes);
     BRIM_NUMBERED("roundRobinTeam%d", 0, roundRobinTeam, kTeams);
     BRIM_NUMBERED("roundRobinTeam%dScore", 0, roundRobinTeamScore, kMatchCount);
     BRIM_NUMBERED("quarterTeam%d", 0, quarterTeam, kTeams);
@@ -251,6 +255,8 @@ void copyMatchFields(const Preferences& from, Preferences& to)
     to.periodNum = from.periodNum;
     std::copy(std::begin(from.team1GoalsInPeriod), std::end(from.team1GoalsInPeriod), to.team1GoalsInPeriod);
     std::copy(std::begin(from.team2GoalsInPeriod), std::end(from.team2GoalsInPeriod), to.team2GoalsInPeriod);
+    to.shotMapCount = from.shotMapCount;
+    std::copy(std::begin(from.shotMap), std::end(from.shotMap), to.shotMap);
     to.userTotalGoals = from.userTotalGoals;
     to.userShutoutGames = from.userShutoutGames;
     to.userTotalScoreBeginner = from.userTotalScoreBeginner;
@@ -347,7 +353,7 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
         std::vector<StoredField> list;
         Preferences record;
         const Preferences initial;
-        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto&, Bounds bounds) {
+        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto& start, Bounds bounds) {
             StoredType stored = StoredType::kInteger;
             if (type == StoreType::kBoolean) {
                 stored = StoredType::kBoolean;
@@ -356,7 +362,16 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
             } else if (type == StoreType::kString || type == StoreType::kTimeText) {
                 stored = StoredType::kText;
             }
-            list.push_back({key, stored, bounds.lowest, bounds.highest});
+            double number = 0;
+            std::string text;
+            if constexpr (std::is_same_v<std::decay_t<decltype(start)>, std::string>) {
+                text = start;
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(start)>, int64_t>) {
+                text = std::to_string(start);
+            } else {
+                number = double(start);
+            }
+            list.push_back({key, stored, bounds.lowest, bounds.highest, number, std::move(text)});
         });
         return list;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ShotRecord.h"
 #include "stage/base/SystemPreferences.h"
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
         StoredType type;
         double lowest;
         double highest;
+        /// A fresh install's value: a number (booleans 0 or 1), or the text of a text field.
+        double initialNumber;
+        std::string initialText;
     };
     /// Every field the store keeps, in the record's order (the key families one key per member).
     static const std::vector<StoredField>& storedFields();
@@ -98,6 +102,10 @@ public:
     int team1GoalsInPeriod[4] = {};
     /// "team2Goals1" … "team2Goals4".
     int team2GoalsInPeriod[4] = {};
+    /// How many of "shotMap0" … are the current match's shots.
+    int shotMapCount = 0;
+    /// The current match's shots in the order they were judged, each kept as encodeShot makes it.
+    int shotMap[kShotRecordCapacity] = {};
     /// Group slots: 0–7 group A, 8–15 group B, in table order once simulated.
     int roundRobinTeam[16] = {};
     int roundRobinTeamScore[16] = {};

@@ -17,7 +17,8 @@ std::string exportRecord();
 
 /// Checks a file's text without changing anything: true when it can be imported; else `why`
 /// says what is wrong (not a save of this game, damaged, made by a newer version, a value the
-/// game cannot produce).
+/// game cannot produce or does not know). A value the file lacks (it was written before the
+/// value existed) is imported as a fresh install's.
 bool check(const std::string& text, std::string& why);
 
 /// Replaces the saved record by the file's, in one write, and reads it into memory; nothing

@@ -3,6 +3,7 @@
 
 #include "server/src/LeaderboardService.h"
 
+#include "server/src/Secrets.h"
 #include "server/src/ServiceAnswers.h"
 
 namespace leaderboard {

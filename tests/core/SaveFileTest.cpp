@@ -4,6 +4,13 @@
 #include "stage/io/UserDefault.h"
 #include "tests/support/GameTest.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cinttypes>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -36,7 +43,50 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+/// `file` with its record changed by `edit` and the checksum made again as the format defines it
+/// (FNV-1a 64 over the record's compact text), as a file of another build would be.
+std::string reworked(const std::string& file, const std::function<void(rapidjson::Document&)>& edit)
+{
+    rapidjson::Document document;
+    document.Parse(file.c_str());
+    edit(document);
+    rapidjson::StringBuffer compact;
+    rapidjson::Writer<rapidjson::StringBuffer> compactWriter(compact);
+    document["record"].Accept(compactWriter);
+    uint64_t hash = 14695981039346656037ull;
+    for (const char* c = compact.GetString(); *c; ++c) {
+        hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    }
+    char checksum[24];
+    std::snprintf(checksum, sizeof checksum, "fnv1a64:%016" PRIx64, hash);
+    document["checksum"].SetString(checksum, document.GetAllocator());
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    document.Accept(writer);
+    return text.GetString();
+}
+
 } // namespace
+
+TEST_F(SaveFileTest, AFileFromBeforeAValueExistedLeavesItFreshAndOneWithUnknownValuesIsRefused)
+{
+    playSome(prefs());
+    const std::string file = savefile::exportRecord();
+    const std::string older = reworked(file, [](rapidjson::Document& d) { d["record"].RemoveMember("stick"); });
+    const std::string foreign = reworked(file, [](rapidjson::Document& d) {
+        d["record"].AddMember("hats", 3, d.GetAllocator());
+    });
+    prefs().resetToInitialValues();
+    prefs().stick = 9;
+    Preferences::write();
+
+    std::string why;
+    EXPECT_FALSE(savefile::check(foreign, why));
+    EXPECT_NE(why.find("does not know"), std::string::npos) << why;
+    ASSERT_TRUE(savefile::importRecord(older, why)) << why;
+    EXPECT_EQ(prefs().stick, 0) << "a value the file does not hold is a fresh install's";
+    EXPECT_EQ(prefs().coins, 2031);
+}
 
 TEST_F(SaveFileTest, AnExportedRecordImportsExactly)
 {

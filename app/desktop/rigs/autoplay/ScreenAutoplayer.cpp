@@ -8,6 +8,7 @@
 #include "flow/AfterMatch.h"
 #include "flow/AfterPeriod.h"
 #include "flow/BeforeMatch.h"
+#include "flow/FlowShop.h"
 #include "match/BaseGame.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuHead.h"
@@ -21,6 +22,7 @@
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
 #include "ui/ButtonBase.h"
+#include "ui/Shop.h"
 
 namespace autoplay {
 
@@ -129,6 +131,14 @@ bool ScreenAutoplayer::resumeMatch(stage::Node* layer, stage::InputReceiver& inp
 
 stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
 {
+    // A shop left open over a screen: the player closes it first.
+    if (stage::Node* layer = scene->getChildByTag(scene->getTag())) {
+        for (stage::Node* child : layer->getChildren()) {
+            if (auto* shop = dynamic_cast<Shop*>(child); shop && isShopOpen(shop)) {
+                return pressable(shop->getCloseButton()) ? shop->getCloseButton() : nullptr;
+            }
+        }
+    }
     stage::Node* button = nullptr;
     switch (scene->getTag()) {
     case kSceneIdSplash:

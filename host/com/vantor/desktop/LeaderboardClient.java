@@ -15,6 +15,9 @@ import java.security.KeyStore;
 import java.security.cert.Certificate;
 import java.security.cert.CertificateFactory;
 import java.time.Duration;
+import java.util.UUID;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.TimeUnit;
 import javax.net.ssl.SSLContext;
 import javax.net.ssl.TrustManagerFactory;
 
@@ -32,6 +35,8 @@ public final class LeaderboardClient {
 
     private static final String TAG = "Network";
     private static final Duration TIMEOUT = Duration.ofSeconds(10);
+    /** A post that got no answer, or 503, is sent once more after this pause, with the same key. */
+    private static final Duration RETRY_PAUSE = Duration.ofSeconds(1);
 
     /** Receives one request's outcome. */
     public interface Answer {
@@ -104,8 +109,26 @@ public final class LeaderboardClient {
         send("leaderboard", "/v1/leaderboard", userid, null, answer);
     }
 
+    /**
+     * Posts one match's result under an idempotency key of its own: a post stored whose answer was
+     * lost, sent again, is stored once. A post that went out and got no answer, or 503, goes once
+     * more after a pause; one that could not be sent at all does not.
+     */
     public void post(String userid, String result, Answer answer) {
-        send("post", "/v1/results", userid, result == null ? "" : result, answer);
+        String key = UUID.randomUUID().toString();
+        HttpRequest request = request("post", "/v1/results", userid, result == null ? "" : result, key, answer);
+        if (request == null) {
+            return;
+        }
+        dispatch("post", request, (errorCode, text) -> {
+            if (errorCode != kNetworkFailure && errorCode != 503) {
+                answer.deliver(errorCode, text);
+                return;
+            }
+            HostLog.info(TAG, "post: trying once more");
+            CompletableFuture.delayedExecutor(RETRY_PAUSE.toMillis(), TimeUnit.MILLISECONDS)
+                .execute(() -> dispatch("post", request, answer));
+        });
     }
 
     /** The day's challenge; it needs no player. */
@@ -119,7 +142,17 @@ public final class LeaderboardClient {
 
     /** `userid` null: no player; `body` null: a GET. */
     private void send(String what, String path, String userid, String body, Answer answer) {
-        HttpRequest request;
+        HttpRequest request = request(what, path, userid, body, null, answer);
+        if (request != null) {
+            dispatch(what, request, answer);
+        }
+    }
+
+    /**
+     * The request to send, or null when it must not or cannot be sent (the failure then delivered).
+     * `userid` null: no player; `body` null: a GET; `key` null: no idempotency key.
+     */
+    private HttpRequest request(String what, String path, String userid, String body, String key, Answer answer) {
         try {
             URI uri = URI.create(mBase + path);
             if (mClient == null || !isSafeToSend(uri)) {
@@ -127,16 +160,19 @@ public final class LeaderboardClient {
                     : "plain http goes only to this machine; use https for " + mBase;
                 HostLog.info(TAG, what + ": " + reason + "; not sent");
                 deliver(answer, kNetworkFailure, "");
-                return;
+                return null;
             }
             HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(TIMEOUT);
             if (userid != null) {
                 if (userid.isEmpty()) {
                     HostLog.info(TAG, what + ": no player id; not sent");
                     deliver(answer, kNetworkFailure, "");
-                    return;
+                    return null;
                 }
                 builder.header("Authorization", "Bearer " + userid);
+            }
+            if (key != null) {
+                builder.header("Idempotency-Key", key);
             }
             if (body == null) {
                 builder.GET();
@@ -144,13 +180,16 @@ public final class LeaderboardClient {
                 builder.header("Content-Type", "application/json")
                     .POST(HttpRequest.BodyPublishers.ofString(body, StandardCharsets.UTF_8));
             }
-            request = builder.build();
+            return builder.build();
         } catch (RuntimeException error) {
             // A malformed address or an id no header can carry.
             HostLog.info(TAG, what + ": cannot make the request (" + error.getMessage() + ")");
             deliver(answer, kNetworkFailure, "");
-            return;
+            return null;
         }
+    }
+
+    private void dispatch(String what, HttpRequest request, Answer answer) {
         try {
             mClient.sendAsync(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8))
                 .whenComplete((response, error) -> {

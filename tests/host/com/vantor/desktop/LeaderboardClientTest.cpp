@@ -8,6 +8,7 @@
 #include "tests/host/com/vantor/desktop/TestServices.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -113,6 +114,43 @@ TEST_F(LeaderboardClientTest, AnUnknownPlayerIsRefusedAndTheTablesStayAsTheyWere
     ASSERT_TRUE(reload());
     ASSERT_EQ(engine().getScores().size(), 1u);
     EXPECT_EQ(engine().getScores()[0].name, "Kept");
+}
+
+// The value of a header in a request's head, whatever the case of its name; empty when absent.
+std::string headerValue(const std::string& head, std::string name)
+{
+    std::string lower = head;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::size_t at = lower.find("\r\n" + name + ":");
+    if (at == std::string::npos) {
+        return "";
+    }
+    std::size_t start = head.find_first_not_of(' ', at + name.size() + 3);
+    return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// A post answered 503 may have been stored: the host sends it once more under the same key,
+// which the service stores once; the next result has a key of its own.
+TEST_F(LeaderboardClientTest, APostRefusedWith503IsSentOnceMoreUnderItsKey)
+{
+    hosttest::FakeService fake(hosttest::FakeService::kRefusing);
+    useService(fake.url());
+    prefs().userid = "0123456789abcdef0123456789abcdef";
+    prefs().username = "Puck";
+    prefs().champRound = 3;
+    prefs().team1Goals = 3;
+    prefs().team2Goals = 1;
+    engine().postLeaderboardScore();
+    ASSERT_TRUE(frameUntil([&] { return fake.heads().size() >= 2; }, 15));
+    engine().postLeaderboardScore();
+    ASSERT_TRUE(frameUntil([&] { return fake.heads().size() >= 4; }, 15));
+    std::vector<std::string> heads = fake.heads();
+    std::string first = headerValue(heads[0], "Idempotency-Key");
+    EXPECT_FALSE(first.empty()) << heads[0];
+    EXPECT_EQ(headerValue(heads[1], "Idempotency-Key"), first);
+    EXPECT_NE(headerValue(heads[2], "Idempotency-Key"), first);
+    EXPECT_EQ(headerValue(heads[3], "Idempotency-Key"), headerValue(heads[2], "Idempotency-Key"));
 }
 
 struct FailingService {
