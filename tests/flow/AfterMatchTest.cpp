@@ -25,14 +25,14 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
+std::string afterMatchAt(int tag)
 {
     return std::to_string(kSceneIdAfterMatch) + "/" + std::to_string(tag);
 }
 
 std::string panelAt(int tag)
 {
-    return at(AfterMatch::kTagPanel) + "/" + std::to_string(tag);
+    return afterMatchAt(AfterMatch::kTagPanel) + "/" + std::to_string(tag);
 }
 
 class AfterMatchTest : public FlowTest {
@@ -53,7 +53,7 @@ protected:
         p.team2Saves = 5;
     }
     static AfterMatch* screen() { return static_cast<AfterMatch*>(nodeAt(std::to_string(kSceneIdAfterMatch))); }
-    static Node* panel() { return nodeAt(at(AfterMatch::kTagPanel)); }
+    static Node* panel() { return nodeAt(afterMatchAt(AfterMatch::kTagPanel)); }
     static DoubleRewards* offer() { return dynamic_cast<DoubleRewards*>(panel()); }
     static Node* child(int tag) { return nodeAt(std::to_string(kSceneIdAfterMatch))->getChildByTag(tag); }
     /// The opening is over: the continue arrow is there (the points counted, if any).
@@ -108,7 +108,7 @@ TEST_F(AfterMatchTest, TheResultShowsItsLinePointsCupAndSound)
         audioJournal();
         EXPECT_EQ(prefs().sceneID, kSceneIdAfterMatch);
         EXPECT_EQ(Director::getInstance()->getRunningScene()->getTag(), kSceneIdAfterMatch);
-        EXPECT_EQ(static_cast<HintBox*>(nodeAt(at(AfterMatch::kTagHintBox)))->getText(), c.line);
+        EXPECT_EQ(static_cast<HintBox*>(nodeAt(afterMatchAt(AfterMatch::kTagHintBox)))->getText(), c.line);
         EXPECT_EQ(offer() != nullptr, c.offer);
         EXPECT_FALSE(shown(panel()));
         runFrames(40);
@@ -123,14 +123,14 @@ TEST_F(AfterMatchTest, TheResultShowsItsLinePointsCupAndSound)
         if (bubble) {
             EXPECT_TRUE(shown(bubble));
             EXPECT_EQ(bubble->getShownText(), std::to_string(c.points));
-            EXPECT_EQ(textAt(at(AfterMatch::kTagPointsLabel)), "points");
+            EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagPointsLabel)), "points");
         }
         auto* cup = static_cast<Sprite*>(child(AfterMatch::kTagCup));
         ASSERT_EQ(cup != nullptr, c.medal != nullptr);
         if (cup) {
             EXPECT_TRUE(shown(cup));
             EXPECT_TRUE(cup->getColor() == c.tint);
-            EXPECT_EQ(textAt(at(AfterMatch::kTagMedalLabel)), c.medal);
+            EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagMedalLabel)), c.medal);
             // The cup is drawn in its metal above the panel.
             const Rect box = cup->getBoundingBox();
             EXPECT_GT(box.getMinY(), panel()->getBoundingBox().getMaxY());
@@ -234,7 +234,7 @@ TEST_F(AfterMatchTest, ContinuingLeadsToTheNextMatchOrOut)
         start(AfterMatch::scene());
         open();
         const Bracket before = bracket();
-        ASSERT_TRUE(tap(at(AfterMatch::kTagContinue)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagContinue)));
         stage::test::LogLines log;
         runFrames(12 + 70);
         EXPECT_EQ(prefs().champRound, c.round);
@@ -296,7 +296,7 @@ TEST_F(AfterMatchTest, AWatchedReplayLeadsIntoTheSameMatchAgain)
         EXPECT_NE(prefs().champRound, lost.round);
 
         stage::test::LogLines log;
-        ASSERT_TRUE(tap(at(AfterMatch::kTagContinue)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagContinue)));
         runFrames(12 + 70);
         EXPECT_TRUE(asked(log, kSceneIdPreMatchGrid));
         EXPECT_EQ(prefs().champRound, lost.round);
@@ -426,7 +426,7 @@ TEST_F(AfterMatchTest, TheShotMapMarksEveryRecordedShotWhereItReachedTheGoal)
         open();
         EXPECT_TRUE(shown(panel()));
         EXPECT_FALSE(shown(child(AfterMatch::kTagShotMap)));
-        ASSERT_TRUE(tap(at(AfterMatch::kTagShotMapButton)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
         runFrames(2);
         EXPECT_FALSE(shown(panel()));
         Node* map = child(AfterMatch::kTagShotMap);
@@ -450,18 +450,18 @@ TEST_F(AfterMatchTest, TheShotMapMarksEveryRecordedShotWhereItReachedTheGoal)
         }
         EXPECT_EQ(map->getChildByTag(ShotMap::kTagMarks + int(std::size(fed))), nullptr);
         // The user scored 2 of 5 and saved 3 of the 4 on goal; the opponent 1 of 5, saving 2 of 4.
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserScoring)), "Scoring 40 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserSaves)), "Saves 75 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentScoring)),
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserScoring)), "Scoring 40 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserSaves)), "Saves 75 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentScoring)),
                   "Scoring 20 %");
-        EXPECT_EQ(textAt(at(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentSaves)), "Saves 50 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentSaves)), "Saves 50 %");
         // Everything on the card stays on it.
         const Rect card(Vec2(0, 0), map->getContentSize());
         for (const Node* part : map->getChildren()) {
             EXPECT_TRUE(card.containsPoint(part->getPosition())) << part->getTag();
         }
 
-        ASSERT_TRUE(tap(at(AfterMatch::kTagShotMapButton)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
         runFrames(2);
         EXPECT_TRUE(shown(panel()));
         EXPECT_FALSE(shown(map));

@@ -16,6 +16,8 @@
 
 using namespace stage;
 
+// stage::KeyCode is named in full: X11's KeyCode, which a test of this folder brings in through
+// SDL, would make the bare name ambiguous where the files compile as one unit.
 namespace {
 
 enum class Device { kController, kKeyboard };
@@ -35,7 +37,7 @@ protected:
 
     /// One press of a direction (the d-pad or an arrow key), of "press" (A or Return), of back
     /// (B or Escape) or of pause (Start or the Pause key), with a frame for each edge.
-    void move(GamepadButton pad, KeyCode key)
+    void move(GamepadButton pad, stage::KeyCode key)
     {
         if (GetParam() == Device::kController) {
             mInput.controllerButton(kPad, pad, true);
@@ -48,11 +50,11 @@ protected:
         }
         runFrames(1);
     }
-    void next() { move(GamepadButton::kDpadRight, KeyCode::kRight); }
-    void press() { move(GamepadButton::kA, GetParam() == Device::kController ? KeyCode::kSpace : KeyCode::kReturn); }
-    void pause() { move(GamepadButton::kStart, KeyCode::kPause); }
+    void next() { move(GamepadButton::kDpadRight, stage::KeyCode::kRight); }
+    void press() { move(GamepadButton::kA, GetParam() == Device::kController ? stage::KeyCode::kSpace : stage::KeyCode::kReturn); }
+    void pause() { move(GamepadButton::kStart, stage::KeyCode::kPause); }
     /// A shot (A or Space).
-    void shoot() { move(GamepadButton::kA, KeyCode::kSpace); }
+    void shoot() { move(GamepadButton::kA, stage::KeyCode::kSpace); }
     void back()
     {
         GetParam() == Device::kController ? mInput.controllerButton(kPad, GamepadButton::kB, true) : mInput.backKey();
@@ -177,7 +179,7 @@ TEST_P(PointerlessPlayTest, AChampionshipMatchIsPlayedPausedAndLeftWithoutAPoint
     const int shotsBefore = prefs().team1Shots;
     for (int i = 0; i < 40; ++i) {
         move(i % 4 < 2 ? GamepadButton::kDpadLeft : GamepadButton::kDpadRight,
-             i % 4 < 2 ? KeyCode::kLeft : KeyCode::kRight);
+             i % 4 < 2 ? stage::KeyCode::kLeft : stage::KeyCode::kRight);
         shoot();
         runFrames(10);
     }

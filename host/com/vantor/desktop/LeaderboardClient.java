@@ -34,7 +34,6 @@ public final class LeaderboardClient {
     public static final int kNetworkFailure = -1;
 
     private static final String TAG = "Network";
-    private static final Duration TIMEOUT = Duration.ofSeconds(10);
     /** A post that got no answer, or 503, is sent once more after this pause, with the same key. */
     private static final Duration RETRY_PAUSE = Duration.ofSeconds(1);
 
@@ -44,18 +43,21 @@ public final class LeaderboardClient {
     }
 
     private final String mBase;
+    private final Duration mTimeout;
     /** Null when the configured certificates cannot be used: then every request fails. */
     private final HttpClient mClient;
 
     /**
      * `baseUrl` is the service's address, such as "http://127.0.0.1:8080" or
-     * "https://leaderboard.example"; `caFile` the PEM certificates to trust for it, "" for the system's.
+     * "https://leaderboard.example"; `caFile` the PEM certificates to trust for it, "" for the system's;
+     * no answer within `timeout` is a failure.
      */
-    public LeaderboardClient(String baseUrl, String caFile) {
+    public LeaderboardClient(String baseUrl, String caFile, Duration timeout) {
         mBase = baseUrl.endsWith("/") ? baseUrl.substring(0, baseUrl.length() - 1) : baseUrl;
+        mTimeout = timeout;
         HttpClient client = null;
         try {
-            HttpClient.Builder builder = HttpClient.newBuilder().connectTimeout(TIMEOUT);
+            HttpClient.Builder builder = HttpClient.newBuilder().connectTimeout(timeout);
             if (!caFile.isEmpty()) {
                 builder.sslContext(trusting(caFile));
             }
@@ -162,7 +164,7 @@ public final class LeaderboardClient {
                 deliver(answer, kNetworkFailure, "");
                 return null;
             }
-            HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(TIMEOUT);
+            HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(mTimeout);
             if (userid != null) {
                 if (userid.isEmpty()) {
                     HostLog.info(TAG, what + ": no player id; not sent");

@@ -163,11 +163,13 @@ struct FailingService {
 class LeaderboardClientFailureTest : public LeaderboardClientTest,
                                      public ::testing::WithParamInterface<FailingService> {};
 
-// Down, answering garbage, or silent past the 10 s time-out: every request is answered, the
-// pending flags clear, nothing is stored, and the next request goes out again.
+// Down, answering garbage, or silent past the time-out (a second here, 10 s by default): every
+// request is answered, the pending flags clear, nothing is stored, and the next request goes out
+// again.
 TEST_P(LeaderboardClientFailureTest, EveryRequestIsAnsweredAndChangesNothing)
 {
     const FailingService& failing = GetParam();
+    useTimeOut("1");
     std::unique_ptr<hosttest::FakeService> fake;
     if (failing.down) {
         useService(hosttest::closedAddress());
@@ -194,5 +196,5 @@ TEST_P(LeaderboardClientFailureTest, EveryRequestIsAnsweredAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Services, LeaderboardClientFailureTest,
                          ::testing::Values(FailingService{"Down", hosttest::FakeService::kGarbage, true, 15},
                                            FailingService{"Garbage", hosttest::FakeService::kGarbage, false, 15},
-                                           FailingService{"Silent", hosttest::FakeService::kSilent, false, 25}),
+                                           FailingService{"Silent", hosttest::FakeService::kSilent, false, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
