@@ -1,5 +1,6 @@
 // The daily challenge through the game's own engine and the real desktop host, against the real
-// service: the day's draw, two players' posts and the standing the after-match screen reads.
+// service: the day's draw, players' posts and their standings, and the challenge played from the
+// leaderboard overlay to the standing its result screen draws, the championship left as it was.
 
 #include "tests/host/com/vantor/desktop/HostFixture.h"
 #include "tests/host/com/vantor/desktop/TestServices.h"
@@ -44,41 +45,6 @@ protected:
 
 } // namespace
 
-TEST_F(ChallengeServiceTest, TheDaysDrawAndThePlayersStandingComeThroughTheHost)
-{
-    hosttest::ServiceProcess service;
-    ASSERT_FALSE(service.url().empty());
-    useService(service.url());
-
-    engine().loadChallenge();
-    ASSERT_TRUE(frameUntil([] { return !engine().isChallengePending(); }));
-    const ChallengeData first = engine().getChallenge();
-    ASSERT_GE(first.day, 0);
-    EXPECT_NE(first.team, first.opponent);
-    engine().loadChallenge();
-    ASSERT_TRUE(frameUntil([] { return !engine().isChallengePending(); }));
-    EXPECT_EQ(engine().getChallenge().seed, first.seed);
-
-    newPlayer("Leader");
-    const ChallengeStandingData* leader = played(6, 1);
-    ASSERT_NE(leader, nullptr);
-    EXPECT_TRUE(leader->counted);
-    newPlayer("Follower");
-    const ChallengeStandingData* follower = played(2, 2);
-    ASSERT_NE(follower, nullptr);
-    EXPECT_TRUE(follower->counted);
-    EXPECT_EQ(follower->players, 2);
-    EXPECT_EQ(follower->better, 0);
-    EXPECT_EQ(follower->bestName, "Leader");
-    EXPECT_EQ(follower->bestGoals, 6);
-    // A second attempt is answered with the first, counted result.
-    const ChallengeStandingData* again = played(9, 0);
-    ASSERT_NE(again, nullptr);
-    EXPECT_FALSE(again->counted);
-    EXPECT_EQ(again->goals, 2);
-    EXPECT_EQ(again->better, 0);
-}
-
 namespace {
 
 stage::Scene* runningScene()
@@ -118,17 +84,41 @@ void leaveAChampionshipInProgress(Preferences& p)
 
 } // namespace
 
-TEST_F(ChallengeServiceTest, TheChallengePlayedFromTheOverlayShowsItsStandingAndLeavesTheChampionship)
+TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOverlayThroughTheHost)
 {
     hosttest::ServiceProcess service;
     ASSERT_FALSE(service.url().empty());
     useService(service.url());
+
     engine().loadChallenge();
     ASSERT_TRUE(frameUntil([] { return !engine().isChallengePending(); }));
-    ASSERT_GE(engine().getChallenge().day, 0);
-    // Two players before: the day's best and its last.
+    const ChallengeData first = engine().getChallenge();
+    ASSERT_GE(first.day, 0);
+    EXPECT_NE(first.team, first.opponent);
+    engine().loadChallenge();
+    ASSERT_TRUE(frameUntil([] { return !engine().isChallengePending(); }));
+    EXPECT_EQ(engine().getChallenge().seed, first.seed);
+
     newPlayer("Leader");
-    ASSERT_NE(played(30, 0), nullptr);
+    const ChallengeStandingData* leader = played(6, 1);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_TRUE(leader->counted);
+    newPlayer("Follower");
+    const ChallengeStandingData* follower = played(2, 2);
+    ASSERT_NE(follower, nullptr);
+    EXPECT_TRUE(follower->counted);
+    EXPECT_EQ(follower->players, 2);
+    EXPECT_EQ(follower->better, 0);
+    EXPECT_EQ(follower->bestName, "Leader");
+    EXPECT_EQ(follower->bestGoals, 6);
+    // A second attempt is answered with the first, counted result.
+    const ChallengeStandingData* again = played(9, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->counted);
+    EXPECT_EQ(again->goals, 2);
+    EXPECT_EQ(again->better, 0);
+
+    // A third player loses 0-30; a fourth plays the challenge from the overlay.
     newPlayer("Trailer");
     ASSERT_NE(played(0, 30), nullptr);
 
@@ -186,12 +176,13 @@ TEST_F(ChallengeServiceTest, TheChallengePlayedFromTheOverlayShowsItsStandingAnd
     ASSERT_NE(standing, nullptr);
     EXPECT_TRUE(standing->counted);
     EXPECT_EQ(standing->goals, goals);
-    EXPECT_EQ(standing->players, 3);
-    EXPECT_EQ(standing->better, 50);
+    EXPECT_EQ(standing->players, 4);
+    // Without a shot of its own the player loses, better only than the 0-30.
+    EXPECT_EQ(standing->better, 33);
     stage::Node* panel = nodeAt(std::to_string(kSceneIdChallengeResult) + "/" + std::to_string(ChallengeResult::kTagStanding));
     ASSERT_NE(panel, nullptr);
-    const std::string shown[] = {"Better than 50 % of today's players", "3 players have played it today",
-                                 "Today's best: Leader 30 - 0", ""};
+    const std::string shown[] = {"Better than 33 % of today's players", "4 players have played it today",
+                                 "Today's best: Leader 6 - 1", ""};
     for (int line = 0; line < ChallengeResult::kLineCount; ++line) {
         auto* label = dynamic_cast<stage::Label*>(panel->getChildByTag(ChallengeResult::kTagLines + line));
         ASSERT_NE(label, nullptr);
