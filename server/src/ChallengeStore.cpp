@@ -15,6 +15,8 @@ const char* kAddChallenge =
 const char* kStanding =
     "SELECT count(*), count(*) FILTER (WHERE goals - against < $2::integer - $3::integer "
     "OR (goals - against = $2::integer - $3::integer AND goals < $2::integer)) FROM challenge_results WHERE day = $1";
+// A player with a challenge result has posted: the sweep of ids that never did leaves it.
+const char* kMarkPosted = "UPDATE players SET posted = true WHERE id = $1 AND NOT posted";
 const char* kBest = "SELECT name, country, goals, against FROM challenge_results WHERE day = $1 "
                     "ORDER BY goals - against DESC, goals DESC, seq LIMIT 1";
 
@@ -25,6 +27,7 @@ DbStatus ChallengeStore::post(int64_t playerId, const ChallengeResult& r, Challe
     return mDatabase.runWork("add challenge", false, [&](pqxx::connection_base& c) {
         pqxx::work work(c);
         pqxx::row added = work.exec_params1(kAddChallenge, r.day, playerId, r.goals, r.against, r.name, r.country);
+        work.exec_params(kMarkPosted, playerId);
         ChallengeStanding standing;
         standing.counted = added[0].as<bool>();
         standing.goals = added[1].as<int>();

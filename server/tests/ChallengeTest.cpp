@@ -179,3 +179,19 @@ TEST_F(ChallengeTest, PostsShareTheResultsRateLimit)
     EXPECT_EQ(postChallenge(player, 1, 0).status, 200);
     EXPECT_EQ(postChallenge(player, 1, 0).status, 429);
 }
+
+TEST_F(ChallengeTest, APlayerWhoPostedOnlyAChallengeIsKeptByTheSweepOfIdsThatNeverPosted)
+{
+    leaderboard::Settings settings = looseSettings();
+    settings.unpostedIdMs = 1000;
+    startService(settings);
+    LeadeboardLoginData challenger = namedPlayer("Player");
+    registerPlayer();
+    EXPECT_EQ(postChallenge(challenger, 2, 1).status, 200);
+    // A minute on, the next request sweeps: the id that never posted goes, the challenger stays.
+    advance(120000);
+    registerPlayer();
+    EXPECT_EQ(queryNumber("SELECT count(*) FROM players"), 2);
+    EXPECT_EQ(queryNumber("SELECT count(*) FROM challenge_results"), 1);
+    EXPECT_EQ(standingAfter(challenger, 3, 0).players, 1);
+}
