@@ -1,11 +1,16 @@
 #pragma once
 
 #include "core/ShotRecord.h"
+#include "online/Gamecenter.h"
 #include "stage/base/SystemPreferences.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace stage {
+class UserDefault;
+}
 
 /// The one in-memory record of everything that outlives a scene: settings, coins and equipment,
 /// the running championship (round, groups, bracket, current match and its statistics), medal
@@ -58,6 +63,13 @@ public:
     };
     /// Every field the store keeps, in the record's order (the key families one key per member).
     static const std::vector<StoredField>& storedFields();
+
+    /// A record stored by an earlier version of the game may lack the unlocked achievements, kept
+    /// only since later: read() and the saved file's import give them the value the rest of the
+    /// record implies. Sets each of `keys` that is such a key in `store` (written with its next
+    /// flush): an achievement is unlocked when the stored totals have reached it, as it was
+    /// reported back then.
+    static void takeFromTheRest(stage::UserDefault& store, const std::vector<std::string>& keys);
 
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();
@@ -146,6 +158,13 @@ public:
     int iapcredited = 0;
     /// Time the rate dialog was last shown.
     int64_t ratemetime = 0;
+    /// "achievementGoals100", "achievementGoals500", "achievementGoals1000",
+    /// "achievementWorldCup", "achievementShutouts1", "achievementShutouts10",
+    /// "achievementShutouts30", "achievementSilver", "achievementBronze": the achievements
+    /// unlocked so far, by their category (Gamecenter::kBrimfrostAchievementCategory), so that
+    /// the window announces each only the first time. A record stored before these keys existed
+    /// takes them from its totals when read.
+    bool achievementUnlocked[Gamecenter::kAchievementCount] = {};
 
 private:
     Preferences() = default;

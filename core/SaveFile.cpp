@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -31,7 +33,7 @@ std::string checksumOf(const rapidjson::Value& record)
     for (const char* c = text.GetString(); *c; ++c) {
         hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
     }
-    char hex[24];
+    char hex[32];
     std::snprintf(hex, sizeof hex, "fnv1a64:%016" PRIx64, hash);
     return hex;
 }
@@ -166,9 +168,13 @@ bool importRecord(const std::string& text, std::string& why)
     rapidjson::Document file;
     file.Parse(text.c_str(), text.size());
     const rapidjson::Value& record = file["record"];
+    std::vector<std::string> later;
     for (const Preferences::StoredField& field : Preferences::storedFields()) {
         const char* key = field.key.c_str();
         const bool given = record.HasMember(key);
+        if (!given) {
+            later.push_back(field.key);
+        }
         switch (field.type) {
         case Preferences::StoredType::kBoolean:
             store->setBoolForKey(key, given ? record[key].GetBool() : field.initialNumber != 0);
@@ -184,6 +190,8 @@ bool importRecord(const std::string& text, std::string& why)
             break;
         }
     }
+    // In the same write, so the progress and what it unlocked arrive together.
+    Preferences::takeFromTheRest(*store, later);
     if (!store->flush()) {
         // The file keeps the record it had, and so does the store in memory.
         store->discardChanges();

@@ -7,7 +7,9 @@
 /// damaged on the way is told from a sound one. Main thread only.
 namespace savefile {
 
-/// The version this game writes; a file of a newer one is refused.
+/// The version this game writes; a file of a newer one is refused. Values added to the record
+/// since a file was written are taken from the rest (the unlocked achievements from the totals)
+/// or else are a fresh install's, so the version changes only when a value changes its meaning.
 constexpr int kVersion = 1;
 
 /// The record in memory (the game's, or the saved one once Preferences::read() has run), as the

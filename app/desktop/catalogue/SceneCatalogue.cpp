@@ -6,6 +6,7 @@
 #include "app/desktop/catalogue/LeaderboardScenes.h"
 #include "app/desktop/catalogue/MatchScenes.h"
 #include "championship/MenuChampionship.h"
+#include "core/Achievements.h"
 #include "core/SceneId.h"
 #include "core/ShotRecord.h"
 #include "flow/AfterMatch.h"
@@ -16,6 +17,8 @@
 #include "menus/MenuHead.h"
 #include "menus/MenuHowtoplay.h"
 #include "menus/MenuOptions.h"
+#include "online/Gamecenter.h"
+#include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
 #include "ui/Shop.h"
 
@@ -48,6 +51,29 @@ stage::Scene* quitQuestion()
     stage::Scene* scene = MenuHead::scene();
     if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
         menu->keyBackClicked();
+    }
+    return scene;
+}
+
+// The main menu with the achievements list open.
+stage::Scene* achievementsList()
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->onAchievementsClicked();
+    }
+    return scene;
+}
+
+// A won final's after-match screen as the world title's achievement comes in, a second and a
+// half after it opens: its toast is on show at the catalogue's frame 240.
+stage::Scene* achievementToast()
+{
+    stage::Scene* scene = AfterMatch::scene();
+    if (scene) {
+        scene->runAction(stage::Sequence::create(
+            stage::DelayTime::create(1.5f),
+            stage::CallFunc::create([] { unlockAchievement(Gamecenter::kAchievementWorldCup); })));
     }
     return scene;
 }
@@ -264,6 +290,10 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
+        {"achievements", achievementsList,
+         "lang = 1\ncoins = 85\nstick = 4\npads = 2\nuserTotalGoals = 164\nuserShutoutGames = 3\ngold = 1\n"
+         "bronze = 1\nachievementGoals100 = true\nachievementShutouts1 = true\nachievementWorldCup = true\n"
+         "achievementBronze = true\n"},
         {"quit", quitQuestion, "lang = 1\ncoins = 85\nstick = 4\npads = 2\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
@@ -293,6 +323,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
                     BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "matchRound = 3\n")},
         {"after-match-gold", AfterMatch::scene,
          momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH)},
+        {"achievement-toast", achievementToast,
+         momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH "achievementWorldCup = false\n")},
         {"after-match-silver", AfterMatch::scene,
          momentWith(ChampionshipMoment::kBeforeFinal,
                     BRIMFROST_FLOW_MATCH "matchRound = 4\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"

@@ -14,6 +14,7 @@
 #include "menus/MenuHead.h"
 #include "menus/MenuOptions.h"
 #include "menus/QuitDialog.h"
+#include "online/screens/AchievementList.h"
 #include "menus/SettingsItem.h"
 #include "online/screens/Leaderboard.h"
 #include "menus/MenuItem.h"
@@ -207,6 +208,10 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         if (auto* quit = dynamic_cast<QuitDialog*>(child)) {
             return quit->getStayButton();
         }
+    }
+    // Having looked at the achievements, the player closes their list.
+    if (AchievementList* list = menu->getAchievementList()) {
+        return list->getCloseButton();
     }
     // Once a run, back from a championship, the player looks at the leaderboard and the options.
     if (Leaderboard* board = menu->getLeaderboard()) {
