@@ -187,9 +187,49 @@ ButtonBase* FocusNavigator::mainButton(const std::vector<ButtonBase*>& buttons)
     return buttons.empty() ? nullptr : buttons.front();
 }
 
+void FocusNavigator::remember(ButtonBase* button)
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    std::erase_if(mReturns, [&](const Return& entry) { return entry.button == button || entry.scene != scene; });
+    mReturns.push_back({button, scene});
+    // A few are enough: dialogs open over dialogs only so deep.
+    constexpr std::size_t kReturns = 8;
+    if (mReturns.size() > kReturns) {
+        mReturns.erase(mReturns.begin());
+    }
+}
+
+void FocusNavigator::placeFocus(const std::vector<ButtonBase*>& buttons)
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    // Compared only against the buttons on screen: one that left may be gone.
+    const std::vector<ButtonBase*> onScreen = ButtonBase::buttonsOnScreen();
+    std::erase_if(mReturns, [&](const Return& entry) {
+        return entry.scene != scene || std::find(onScreen.begin(), onScreen.end(), entry.button) == onScreen.end();
+    });
+    // The latest one reachable again; those still covered or closed wait.
+    for (auto entry = mReturns.rbegin(); entry != mReturns.rend(); ++entry) {
+        if (std::find(buttons.begin(), buttons.end(), entry->button) != buttons.end()) {
+            mFocused = entry->button;
+            mOnMain = false;
+            return;
+        }
+    }
+    mFocused = mainButton(buttons);
+    mOnMain = true;
+}
+
 void FocusNavigator::refresh()
 {
-    if (mShown && !getFocused()) {
+    if (!mShown) {
+        return;
+    }
+    if (!getFocused()) {
+        if (ButtonBase* covered = focusedOnScreen()) {
+            remember(covered);
+        }
+        placeFocus(reachableButtons());
+    } else if (mOnMain) {
         mFocused = mainButton(reachableButtons());
     }
 }
@@ -224,13 +264,17 @@ bool FocusNavigator::navigationKey(KeyCode key)
     auto at = std::find(buttons.begin(), buttons.end(), mFocused);
     if (!mShown || at == buttons.end()) {
         // The first key shows where the focus is before it moves or presses anything.
-        mFocused = at == buttons.end() ? mainButton(buttons) : mFocused;
+        if (at == buttons.end()) {
+            placeFocus(buttons);
+        }
         show();
         return true;
     }
     show();
+    mOnMain = false;
     if (presses) {
         stage::RefPtr<ButtonBase> pressed(mFocused);
+        remember(mFocused);
         pressed->press();
         return true;
     }

@@ -4,6 +4,14 @@
 #include "match/BaseGame.h"
 #include "menus/MenuHead.h"
 #include "menus/MenuItem.h"
+#include "flow/FlowShop.h"
+#include "online/screens/Leaderboard.h"
+#include "stage/scene/ScrollView.h"
+#include "ui/HintBox.h"
+#include "ui/Indicator.h"
+#include "ui/OnOffButton.h"
+#include "ui/Shop.h"
+#include "ui/ButtonItem.h"
 #include "stage/core/Director.h"
 #include "stage/input/InputReceiver.h"
 #include "tests/support/GameTest.h"
@@ -48,7 +56,17 @@ protected:
         }
         runFrames(1);
     }
-    void next() { move(GamepadButton::kDpadRight, KeyCode::kRight); }
+    /// The focus one step on: right, or down where the screen takes right for itself (the
+    /// championship menu's team).
+    void next()
+    {
+        FocusNavigator& navigator = FocusNavigator::shared();
+        const ButtonBase* before = navigator.getFocused();
+        move(GamepadButton::kDpadRight, KeyCode::kRight);
+        if (navigator.getFocused() == before) {
+            move(GamepadButton::kDpadDown, KeyCode::kDown);
+        }
+    }
     void press() { move(GamepadButton::kA, GetParam() == Device::kController ? KeyCode::kSpace : KeyCode::kReturn); }
     void pause() { move(GamepadButton::kStart, KeyCode::kPause); }
     /// A shot (A or Space).
@@ -94,52 +112,150 @@ protected:
         return false;
     }
 
+    static MenuHead* mainMenu()
+    {
+        Scene* scene = Director::getInstance()->getRunningScene();
+        return scene ? dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr;
+    }
+    /// Moves the focus with the arrows until it stands on `button`.
+    bool focusOn(const ButtonBase* button)
+    {
+        FocusNavigator& navigator = FocusNavigator::shared();
+        if (!navigator.isShown()) {
+            next();
+        }
+        for (int step = 0; step < 30 && navigator.getFocused() != button; ++step) {
+            next();
+        }
+        return navigator.getFocused() == button;
+    }
+    static bool isInside(const Node* node, const Node* ancestor)
+    {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// In the open shop: the focus reaches its arrows, and they page through it.
+    void walkShop(const Shop& shop)
+    {
+        ASSERT_TRUE(waitFor([&] { return shop.getRightArrow()->isReachable(); }));
+        const int page = shop.getPage();
+        ASSERT_TRUE(focusOn(shop.getRightArrow()));
+        press();
+        EXPECT_EQ(shop.getPage(), (page + 1) % kShopPageCount);
+        ASSERT_TRUE(focusOn(shop.getLeftArrow()));
+        press();
+        EXPECT_EQ(shop.getPage(), page);
+        // What the page sells or shows, pressed: a failure's hint at most.
+        int pressed = 0;
+        for (ButtonBase* button : FocusNavigator::shared().reachableButtons()) {
+            const bool onPage = button != shop.getLeftArrow() && button != shop.getRightArrow()
+                                && button != shop.getCloseButton() && isInside(button, &shop);
+            if (onPage) {
+                ASSERT_TRUE(focusOn(button));
+                press();
+                runFrames(10);
+                ++pressed;
+            }
+        }
+        EXPECT_EQ(pressed, shop.getPage() == kShopPageCoins ? 0 : 1);
+    }
+    /// In the open leaderboard: both tabs by the focus, and its list scrolled by up and down.
+    void walkLeaderboard(const MenuHead& menu)
+    {
+        const Leaderboard* board = menu.getLeaderboard();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(waitFor([board] { return board->shownList() && board->getMedalsCheckbox()->isReachable(); }));
+        ASSERT_TRUE(focusOn(board->getMedalsCheckbox()));
+        press();
+        runFrames(10);
+        EXPECT_EQ(board->getTab(), Leaderboard::kTabMedals);
+        ASSERT_TRUE(focusOn(board->getScoresCheckbox()));
+        press();
+        runFrames(10);
+        EXPECT_EQ(board->getTab(), Leaderboard::kTabScores);
+        const float top = board->shownList()->getContentOffset().y;
+        move(GamepadButton::kDpadDown, KeyCode::kDown);
+        runFrames(30);
+        EXPECT_NE(board->shownList()->getContentOffset().y, top);
+        move(GamepadButton::kDpadUp, KeyCode::kUp);
+        runFrames(30);
+        EXPECT_FLOAT_EQ(board->shownList()->getContentOffset().y, top);
+    }
+
     DirectorInput mInput;
 };
 
-TEST_P(PointerlessPlayTest, EveryEntryOfTheMainMenuLeadsToItsScreenAndBackLeadsBack)
+TEST_P(PointerlessPlayTest, EveryButtonOfTheMainMenuLeadsToItsScreenOrOverlayAndBackLeadsBack)
 {
-    Director::getInstance()->runWithScene(MenuHead::scene());
-    ASSERT_TRUE(waitFor([] { return !FocusNavigator::shared().reachableButtons().empty(); }));
-    runFrames(30);
-    const std::size_t buttons = FocusNavigator::shared().reachableButtons().size();
-    ASSERT_GE(buttons, 8u);
-    // The entries: the column of wide buttons, after the corners' row in reading order.
-    std::vector<std::size_t> entries;
-    const auto all = FocusNavigator::shared().reachableButtons();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i]->getContentSize().width * all[i]->getScaleX() > 200) {
-            entries.push_back(i);
-        }
+    // A day's tables to scroll through in the leaderboard.
+    prefs().userid = "u7";
+    std::string rows;
+    for (int i = 0; i < 30; ++i) {
+        rows += std::string(i ? "," : "") + R"({"score":)" + std::to_string(500 - i) + R"(,"name":"P)" + std::to_string(i)
+                + R"(","userid":")" + std::to_string(100 + i) + R"(","country":"fi"})";
     }
-    ASSERT_EQ(entries.size(), 4u);
-    int screensSeen = 0;
-    for (std::size_t i : entries) {
+    const std::string answer = R"({"scoredaily":[)" + rows + R"(],"medalsdaily":[)" + rows
+                               + R"(],"me":{"score":0,"gold":0,"silver":0,"bronze":0},"started":)"
+                               + std::to_string(kStartTime) + R"(,"durationh":24})";
+    engine().onGetLeaderboard(0, answer.c_str());
+
+    Director::getInstance()->runWithScene(MenuHead::scene());
+    runFrames(30);
+    MenuHead* menu = mainMenu();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<ButtonBase*> buttons = FocusNavigator::shared().reachableButtons();
+    // The corners' rows (the HUD, the leaderboard, achievements, music), the four entries and the
+    // two social buttons.
+    ASSERT_EQ(buttons.size(), 13u);
+    const bool music = prefs().music;
+    std::vector<int> screens;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE("button " + std::to_string(i));
+        menu = mainMenu();
+        ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(focusButton(i));
         ButtonBase* target = FocusNavigator::shared().getFocused();
+        const bool opensShop = dynamic_cast<Indicator*>(target) != nullptr;
+        const bool opensBoard = target == menu->getLeaderboardsButton();
         press();
         runFrames(30);
         const bool leftTheMenu = sceneTag() != kSceneIdMainMenu;
-        const bool coveredTheMenu = !leftTheMenu && !target->isReachable();
-        if (leftTheMenu || coveredTheMenu) {
-            ++screensSeen;
-            // The screen or overlay opened is played by keys too: its buttons can be focused.
+        if (leftTheMenu) {
+            screens.push_back(sceneTag());
+            // The screen opened is played by keys too: its buttons can be focused.
             EXPECT_FALSE(FocusNavigator::shared().reachableButtons().empty());
+            next();
+            EXPECT_TRUE(FocusNavigator::shared().isShown());
             back();
-            if (leftTheMenu) {
-                ASSERT_TRUE(waitForScene(kSceneIdMainMenu));
-            }
-            ASSERT_TRUE(waitFor([&] { return FocusNavigator::shared().reachableButtons().size() == buttons; }))
-                << "scene " << sceneTag() << ", " << FocusNavigator::shared().reachableButtons().size() << " buttons";
-        } else if (sceneTag() == kSceneIdMainMenu) {
-            // A switch (the music): pressed again it is as it was.
-            press();
+            ASSERT_TRUE(waitForScene(kSceneIdMainMenu));
+        } else if (opensShop) {
+            walkShop(*menu->getShop());
+            back();
+        } else if (opensBoard) {
+            walkLeaderboard(*menu);
+            back();
+            EXPECT_TRUE(waitFor([menu] { return menu->getLeaderboard() == nullptr; }));
+        } else if (target == menu->getMusicButton()) {
+            EXPECT_NE(prefs().music, music);
+            press();  // pressed again, it is as it was
+            EXPECT_EQ(prefs().music, music);
         }
-        runFrames(30);
+        // Back on the menu, nothing is left over it: every button is reachable again, and the
+        // focus is where it was.
+        ASSERT_TRUE(waitFor([&] { return FocusNavigator::shared().reachableButtons().size() == buttons.size(); }))
+            << "scene " << sceneTag() << ", " << FocusNavigator::shared().reachableButtons().size() << " buttons";
+        EXPECT_FALSE(isShopOpen(mainMenu()->getShop()));
+        EXPECT_FALSE(HintBox::isAnimating());
+        if (!leftTheMenu) {
+            EXPECT_EQ(FocusNavigator::shared().getFocused(), target);
+        }
     }
     // The championship, how to play, the options and about.
-    EXPECT_EQ(screensSeen, 4);
+    EXPECT_EQ(screens, (std::vector<int>{kSceneIdChampionship, kSceneIdHowToPlay, kSceneIdOptions, kSceneIdAbout}));
 }
 
 TEST_P(PointerlessPlayTest, AChampionshipMatchIsPlayedPausedAndLeftWithoutAPointer)
