@@ -33,11 +33,6 @@ Rect worldBox(const ButtonBase* button)
     return button->getNodeToWorldTransform().apply(Rect(Vec2(), button->getContentSize()));
 }
 
-Vec2 centreOf(const Rect& box)
-{
-    return Vec2(box.getMidX(), box.getMidY());
-}
-
 /// `buttons` in reading order: rows from the top (centres within half a button's height of the
 /// row's first share it), each row from the left.
 std::vector<ButtonBase*> inReadingOrder(std::vector<ButtonBase*> buttons)
