@@ -9,6 +9,7 @@
 #include "core/text/Localizer.h"
 #include "bench/BenchAssets.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/scene/Scene.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace stage;
@@ -33,6 +35,8 @@ double gIceFrameSeconds = 0;
 void startDirector(SoftwareRasterizer& backend)
 {
     FileUtils::getInstance()->setResourceDirectory(bench::assetFolder());
+    // As the application sets it: pictures at the scale the screens draw them.
+    TextureCache::setDrawScale(std::min(kWidth / 720.0f, kHeight / 480.0f));
     Director* director = Director::getInstance();
     director->reset();
     director->setBackend(&backend);
@@ -66,13 +70,15 @@ void holdClock()
     }
 }
 
-double timeFrames(benchmark::State& state, bool drawing)
+// `everyFrame` runs before each frame.
+template <typename EveryFrame>
+double timeFrames(benchmark::State& state, bool drawing, EveryFrame everyFrame)
 {
     Director* director = Director::getInstance();
     director->setDrawingEnabled(drawing);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        holdClock();
+        everyFrame();
         director->mainLoop(kFrame);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
@@ -83,7 +89,7 @@ void BM_MatchUpdate(benchmark::State& state)
 {
     SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
-    state.counters["update_ms"] = timeFrames(state, false) * 1000;
+    state.counters["update_ms"] = timeFrames(state, false, holdClock) * 1000;
     bench::finish();
 }
 
@@ -91,7 +97,7 @@ void BM_MatchUpdateAndDraw(benchmark::State& state)
 {
     SoftwareRasterizer backend(kWidth, kHeight);
     startMatch(backend);
-    gMatchFrameSeconds = timeFrames(state, true);
+    gMatchFrameSeconds = timeFrames(state, true, holdClock);
     state.counters["frame_ms"] = gMatchFrameSeconds * 1000;
     bench::finish();
 }
@@ -110,7 +116,14 @@ void BM_IceOnly(benchmark::State& state)
     }
     Director::getInstance()->runWithScene(scene);
     Director::getInstance()->mainLoop(kFrame);
-    gIceFrameSeconds = timeFrames(state, true);
+    // The ice steps by 1/256 pixel every frame, a change too small to alter any pixel but one
+    // the backend sees, so that every frame is drawn as the match draws its moving frames.
+    int frame = 0;
+    gIceFrameSeconds = timeFrames(state, true, [&] {
+        if (ice) {
+            ice->setPositionX(++frame % 2 ? 1.0f / 256 : 0.0f);
+        }
+    });
     state.counters["frame_ms"] = gIceFrameSeconds * 1000;
     if (gMatchFrameSeconds > 0 && gIceFrameSeconds > 0) {
         state.counters["ratio"] = gMatchFrameSeconds / gIceFrameSeconds;

@@ -1,5 +1,6 @@
 #include "core/Preferences.h"
 
+#include "core/AchievementLadders.h"
 #include "core/ChampRound.h"
 #include "core/CountLimits.h"
 #include "core/MatchClock.h"
@@ -8,7 +9,9 @@
 #include "stage/base/Log.h"
 #include "stage/io/UserDefault.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,16 @@ constexpr Bounds kPeriods{0, 4};
 constexpr Bounds kClock{0, kPeriodClock};
 constexpr Bounds kLanguages{0, 3};
 constexpr Bounds kTime{0, 1e18};
+constexpr Bounds kShotCounts{0, kShotRecordCapacity};
+constexpr Bounds kShotCodes{0, kShotCodeLimit};
+
+/// The keys of Preferences::achievementUnlocked, by category.
+constexpr const char* kAchievementKeys[] = {
+    "achievementGoals100",  "achievementGoals500",   "achievementGoals1000",
+    "achievementWorldCup",  "achievementShutouts1",  "achievementShutouts10",
+    "achievementShutouts30", "achievementSilver",    "achievementBronze",
+};
+static_assert(std::size(kAchievementKeys) == Gamecenter::kAchievementCount, "one key per achievement");
 
 /// Calls visit(key, storeType, field, initialValue, bounds) for every stored field of `record`,
 /// in declaration order; `initial` supplies the fresh-install values, which are also the
@@ -93,6 +106,8 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, periodNum, kPeriods);
     BRIM_NUMBERED("team1Goals%d", 1, team1GoalsInPeriod, kMatchCount);
     BRIM_NUMBERED("team2Goals%d", 1, team2GoalsInPeriod, kMatchCount);
+    BRIM_FIELD(kInteger, shotMapCount, kShotCounts);
+    BRIM_NUMBERED("shotMap%d", 0, shotMap, kShotCodes);
     BRIM_NUMBERED("roundRobinTeam%d", 0, roundRobinTeam, kTeams);
     BRIM_NUMBERED("roundRobinTeam%dScore", 0, roundRobinTeamScore, kMatchCount);
     BRIM_NUMBERED("quarterTeam%d", 0, quarterTeam, kTeams);
@@ -122,8 +137,41 @@ void visitStoredFields(Preferences& record, const Preferences& initial, Visit&& 
     BRIM_FIELD(kInteger, gdpr, kAny);
     BRIM_FIELD(kInteger, iapcredited, kCount);
     BRIM_FIELD(kTimeText, ratemetime, kTime);
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        visit(kAchievementKeys[category], StoreType::kBoolean, record.achievementUnlocked[category],
+              initial.achievementUnlocked[category], kAny);
+    }
 #undef BRIM_NUMBERED
 #undef BRIM_FIELD
+}
+
+/// Whether the totals `store` holds (goals, shutouts, medals) show `category` reached.
+bool reachedByStoredTotals(const stage::UserDefault& store, int category)
+{
+    const int goals = store.getIntegerForKey("userTotalGoals");
+    const int shutouts = store.getIntegerForKey("userShutoutGames");
+    switch (category) {
+    case Gamecenter::kAchievementGoals100:
+        return goals >= kGoalsLadder[0];
+    case Gamecenter::kAchievementGoals500:
+        return goals >= kGoalsLadder[1];
+    case Gamecenter::kAchievementGoals1000:
+        return goals >= kGoalsLadder[2];
+    case Gamecenter::kAchievementShutouts1:
+        return shutouts >= kShutoutsLadder[0];
+    case Gamecenter::kAchievementShutouts10:
+        return shutouts >= kShutoutsLadder[1];
+    case Gamecenter::kAchievementShutouts30:
+        return shutouts >= kShutoutsLadder[2];
+    case Gamecenter::kAchievementWorldCup:
+        return store.getIntegerForKey("gold") > 0;
+    case Gamecenter::kAchievementSilver:
+        return store.getIntegerForKey("silver") > 0;
+    case Gamecenter::kAchievementBronze:
+        return store.getIntegerForKey("bronze") > 0;
+    default:
+        return false;
+    }
 }
 
 /// The store, or null when no database could be opened.
@@ -239,6 +287,13 @@ void Preferences::read()
     }
     const Preferences initial;
     std::vector<std::string> mendings;
+    std::vector<std::string> missing;
+    for (const char* key : kAchievementKeys) {
+        if (!store->hasKey(key)) {
+            missing.push_back(key);
+        }
+    }
+    takeFromTheRest(*store, missing);
     visitStoredFields(sInstance, initial, ReadField{*store, mendings});
     if (!mendings.empty()) {
         // What the player had stays beside the store; the mended record is written at the next save.
@@ -279,7 +334,7 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
         std::vector<StoredField> list;
         Preferences record;
         const Preferences initial;
-        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto&, Bounds bounds) {
+        visitStoredFields(record, initial, [&list](const char* key, StoreType type, auto&, const auto& start, Bounds bounds) {
             StoredType stored = StoredType::kInteger;
             if (type == StoreType::kBoolean) {
                 stored = StoredType::kBoolean;
@@ -288,11 +343,29 @@ const std::vector<Preferences::StoredField>& Preferences::storedFields()
             } else if (type == StoreType::kString || type == StoreType::kTimeText) {
                 stored = StoredType::kText;
             }
-            list.push_back({key, stored, bounds.lowest, bounds.highest});
+            double number = 0;
+            std::string text;
+            if constexpr (std::is_same_v<std::decay_t<decltype(start)>, std::string>) {
+                text = start;
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(start)>, int64_t>) {
+                text = std::to_string(start);
+            } else {
+                number = double(start);
+            }
+            list.push_back({key, stored, bounds.lowest, bounds.highest, number, std::move(text)});
         });
         return list;
     }();
     return fields;
+}
+
+void Preferences::takeFromTheRest(stage::UserDefault& store, const std::vector<std::string>& keys)
+{
+    for (int category = 0; category < Gamecenter::kAchievementCount; ++category) {
+        if (std::find(keys.begin(), keys.end(), kAchievementKeys[category]) != keys.end()) {
+            store.setBoolForKey(kAchievementKeys[category], reachedByStoredTotals(store, category));
+        }
+    }
 }
 
 void Preferences::resetToInitialValues()

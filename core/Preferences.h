@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/ShotRecord.h"
+#include "online/Gamecenter.h"
 #include "stage/base/SystemPreferences.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace stage {
+class UserDefault;
+}
 
 /// The one in-memory record of everything that outlives a scene: settings, coins and equipment,
 /// the running championship (round, groups, bracket, current match and its statistics), medal
@@ -40,9 +46,19 @@ public:
         StoredType type;
         double lowest;
         double highest;
+        /// A fresh install's value: a number (booleans 0 or 1), or the text of a text field.
+        double initialNumber;
+        std::string initialText;
     };
     /// Every field the store keeps, in the record's order (the key families one key per member).
     static const std::vector<StoredField>& storedFields();
+
+    /// A record stored by an earlier version of the game may lack the unlocked achievements, kept
+    /// only since later: read() and the saved file's import give them the value the rest of the
+    /// record implies. Sets each of `keys` that is such a key in `store` (written with its next
+    /// flush): an achievement is unlocked when the stored totals have reached it, as it was
+    /// reported back then.
+    static void takeFromTheRest(stage::UserDefault& store, const std::vector<std::string>& keys);
 
     /// Puts every field, `country` too, back to the values of a fresh install.
     void resetToInitialValues();
@@ -87,6 +103,10 @@ public:
     int team1GoalsInPeriod[4] = {};
     /// "team2Goals1" … "team2Goals4".
     int team2GoalsInPeriod[4] = {};
+    /// How many of "shotMap0" … are the current match's shots.
+    int shotMapCount = 0;
+    /// The current match's shots in the order they were judged, each kept as encodeShot makes it.
+    int shotMap[kShotRecordCapacity] = {};
     /// Group slots: 0–7 group A, 8–15 group B, in table order once simulated.
     int roundRobinTeam[16] = {};
     int roundRobinTeamScore[16] = {};
@@ -127,6 +147,13 @@ public:
     int iapcredited = 0;
     /// Time the rate dialog was last shown.
     int64_t ratemetime = 0;
+    /// "achievementGoals100", "achievementGoals500", "achievementGoals1000",
+    /// "achievementWorldCup", "achievementShutouts1", "achievementShutouts10",
+    /// "achievementShutouts30", "achievementSilver", "achievementBronze": the achievements
+    /// unlocked so far, by their category (Gamecenter::kBrimfrostAchievementCategory), so that
+    /// the window announces each only the first time. A record stored before these keys existed
+    /// takes them from its totals when read.
+    bool achievementUnlocked[Gamecenter::kAchievementCount] = {};
 
 private:
     Preferences() = default;

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -31,7 +33,7 @@ std::string checksumOf(const rapidjson::Value& record)
     for (const char* c = text.GetString(); *c; ++c) {
         hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
     }
-    char hex[24];
+    char hex[32];
     std::snprintf(hex, sizeof hex, "fnv1a64:%016" PRIx64, hash);
     return hex;
 }
@@ -133,17 +135,19 @@ bool check(const std::string& text, std::string& why)
         return false;
     }
     const rapidjson::Value& record = file["record"];
+    std::size_t known = 0;
     for (const Preferences::StoredField& field : Preferences::storedFields()) {
+        // A file from before a value existed leaves it at a fresh install's.
         if (!record.HasMember(field.key.c_str())) {
-            why = "it lacks the value of \"" + field.key + "\"";
-            return false;
+            continue;
         }
+        ++known;
         if (std::string problem = valueProblem(field, record[field.key.c_str()]); !problem.empty()) {
             why = "its \"" + field.key + "\" " + problem;
             return false;
         }
     }
-    if (record.MemberCount() != Preferences::storedFields().size()) {
+    if (record.MemberCount() != known) {
         why = "it holds values this game does not know";
         return false;
     }
@@ -164,15 +168,30 @@ bool importRecord(const std::string& text, std::string& why)
     rapidjson::Document file;
     file.Parse(text.c_str(), text.size());
     const rapidjson::Value& record = file["record"];
+    std::vector<std::string> later;
     for (const Preferences::StoredField& field : Preferences::storedFields()) {
-        const rapidjson::Value& value = record[field.key.c_str()];
+        const char* key = field.key.c_str();
+        const bool given = record.HasMember(key);
+        if (!given) {
+            later.push_back(field.key);
+        }
         switch (field.type) {
-        case Preferences::StoredType::kBoolean: store->setBoolForKey(field.key.c_str(), value.GetBool()); break;
-        case Preferences::StoredType::kInteger: store->setIntegerForKey(field.key.c_str(), value.GetInt()); break;
-        case Preferences::StoredType::kFloat: store->setFloatForKey(field.key.c_str(), float(value.GetDouble())); break;
-        case Preferences::StoredType::kText: store->setStringForKey(field.key.c_str(), value.GetString()); break;
+        case Preferences::StoredType::kBoolean:
+            store->setBoolForKey(key, given ? record[key].GetBool() : field.initialNumber != 0);
+            break;
+        case Preferences::StoredType::kInteger:
+            store->setIntegerForKey(key, given ? record[key].GetInt() : int(field.initialNumber));
+            break;
+        case Preferences::StoredType::kFloat:
+            store->setFloatForKey(key, float(given ? record[key].GetDouble() : field.initialNumber));
+            break;
+        case Preferences::StoredType::kText:
+            store->setStringForKey(key, given ? std::string(record[key].GetString()) : field.initialText);
+            break;
         }
     }
+    // In the same write, so the progress and what it unlocked arrive together.
+    Preferences::takeFromTheRest(*store, later);
     if (!store->flush()) {
         // The file keeps the record it had, and so does the store in memory.
         store->discardChanges();

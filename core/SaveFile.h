@@ -7,7 +7,9 @@
 /// damaged on the way is told from a sound one. Main thread only.
 namespace savefile {
 
-/// The version this game writes; a file of a newer one is refused.
+/// The version this game writes; a file of a newer one is refused. Values added to the record
+/// since a file was written are taken from the rest (the unlocked achievements from the totals)
+/// or else are a fresh install's, so the version changes only when a value changes its meaning.
 constexpr int kVersion = 1;
 
 /// The record in memory (the game's, or the saved one once Preferences::read() has run), as the
@@ -17,7 +19,8 @@ std::string exportRecord();
 
 /// Checks a file's text without changing anything: true when it can be imported; else `why`
 /// says what is wrong (not a save of this game, damaged, made by a newer version, a value the
-/// game cannot produce).
+/// game cannot produce or does not know). A value the file lacks (it was written before the
+/// value existed) is imported as a fresh install's.
 bool check(const std::string& text, std::string& why);
 
 /// Replaces the saved record by the file's, in one write, and reads it into memory; nothing

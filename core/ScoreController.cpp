@@ -1,5 +1,7 @@
 #include "core/ScoreController.h"
 
+#include "core/AchievementLadders.h"
+#include "core/Achievements.h"
 #include "core/ChampRound.h"
 #include "core/CountLimits.h"
 #include "core/Preferences.h"
@@ -12,11 +14,19 @@ bool userWon(const Preferences& p)
     return p.team1Goals > p.team2Goals;
 }
 
+// Every match reports what it reached to the host again; the game's own record announces only
+// the first time.
+void reportReached(int category)
+{
+    Gamecenter::reportAchievement(category, 100.0);
+    unlockAchievement(category);
+}
+
 // Reports each achievement of the ladder up to the first threshold that is not reached.
 void reportLadder(int value, const int (&thresholds)[3], const int (&categories)[3])
 {
     for (int i = 0; i < 3 && value >= thresholds[i]; ++i) {
-        Gamecenter::reportAchievement(categories[i], 100.0);
+        reportReached(categories[i]);
     }
 }
 
@@ -56,15 +66,15 @@ void ScoreController::reportAchievements()
     if (!Gamecenter::hasGameCenter()) {
         return;
     }
-    reportLadder(p.userTotalGoals, {100, 500, 1000},
+    reportLadder(p.userTotalGoals, kGoalsLadder,
                  {Gamecenter::kAchievementGoals100, Gamecenter::kAchievementGoals500,
                   Gamecenter::kAchievementGoals1000});
-    reportLadder(p.userShutoutGames, {1, 10, 30},
+    reportLadder(p.userShutoutGames, kShutoutsLadder,
                  {Gamecenter::kAchievementShutouts1, Gamecenter::kAchievementShutouts10,
                   Gamecenter::kAchievementShutouts30});
     if (p.champRound == kChampRoundFinal) {
-        Gamecenter::reportAchievement(won ? Gamecenter::kAchievementWorldCup : Gamecenter::kAchievementSilver, 100.0);
+        reportReached(won ? Gamecenter::kAchievementWorldCup : Gamecenter::kAchievementSilver);
     } else if (p.champRound == kChampRoundBronze && won) {
-        Gamecenter::reportAchievement(Gamecenter::kAchievementBronze, 100.0);
+        reportReached(Gamecenter::kAchievementBronze);
     }
 }

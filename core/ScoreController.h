@@ -10,6 +10,7 @@ public:
     /// Adds a win's score to the total (and reports it) and counts the medal of a final or a
     /// bronze game. Called once per finished match, before reportAchievements.
     static void reportScore();
-    /// Counts a shutout win and reports every achievement whose condition holds.
+    /// Counts a shutout win and reports every achievement whose condition holds; those not
+    /// unlocked before are marked in the saved record and announced (core/Achievements.h).
     static void reportAchievements();
 };

@@ -11,14 +11,6 @@ Preferences& prefs()
     return *Preferences::sharedPreferences();
 }
 
-float savesPercentage(int saves, int shotsOnGoal)
-{
-    if (shotsOnGoal == 0) {
-        return 100.0f;
-    }
-    return static_cast<float>(saves) / static_cast<float>(shotsOnGoal) * 100.0f;
-}
-
 } // namespace
 
 Statistics Statistics::sInstance;
@@ -42,6 +34,10 @@ void Statistics::initGameStatistics()
         p.team2GoalsInPeriod[period] = 0;
     }
     p.periodTimer = kPeriodClock;
+    p.shotMapCount = 0;
+    for (int& code : p.shotMap) {
+        code = 0;
+    }
 }
 
 bool Statistics::userWon() const
@@ -74,3 +70,22 @@ void Statistics::incrementTeam2Shots() { addToCount(prefs().team2Shots, 1); }
 void Statistics::incrementTeam2Saves() { addToCount(prefs().team2Saves, 1); }
 void Statistics::incrementTeam2Attempts() { addToCount(prefs().team2Attempts, 1); }
 void Statistics::incrementTeam2ShotsOnGoal() { addToCount(prefs().team2ShotsOnGoal, 1); }
+
+void Statistics::recordShot(const ShotRecord& shot)
+{
+    Preferences& p = prefs();
+    if (p.shotMapCount < 0 || p.shotMapCount >= kShotRecordCapacity) {
+        return;
+    }
+    p.shotMap[p.shotMapCount++] = encodeShot(shot);
+}
+
+std::vector<ShotRecord> Statistics::recordedShots() const
+{
+    const Preferences& p = prefs();
+    std::vector<ShotRecord> shots;
+    for (int i = 0; i < p.shotMapCount && i < kShotRecordCapacity; ++i) {
+        shots.push_back(decodeShot(p.shotMap[i]));
+    }
+    return shots;
+}

@@ -11,6 +11,7 @@
 #include "core/Teams.h"
 #include "economy/RewardedVideoMgr.h"
 #include "flow/DoubleRewards.h"
+#include "flow/ShotMap.h"
 #include "flow/TitleCelebration.h"
 #include "core/text/LocalizedNames.h"
 #include "core/text/Localizer.h"
@@ -23,6 +24,7 @@
 #include "stage/scene/LabelBMFont.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
+#include "ui/ButtonItem.h"
 #include "ui/ContinueButton.h"
 #include "ui/FireWorkParticles.h"
 #include "ui/Fonts.h"
@@ -52,6 +54,8 @@ constexpr int kZHint = 5;
 constexpr int kZCelebration = 6;
 constexpr float kStepSeconds = 0.25f;
 constexpr size_t kHintLimit = 255;
+// The round shot map button, as the screens show their round buttons.
+constexpr float kShotMapButtonScale = 0.4f;
 
 constexpr Color3B kUserText{182, 67, 45};
 constexpr Color3B kGold{255, 215, 0};
@@ -191,6 +195,7 @@ bool AfterMatch::init(bool replayOffer)
         mPanel->setVisible(false);
         addChild(mPanel, kZPanel, kTagPanel);
     }
+    createShotMap();
     createRewards();
 
     mHintBox = addHintBox(this, padsRight + mScaleX, 380 * mScaleY, kZHint, kTagHintBox);
@@ -222,6 +227,53 @@ bool AfterMatch::init(bool replayOffer)
                                    nullptr));
     }
     return true;
+}
+
+void AfterMatch::createShotMap()
+{
+    const Preferences& p = prefs();
+    mShotMap = ShotMap::create(Statistics::sharedStatistics()->recordedShots(),
+                               isValidTeam(p.team1) ? kTeamCodes[p.team1] : "",
+                               isValidTeam(p.team2) ? kTeamCodes[p.team2] : "");
+    if (!mShotMap) {
+        return;
+    }
+    mShotMap->setPosition(Vec2(360 * mScaleX, mShotMap->getContentSize().height * 0.5f * mScale + 50 * mScaleY));
+    mShotMap->setScale(mScale);
+    mShotMap->setVisible(false);
+    addChild(mShotMap, kZPanel, kTagShotMap);
+
+    // In the bottom-left corner, across from the continue button; shown with it.
+    mShotMapButton = ButtonItem::create("Buttons-shotmap.png", nullptr);
+    if (!mShotMapButton) {
+        return;
+    }
+    const float scale = kShotMapButtonScale * mScale;
+    const Size size = mShotMapButton->getContentSize();
+    mShotMapButton->setOriginalScale(scale);
+    mShotMapButton->setPosition(Vec2(size.width * 0.5f * scale + 5 * mScaleX, size.height * 0.5f * scale + 5 * mScaleY));
+    mShotMapButton->setCallback(this, callfunc_selector(AfterMatch::onShotMapPressed));
+    mShotMapButton->setVisible(false);
+    addChild(mShotMapButton, kZButton, kTagShotMapButton);
+}
+
+void AfterMatch::onShotMapPressed()
+{
+    if (!mShotMap || mLeaving) {
+        return;
+    }
+    mShotMapShown = !mShotMapShown;
+    // Before the opening has shown the card, it shows the one chosen now.
+    if (!mCardShown) {
+        return;
+    }
+    for (Node* card : {mPanel, mShotMap}) {
+        if (card) {
+            card->stopAllActions();
+            card->setScale(mScale);
+            card->setVisible((card == mShotMap) == mShotMapShown);
+        }
+    }
 }
 
 void AfterMatch::createNextButton()
@@ -443,7 +495,8 @@ static void popIn(Node* node, float scale, float seconds)
 
 void AfterMatch::animateStatsShow()
 {
-    popIn(mPanel, mScale, 0.5f);
+    mCardShown = true;
+    popIn(mShotMapShown ? mShotMap : mPanel, mScale, 0.5f);
 }
 
 void AfterMatch::animateCupShow()
@@ -476,6 +529,11 @@ void AfterMatch::animateButtonShow()
         mContinueButton->setVisible(true);
         mContinueButton->setScale(0.3f * mScale);
         mContinueButton->runAction(EaseBackOut::create(ScaleTo::create(0.25f, mScale)));
+    }
+    if (mShotMapButton && !mLeaving) {
+        mShotMapButton->setVisible(true);
+        mShotMapButton->setScale(0.3f * mShotMapButton->getOriginalScale());
+        mShotMapButton->runAction(EaseBackOut::create(ScaleTo::create(0.25f, mShotMapButton->getOriginalScale())));
     }
     setKeypadEnabled(true);
 }
@@ -512,9 +570,11 @@ void AfterMatch::playRewardSound()
 
 void AfterMatch::animateButtonHide()
 {
-    if (mContinueButton) {
-        mContinueButton->stopAllActions();
-        mContinueButton->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
+    for (Node* button : {static_cast<Node*>(mContinueButton), static_cast<Node*>(mShotMapButton)}) {
+        if (button) {
+            button->stopAllActions();
+            button->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
+        }
     }
 }
 
@@ -527,9 +587,11 @@ void AfterMatch::animateHintHide()
 
 void AfterMatch::animateStatsHide()
 {
-    if (mPanel) {
-        mPanel->stopAllActions();
-        mPanel->runAction(EaseBackIn::create(ScaleTo::create(0.3f, 0)));
+    for (Node* card : {mPanel, mShotMap}) {
+        if (card) {
+            card->stopAllActions();
+            card->runAction(EaseBackIn::create(ScaleTo::create(0.3f, 0)));
+        }
     }
 }
 

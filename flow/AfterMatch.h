@@ -4,6 +4,7 @@
 
 #include <string>
 
+class ButtonItem;
 class ContinueButton;
 class HintBox;
 class ScoreBubble;
@@ -34,6 +35,8 @@ public:
         kTagMedalLabel,
         kTagFireworks,
         kTagCelebration,
+        kTagShotMap,
+        kTagShotMapButton,
     };
     /// Tags of the statistics panel's parts: the title, the two codes, then per row its name,
     /// the user's and the opponent's value.
@@ -64,10 +67,14 @@ public:
     bool init(bool replayOffer);
 
     void animateHintShow();
+    /// Pops in the statistics panel (or the replay offer), or the shot map when it is chosen.
     void animateStatsShow();
     void animateCupShow();
     void animateScore();
     void animateButtonShow();
+    /// The shot map's button: the shot map takes the panel's place, or gives it back.
+    /// Before the opening shows the panel, it chooses the card the opening shows.
+    void onShotMapPressed();
     /// Lays the celebration of a medal (or the kind word after a defeat) over the opening screen.
     void celebrate(bool won, int round);
     void animateFireworks();
@@ -93,6 +100,8 @@ protected:
 private:
     void createNextButton();
     stage::Node* buildGameStats();
+    /// The shot map (hidden) where the panel stands, and the button that shows it.
+    void createShotMap();
     void createRewards();
     /// A hidden 40 label in the system font at 0.6 s anchored at its left middle.
     stage::Label* addRowLabel(const char* text, int tag);
@@ -103,6 +112,9 @@ private:
     float mScaleY = 1;
     float mScale = 1;
     bool mLeaving = false;
+    /// The opening has shown the card (the panel or the shot map).
+    bool mCardShown = false;
+    bool mShotMapShown = false;
     HintBox* mHintBox = nullptr;
     ScoreBubble* mScoreBubble = nullptr;
     stage::Sprite* mCup = nullptr;
@@ -110,6 +122,8 @@ private:
     stage::Label* mMedalLabel = nullptr;
     stage::Label* mPointsLabel = nullptr;
     ContinueButton* mContinueButton = nullptr;
+    stage::Node* mShotMap = nullptr;
+    ButtonItem* mShotMapButton = nullptr;
     float mCupScale = 1;
     float mMedalScale = 1;
 };

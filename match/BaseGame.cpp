@@ -464,8 +464,22 @@ void BaseGame::onPuck()
     consumeStick();
 }
 
+void BaseGame::recordShot(ShotResult result)
+{
+    const stage::Vec2& point = mPhysics->getJudgedPoint();
+    ShotRecord shot;
+    shot.byUser = !mKeeperMode;
+    shot.result = result;
+    const float width = mPhysics->getGoalX2() - mPhysics->getGoalX1();
+    const float height = mPhysics->getGoalY2() - mPhysics->getGoalY1();
+    shot.across = width > 0 ? (point.x - mPhysics->getGoalX1()) / width : 0;
+    shot.up = height > 0 ? (point.y - mPhysics->getGoalY1()) / height : 0;
+    Statistics::sharedStatistics()->recordShot(shot);
+}
+
 void BaseGame::onGoal()
 {
+    recordShot(ShotResult::kGoal);
     momentOfGoal();
     mPuck->bounceInGoal();
     Soundmanager::sharedSoundmanager()->onGoalSound();
@@ -485,6 +499,7 @@ void BaseGame::onGoal()
 void BaseGame::onSave(int kind)
 {
     const bool goalieSave = kind >= kCollisionGoalieFirst;
+    recordShot(goalieSave ? ShotResult::kSave : ShotResult::kFrame);
     momentOfSave(kind);
     if (goalieSave) {
         mPuck->bounceGoalie(mGoalie->getAnimationId());
@@ -508,6 +523,7 @@ void BaseGame::onSave(int kind)
 
 void BaseGame::onRink()
 {
+    recordShot(ShotResult::kWide);
     momentOfWide();
     mPuck->bounceBack();
     Soundmanager::sharedSoundmanager()->onBoartSound();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ForegroundListener.h"
+#include "core/ShotRecord.h"
 #include "match/Physics.h"
 #include "match/PhysicsDelegate.h"
 #include "match/PuckDelegate.h"
@@ -194,6 +195,8 @@ private:
     void touchBeganAt(int id, const stage::Vec2& location);
     void touchGone(int id);
     void showLightFrames(int first);
+    /// Keeps the shot just judged in the match's shot record, at the point the world judged it.
+    void recordShot(ShotResult result);
 
     // The moments laid over play (BaseGameMoments.cpp): they show what the duel did, and change
     // none of it.

@@ -1,5 +1,6 @@
 #include "match/GoalNet.h"
 
+#include "core/AimRanges.h"
 #include "match/Physics.h"
 #include "match/PhysicsCalls.h"
 #include "stage/scene/Sprite.h"
@@ -18,13 +19,6 @@ constexpr FramePart kFrame[] = {
     {kCollisionRightPost, {{234, 3}, {234, 184}, {245, 184}, {245, 3}}},
     {kCollisionCrossbar, {{3, 174}, {3, 185}, {243, 185}, {243, 174}}},
 };
-
-// The goal mouth inside the picture: between the posts' inner edges, above the ice line and
-// under the crossbar.
-constexpr float kMouthLeft = 6;
-constexpr float kMouthRight = 239;
-constexpr float kMouthBottom = 6;
-constexpr float kMouthTop = 179;
 
 } // namespace
 
@@ -56,22 +50,22 @@ GoalNet::~GoalNet()
 
 float GoalNet::getLeftPostX() const
 {
-    return getPositionX() + kMouthLeft * getScaleX();
+    return getPositionX() + kGoalPictureMouth.x1 * getScaleX();
 }
 
 float GoalNet::getRightPostX() const
 {
-    return getPositionX() + kMouthRight * getScaleX();
+    return getPositionX() + kGoalPictureMouth.x2 * getScaleX();
 }
 
 float GoalNet::getBottomY() const
 {
-    return getPositionY() + kMouthBottom * getScaleY();
+    return getPositionY() + kGoalPictureMouth.y1 * getScaleY();
 }
 
 float GoalNet::getTopPostY() const
 {
-    return getPositionY() + kMouthTop * getScaleY();
+    return getPositionY() + kGoalPictureMouth.y2 * getScaleY();
 }
 
 void GoalNet::physicsCreate()

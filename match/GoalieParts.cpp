@@ -1,5 +1,7 @@
 #include "match/GoalieParts.h"
 
+#include "core/PadOutlines.h"
+
 const PartPlace kGoaliePoses[kPartCount][kGoaliePoseCount] = {
     // idle, down, left, right
     /* left leg */ {{{-120, -202}, -5}, {{-119, -280}, -5}, {{-127, -268}, -5}, {{-98, -280}, -5}},
@@ -22,6 +24,12 @@ const PartPlace kGoaliePoses[kPartCount][kGoaliePoseCount] = {
 
 namespace {
 
+constexpr PartShape padShape(int part, int type, const PadOutline& outline)
+{
+    const stage::Vec2* v = outline.vertices;
+    return {part, type, {v[0], v[1], v[2], v[3]}};
+}
+
 // Collision types 5–19, one per shape.
 const PartShape kShapes[kGoalieShapeCount] = {
     {kPartBody, 18, {{2, 0}, {16, 208}, {200, 208}, {208, 0}}},
@@ -33,26 +41,26 @@ const PartShape kShapes[kGoalieShapeCount] = {
     {kPartLeftArmOuter, 13, {{2, 4}, {34, 76}, {88, 34}, {72, 4}}},
     {kPartRightArm, 14, {{10, 70}, {45, 144}, {119, 35}, {62, 3}}},
     {kPartRightArmOuter, 15, {{23, 2}, {5, 42}, {60, 78}, {79, 25}}},
-    {kPartLeftPad, 10, {{16, 60}, {124, 278}, {216, 234}, {106, 22}}},
-    {kPartRightPad, 11, {{108, 12}, {6, 230}, {90, 268}, {196, 64}}},
+    padShape(kPartLeftPad, 10, kBasicLeftPad),
+    padShape(kPartRightPad, 11, kBasicRightPad),
     {kPartHelmet, 19, {{30, 15}, {5, 140}, {85, 140}, {60, 15}}},
     {kPartStick, 5, {{305, 5}, {315, 35}, {430, 42}, {435, 15}}},
     {kPartStick, 6, {{305, 5}, {170, 200}, {210, 200}, {315, 35}}},
     {kPartStick, 7, {{177, 200}, {5, 470}, {20, 475}, {186, 200}}},
 };
 
-const PartShape kProLeftPad = {kPartLeftPad, 10, {{8, 60}, {114, 288}, {224, 250}, {118, 20}}};
-const PartShape kProRightPad = {kPartRightPad, 11, {{98, 10}, {-10, 240}, {96, 290}, {206, 60}}};
+const PartShape kProLeftPadShape = padShape(kPartLeftPad, 10, kProLeftPad);
+const PartShape kProRightPadShape = padShape(kPartRightPad, 11, kProRightPad);
 
 } // namespace
 
 const PartShape& goalieShape(int index, int pads)
 {
     if (pads == kPadsProfessional && index == kLeftPadShape) {
-        return kProLeftPad;
+        return kProLeftPadShape;
     }
     if (pads == kPadsProfessional && index == kRightPadShape) {
-        return kProRightPad;
+        return kProRightPadShape;
     }
     return kShapes[index];
 }

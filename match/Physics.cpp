@@ -169,6 +169,7 @@ void Physics::handleCollisions()
             return;
         }
         mShotEvaluated = true;
+        mJudgedPoint = point;
         if (mGoalie) {
             for (int i = 0; i < mGoalie->getShapeCount(); ++i) {
                 queryBody(mGoalie->getBody()[i], point);

@@ -52,6 +52,10 @@ public:
     /// Judges the shot at `point` from the distances in the hit table.
     void doCollisionLogic(const stage::Vec2& point);
 
+    /// Where the shot judged last was when it reached its hit level (scene coordinates): what
+    /// the judgement measured from, kept until the next shot is judged.
+    const stage::Vec2& getJudgedPoint() const { return mJudgedPoint; }
+
     float getGoalX1() const { return mGoalX1; }
     float getGoalX2() const { return mGoalX2; }
     float getGoalY1() const { return mGoalY1; }
@@ -90,6 +94,7 @@ private:
     float mPixelScale = 1;
     Hit mHits[kHitCapacity] = {};
     int mHitCount = 0;
+    stage::Vec2 mJudgedPoint;
     bool mShotEvaluated = false;
     bool mAwaitingRink = false;
     bool mResetDone = false;

@@ -1,5 +1,6 @@
 #include "match/Puck.h"
 
+#include "core/AimRanges.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
@@ -28,11 +29,6 @@ constexpr int kZInNet = 3;
 constexpr float kFlightTime = 0.7f;
 constexpr float kFlightShrink = 0.4f;
 constexpr float kPopUpTime = 0.2f;
-
-/// A box of aims: x between the posts (or wide of them) and the hit level's range.
-struct AimBox {
-    float xLo, xHi, yLo, yHi;
-};
 
 /// lo plus a drawn whole number below `range`; lo itself when the range is empty, so a
 /// degenerate goal never divides by zero.
@@ -146,17 +142,7 @@ void Puck::assistFwdHorizontal()
 void Puck::shootForward()
 {
     sound()->onKickSound();
-    float mid = mGoalY1 + (mGoalY2 - mGoalY1) * 0.5f;
-    float inset = 6 * mGoalScale;
-    AimBox box;
-    if (GameEngine::getInstance()->getStick() >= 1) {
-        // The professional stick: inside the posts, upper half.
-        box = {mGoalX1 + inset, mGoalX2 - inset, mid, mGoalY2 - inset};
-    } else {
-        // The basic stick: up to half a goal width wide of either post, lower half.
-        float halfWidth = (mGoalX2 - mGoalX1) / 2;
-        box = {mGoalX1 - halfWidth, mGoalX2 + halfWidth, mGoalY1, mid};
-    }
+    const AimBox box = userShotBox(mouth(), GameEngine::getInstance()->getStick() >= 1);
     int xLo = int(box.xLo);
     int yLo = int(box.yLo);
     float x = drawFrom(float(xLo), int(box.xHi) - xLo);
@@ -204,35 +190,29 @@ float Puck::travelTime(float seconds)
 float Puck::drawGoalieShot()
 {
     const Preferences& prefs = *Preferences::sharedPreferences();
-    float mid = mGoalY1 + (mGoalY2 - mGoalY1) * 0.5f;
-    float halfWidth = (mGoalX2 - mGoalX1) / 2;
-    AimBox box{mGoalX1 - halfWidth, mGoalX2 + halfWidth, mGoalY1, mGoalY2};
-
     // A user leading a late play-off game faces sharper shots.
     int round = GameEngine::getInstance()->getChampRound();
-    bool playOffPressure = (round == kChampRoundSemifinal || round == kChampRoundFinal || round == kChampRoundBronze)
-                           && prefs.team1Goals > prefs.team2Goals;
-    bool highShot = false;
-    if (playOffPressure && (prefs.periodNum == 1 || prefs.periodNum == 2)) {
-        box.xLo = mGoalX1;
-        box.xHi = mGoalX2;
-    } else if (playOffPressure && prefs.periodNum >= 3) {
-        box = {mGoalX1 + 6 * mGoalScale, mGoalX2 - 6 * mGoalScale, mid, mGoalY2 - 6 * mGoalScale};
-        highShot = true;
+    bool leadingLate = (round == kChampRoundSemifinal || round == kChampRoundFinal || round == kChampRoundBronze)
+                       && prefs.team1Goals > prefs.team2Goals;
+    ShotPressure pressure = ShotPressure::kNone;
+    if (leadingLate && (prefs.periodNum == 1 || prefs.periodNum == 2)) {
+        pressure = ShotPressure::kEarlyPeriods;
+    } else if (leadingLate && prefs.periodNum >= 3) {
+        pressure = ShotPressure::kLatePeriods;
     }
-
-    // Professional pads keep the shots off the posts, and make half of them low ones.
-    if (GameEngine::getInstance()->getPads() >= 1) {
-        box.xLo = mGoalX1 + 12 * mGoalScale;
-        box.xHi = mGoalX2 - 12 * mGoalScale;
-        if (!highShot && std::rand() % 2 == 0) {
-            box.yHi = mGoalY1 + (mGoalY2 - mGoalY1) * float(std::rand() % 15 + 10) / 100;
-        }
+    const bool pads = GameEngine::getInstance()->getPads() >= 1;
+    AimBox box = opponentShotBox(mouth(), pressure, pads);
+    if (opponentShotMayGoLow(pressure, pads) && std::rand() % kLowShotOdds == 0) {
+        box.yHi = lowShotTop(mouth(), std::rand() % kLowShotPercentDraws + kLowShotLowestPercent);
     }
-
     float x = drawFrom(box.xLo, int(box.xHi - box.xLo));
     mHitLevel = drawFrom(box.yLo, int(box.yHi - box.yLo));
     return x;
+}
+
+GoalMouth Puck::mouth() const
+{
+    return {mGoalX1, mGoalX2, mGoalY1, mGoalY2, mGoalScale};
 }
 
 void Puck::fly(float x, float seconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AimRanges.h"
 #include "stage/scene/Node.h"
 
 #include <chipmunk/chipmunk.h>
@@ -90,6 +91,8 @@ protected:
     ~Puck() override;
 
 private:
+    /// The goal mouth the shots are aimed at, in scene coordinates.
+    GoalMouth mouth() const;
     /// Aims at (x, top of the screen) and flies there in `seconds`, in front of the goalie.
     void fly(float x, float seconds);
     /// Moves to `target` in `duration` seconds and stops there.

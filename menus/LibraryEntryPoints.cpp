@@ -11,6 +11,7 @@
 #include "stage/core/NotificationCenter.h"
 #include "stage/jni/JniHelper.h"
 #include "stage/render/TextureCache.h"
+#include "ui/AchievementToast.h"
 
 #include <jni.h>
 
@@ -36,6 +37,7 @@ JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv*, jclass, jint
     stage::Director::getInstance()->setWinSize(stage::Size(float(width), float(height)));
     // Every screen can be played by keys: the focus navigator joins the dispatchers.
     FocusNavigator::shared().attach();
+    AchievementToasts::install();
     auto* application = new GameApplication(&BrimSplash::scene);
     application->applicationDidFinishLaunching();
 }

@@ -7,6 +7,7 @@
 #include "core/Timestamp.h"
 #include "core/text/Localizer.h"
 #include "online/Gamecenter.h"
+#include "online/screens/AchievementList.h"
 #include "online/screens/Leaderboard.h"
 #include "platform/Analytics.h"
 #include "platform/BrimPlatform.h"
@@ -343,9 +344,32 @@ void MenuHead::onMusicButtonClicked()
 
 void MenuHead::onAchievementsClicked()
 {
-    if (Gamecenter::hasGameCenter()) {
-        Gamecenter::showAchievements();
+    if (!Gamecenter::hasGameCenter() || mAchievementList) {
+        return;
     }
+    // Game services with views of their own show their list; elsewhere the game shows its own.
+    if (Gamecenter::showsOwnAchievements()) {
+        Gamecenter::showAchievements();
+        return;
+    }
+    mAchievementList = AchievementList::create();
+    if (!mAchievementList) {
+        return;
+    }
+    mAchievementList->setCloseCallback(this, callfunc_selector(MenuHead::onAchievementsClosed));
+    addChild(mAchievementList, kZHint);
+    setEnabled(false);
+    setHudEnabled(false);
+}
+
+void MenuHead::onAchievementsClosed()
+{
+    if (mAchievementList) {
+        removeDialog(mAchievementList);
+        mAchievementList = nullptr;
+    }
+    setEnabled(true);
+    setHudEnabled(true);
 }
 
 void MenuHead::onLeaderboardsClicked()

@@ -5,6 +5,7 @@
 #include "menus/RateDialog.h"
 #include "stage/scene/Layer.h"
 
+class AchievementList;
 class ButtonItem;
 class HintBox;
 class IndicatorCoins;
@@ -54,6 +55,7 @@ public:
     void onVideoIndicatorPressed(stage::Ref* sender);
     void onShopClosePressed();
     void onLeadeboardClosed();
+    void onAchievementsClosed();
     /// Escape (the back key) asks before the game closes; again, or the dialog's quit, closes
     /// it (saving as when the window closes); its stay button goes back to the menu.
     void keyBackClicked() override;
@@ -88,6 +90,8 @@ public:
     RateDialog* getRateDialog() const { return mRateDialog; }
     stage::Sprite* getAttentionIcon() const { return mAttentionIcon; }
     Leaderboard* getLeaderboard() const { return mLeaderboard; }
+    /// The open achievements list, or null.
+    AchievementList* getAchievementList() const { return mAchievementList; }
 
 protected:
     MenuHead() = default;
@@ -133,5 +137,6 @@ private:
     RateDialog* mRateDialog = nullptr;
     QuitDialog* mQuitDialog = nullptr;
     Leaderboard* mLeaderboard = nullptr;
+    AchievementList* mAchievementList = nullptr;
     stage::Sprite* mAttentionIcon = nullptr;
 };

@@ -63,6 +63,11 @@ bool Gamecenter::isAchievementComplete(int category)
     return false;
 }
 
+bool Gamecenter::showsOwnAchievements()
+{
+    return callHostBool(kTag, kClass, "showsOwnAchievements", "()Z");
+}
+
 const char* Gamecenter::getLeaderboardId(int category)
 {
     switch (category) {

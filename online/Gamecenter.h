@@ -36,6 +36,8 @@ public:
         kAchievementSilver = 7,
         kAchievementBronze = 8,
     };
+    /// How many achievement categories there are (0 … kAchievementCount − 1).
+    static constexpr int kAchievementCount = 9;
 
     Gamecenter() = default;
     virtual ~Gamecenter() = default;
@@ -53,6 +55,10 @@ public:
     static void reportAchievement(int category, double percent);
     /// Always false: achievements are reported again by every qualifying match.
     static bool isAchievementComplete(int category);
+    /// Whether the host's game services show achievements themselves (a banner when one is
+    /// unlocked, their own list): host method "showsOwnAchievements" "()Z". A host without the
+    /// method (the desktop's and the browser's) answers no, and the game shows them.
+    static bool showsOwnAchievements();
 
     /// The leaderboard's identifier; "TODO" for an unknown category.
     static const char* getLeaderboardId(int category);

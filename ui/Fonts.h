@@ -5,6 +5,8 @@
 
 /// The system font of the labels.
 inline constexpr const char* kSystemFont = "Helvetica";
+/// Its bold cut, for names and display type.
+inline constexpr const char* kSystemBoldFont = "Helvetica-Bold";
 /// The large digits of the counting score bubble.
 inline constexpr const char* kBubbleDigitsFont = "nums.fnt";
 /// The small digits of the tables' values.

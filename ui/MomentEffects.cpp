@@ -7,6 +7,7 @@
 #include "stage/scene/Label.h"
 #include "stage/scene/ParticleSystem.h"
 #include "stage/scene/Sprite.h"
+#include "ui/Fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@ namespace moments {
 namespace {
 
 const char* const kTag = "MomentEffects";
-const char* const kDisplayFont = "Helvetica-Bold";
 
 // With reduced motion fireworks burst at this share of their pace.
 constexpr float kGentleFireworks = 0.5f;
@@ -43,7 +43,7 @@ stage::Node* displayText(const std::string& text, float size, const stage::Color
                          const stage::Color3B& outline)
 {
     stage::Node* node = stage::Node::create();
-    stage::Label* top = stage::Label::create(text, kDisplayFont, size);
+    stage::Label* top = stage::Label::create(text, kSystemBoldFont, size);
     if (!top) {
         return node;
     }
@@ -55,7 +55,7 @@ stage::Node* displayText(const std::string& text, float size, const stage::Color
     const float edge = std::max(1.5f, size * 0.07f);
     // The shadow, the outline round the letters (eight copies pushed out), then the face.
     auto copy = [&](const stage::Vec2& offset, const stage::Color3B& colour, uint8_t opacity) {
-        stage::Label* label = stage::Label::create(text, kDisplayFont, size);
+        stage::Label* label = stage::Label::create(text, kSystemBoldFont, size);
         label->setColor(colour);
         label->setOpacity(opacity);
         label->setPosition(centre + offset);

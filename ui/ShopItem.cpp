@@ -24,6 +24,11 @@ constexpr Color3B kUnaffordableInk{225, 228, 232};
 constexpr Color3B kUnaffordableCoin{150, 150, 150};
 constexpr float kLineScale = 0.75f;
 constexpr float kHintSeconds = 2.0f;
+// The effect line: smaller than the amount line, under the buy button, clear of the card's rim
+// (its inner edge this far in from the body's foot).
+constexpr float kEffectScale = 0.4f;
+constexpr float kCardRim = 8;
+constexpr std::size_t kEffectLimit = 127;
 // Long translations are shrunk to this share of the card's (or the button's) width: the pictures
 // have rounded ends and a margin of their own.
 constexpr float kTextFraction = 0.8f;
@@ -124,6 +129,12 @@ const std::string& ShopItem::getAmountLine() const
     return mAmount->getString();
 }
 
+const std::string& ShopItem::getEffectLine() const
+{
+    static const std::string kNone;
+    return mEffect ? mEffect->getString() : kNone;
+}
+
 Label* ShopItem::addButtonText(const std::string& text)
 {
     Label* label = makeLine(text, 40, kLineScale, Color3B::white());
@@ -193,6 +204,17 @@ void ShopItem::showAffordable()
 void ShopItem::checkAffordable(float)
 {
     showAffordable();
+}
+
+void ShopItem::addEffectLine(const char* key, std::initializer_list<int> figures)
+{
+    mEffect = makeLine(formatCounts(Localizer::instance()->get(key), figures, kEffectLimit), 40, kEffectScale,
+                       palette::kBlue);
+    // In the middle of the band between the buy button and the card's rim.
+    const float buttonBottom = mBuyButton->getPositionY() - mBuyButton->getContentSize().height * 0.5f;
+    mEffect->setPosition(Vec2(mCard->getContentSize().width * 0.5f, (buttonBottom + kCardRim) / 2));
+    mCard->addChild(mEffect);
+    fitWidth(mEffect, mCard->getContentSize().width, kEffectScale);
 }
 
 void ShopItem::buyForCoins(int price, void (GameEngine::*sell)(), const char* hintKey)

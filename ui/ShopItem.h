@@ -2,6 +2,7 @@
 
 #include "stage/scene/Node.h"
 
+#include <initializer_list>
 #include <string>
 
 class ButtonItem;
@@ -29,6 +30,8 @@ public:
     bool looksUnaffordable() const;
     const std::string& getTitle() const;
     const std::string& getAmountLine() const;
+    /// What the item does, in numbers (empty on the coin pages).
+    const std::string& getEffectLine() const;
 
 protected:
     ShopItem() = default;
@@ -42,6 +45,9 @@ protected:
     /// The coin icon and the price in coins on the buy button, greyed while the player has fewer
     /// coins (looked at twice a second and after every press).
     void addCoinPrice(int price);
+    /// Under the buy button, the localised `key` with `figures` for its "%d"s: what the item
+    /// does, so that a player can judge the purchase.
+    void addEffectLine(const char* key, std::initializer_list<int> figures);
     /// A picture of the card's kind ("bubble.png", "bubble_dimm.png") cut to the bubble's body.
     static stage::Sprite* createCardPicture(const char* file);
     /// A place on the card given as shares of the whole bubble picture (tail included).
@@ -66,6 +72,7 @@ private:
 
     stage::Label* mTitle = nullptr;
     stage::Label* mAmount = nullptr;
+    stage::Label* mEffect = nullptr;
     // The offer in coins (0: the item is not sold for coins).
     int mCoinPrice = 0;
     stage::Sprite* mCoinIcon = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/ShopItemPads.h"
 
+#include "core/EquipmentFigures.h"
 #include "core/GameEngine.h"
 #include "ui/Initialised.h"
 #include "ui/ShopAmounts.h"
@@ -15,6 +16,7 @@ bool ShopItemPads::init()
         return false;
     }
     addCoinPrice(kPadsPrice);
+    addEffectLine("LOC_IAP_EFFECT_PADS", {equipment::padsLargerPercent(), equipment::lowShotPercent()});
     return true;
 }
 

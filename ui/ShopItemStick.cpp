@@ -1,5 +1,6 @@
 #include "ui/ShopItemStick.h"
 
+#include "core/EquipmentFigures.h"
 #include "core/GameEngine.h"
 #include "ui/Initialised.h"
 #include "ui/ShopAmounts.h"
@@ -15,6 +16,7 @@ bool ShopItemStick::init()
         return false;
     }
     addCoinPrice(kStickPrice);
+    addEffectLine("LOC_IAP_EFFECT_STICK", {equipment::stickAimSmallerPercent()});
     return true;
 }
 

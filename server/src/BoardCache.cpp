@@ -35,11 +35,6 @@ BoardCache::BoardCache(Database& database, DatabasePool& pool, TimerQueue& timer
 {
 }
 
-std::string BoardCache::publicId(int64_t playerId) const
-{
-    return hmacId(mHmacKey, std::to_string(playerId));
-}
-
 std::shared_ptr<const BoardSnapshot> BoardCache::stale(int day, int64_t nowMs) const
 {
     return mSnapshot && mSnapshot->day == day && within(nowMs, mSnapshot->readAtMs, mStaleMs) ? mSnapshot : nullptr;
@@ -139,11 +134,11 @@ std::shared_ptr<const BoardSnapshot> BoardCache::read(int day, int64_t nowMs)
         return nullptr;
     }
     for (const BoardRow& row : snapshot->board.scores) {
-        snapshot->scoreRows.push_back(scoreRowJson(row, publicId(row.playerId)));
+        snapshot->scoreRows.push_back(scoreRowJson(row, publicPlayerId(mHmacKey, day, row.playerId)));
         snapshot->totals.emplace(row.playerId, row.totals);
     }
     for (const BoardRow& row : snapshot->board.medals) {
-        snapshot->medalRows.push_back(medalRowJson(row, publicId(row.playerId)));
+        snapshot->medalRows.push_back(medalRowJson(row, publicPlayerId(mHmacKey, day, row.playerId)));
         snapshot->totals.emplace(row.playerId, row.totals);
     }
     snapshot->scoreText = joined(snapshot->scoreRows);

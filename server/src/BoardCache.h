@@ -47,8 +47,6 @@ public:
     /// Hands `done` (at once or from another thread) the tables of `day` at `nowMs`, or null
     /// when the database cannot give them and the previous ones are too old.
     void get(int day, int64_t nowMs, Done done);
-    /// The id other players see for `playerId`.
-    std::string publicId(int64_t playerId) const;
 
 private:
     /// The snapshot of `day` if it may still be served while no fresher one can be had.

@@ -23,7 +23,7 @@ constexpr long kSchemaLockKey = 0x42726d66;
 constexpr auto kWatchdogTick = std::chrono::milliseconds(20);
 
 const char* kFindPlayer = "SELECT id, country FROM players WHERE secret_sha256 = $1";
-const char* kInsertPlayer = "INSERT INTO players (secret_sha256, name, country) VALUES ($1, $2, $3) "
+const char* kInsertPlayer = "INSERT INTO players (secret_sha256, name, country, created_ms) VALUES ($1, $2, $3, $4) "
                             "ON CONFLICT (secret_sha256) DO NOTHING";
 // Both tables in one query; each half is an index scan of its partial index.
 const char* kReadBoard =
@@ -34,6 +34,25 @@ const char* kReadBoard =
     " WHERE day = $1 AND gold + silver + bronze > 0 ORDER BY gold DESC, silver DESC, bronze DESC, medal_seq LIMIT $2)";
 const char* kReadTotals =
     "SELECT score, gold, silver, bronze, country FROM daily_totals WHERE day = $1 AND player_id = $2";
+// Bounded batches, so that one sweep never holds a database thread for long.
+const char* kExpireKeys = "DELETE FROM post_keys WHERE ctid = ANY (ARRAY("
+                          "SELECT ctid FROM post_keys WHERE created_ms < $1 LIMIT 10000))";
+// The conditions stand on the deleted rows themselves as well, so that a player posting right
+// now (whose row a post has locked) is checked again once the post is done, and kept.
+const char* kExpireIds = "DELETE FROM players WHERE NOT posted AND created_ms < $1 AND id IN ("
+                         "SELECT id FROM players WHERE NOT posted AND created_ms < $1 LIMIT 10000)";
+const char* kDayPlayers = "SELECT player_id FROM daily_totals WHERE day = $1";
+const char* kBanPlayer = "UPDATE players SET banned = true WHERE id = $1";
+const char* kDropRows = "DELETE FROM daily_totals WHERE player_id = $1";
+const char* kOverrideName = "UPDATE players SET name_override = $2 WHERE id = $1";
+const char* kRenameRows = "UPDATE daily_totals SET name = $2 WHERE player_id = $1";
+
+const std::pair<const char*, PostVerdict> kVerdicts[] = {
+    {"ok", PostVerdict::kStored},          {"repeated", PostVerdict::kRepeated},
+    {"key reused", PostVerdict::kKeyReused}, {"banned", PostVerdict::kBanned},
+    {"daily", PostVerdict::kOverDailyCap}, {"pace", PostVerdict::kOverPace},
+    {"medal", PostVerdict::kOverMedalPace},
+};
 
 Totals readTotalsRow(const pqxx::row& row, int first)
 {
@@ -48,17 +67,49 @@ Totals readTotalsRow(const pqxx::row& row, int first)
 
 } // namespace
 
-// Adds in one statement, so concurrent posts of one player lose nothing. The order number
-// moves only with the table it orders: a post without a medal keeps the player's medal rank.
+// Checks and adds in one statement, so concurrent posts of one player lose nothing and pass
+// no bound: the player's row is locked while the verdict is made, and the pace is measured
+// from the last accepted post. A post whose key was stored before is not stored again. The
+// order number moves only with the table it orders: a post without a medal keeps the player's
+// medal rank. Every parameter is cast where it stands, as pgbench sends each as one of its own.
 const char* const Database::kAddResultSql =
-    "INSERT INTO daily_totals AS t (day, player_id, score, gold, silver, bronze, name, country, score_seq, medal_seq) "
-    "SELECT $1, $2, $3, $4, $5, $6, $7, $8, s, s FROM nextval('daily_totals_seq') AS s "
-    "ON CONFLICT (day, player_id) DO UPDATE SET "
-    "score = t.score + EXCLUDED.score, gold = t.gold + EXCLUDED.gold, silver = t.silver + EXCLUDED.silver, "
-    "bronze = t.bronze + EXCLUDED.bronze, name = EXCLUDED.name, country = EXCLUDED.country, "
-    "score_seq = CASE WHEN EXCLUDED.score > 0 THEN EXCLUDED.score_seq ELSE t.score_seq END, "
-    "medal_seq = CASE WHEN EXCLUDED.gold + EXCLUDED.silver + EXCLUDED.bronze > 0 "
-    "THEN EXCLUDED.medal_seq ELSE t.medal_seq END";
+    "WITH verdict AS ("
+    " SELECT p.id, p.name_override, CASE"
+    "  WHEN p.banned THEN 'banned'"
+    "  WHEN k.body_sha256 IS NOT NULL THEN CASE WHEN k.body_sha256 = $11::text THEN 'repeated' ELSE 'key reused' END"
+    "  WHEN coalesce(d.score, 0) + $3::bigint > $14::bigint"
+    "   OR coalesce(d.gold + d.silver + d.bronze, 0) + $4::integer + $5::integer + $6::integer > $15::integer"
+    "   THEN 'daily'"
+    "  WHEN $12::integer > 0"
+    "   AND $3::bigint * 1000 > $12::integer * ($9::bigint - coalesce(p.last_post_ms, p.created_ms))"
+    "   THEN 'pace'"
+    "  WHEN $13::bigint > 0 AND $4::integer + $5::integer + $6::integer > 0"
+    "   AND $9::bigint - coalesce(p.last_medal_ms, p.created_ms) < $13::bigint"
+    "   THEN 'medal'"
+    "  ELSE 'ok' END AS verdict"
+    " FROM players p"
+    " LEFT JOIN daily_totals d ON d.day = $1::integer AND d.player_id = p.id"
+    " LEFT JOIN post_keys k ON k.player_id = p.id AND k.key = $10::text"
+    " WHERE p.id = $2::bigint FOR UPDATE OF p), "
+    "moved AS ("
+    " UPDATE players p SET last_post_ms = $9::bigint, posted = true,"
+    "  last_medal_ms = CASE WHEN $4::integer + $5::integer + $6::integer > 0 THEN $9::bigint ELSE p.last_medal_ms END"
+    " FROM verdict v WHERE p.id = v.id AND v.verdict = 'ok'), "
+    "keyed AS ("
+    " INSERT INTO post_keys (player_id, key, body_sha256, created_ms)"
+    " SELECT v.id, $10::text, $11::text, $9::bigint FROM verdict v WHERE v.verdict = 'ok' AND $10::text <> ''), "
+    "added AS ("
+    " INSERT INTO daily_totals AS t (day, player_id, score, gold, silver, bronze, name, country, score_seq, medal_seq)"
+    " SELECT $1::integer, v.id, $3::bigint, $4::integer, $5::integer, $6::integer,"
+    "  coalesce(v.name_override, $7::text), $8::text, s, s"
+    " FROM verdict v, nextval('daily_totals_seq') AS s WHERE v.verdict = 'ok'"
+    " ON CONFLICT (day, player_id) DO UPDATE SET"
+    " score = t.score + EXCLUDED.score, gold = t.gold + EXCLUDED.gold, silver = t.silver + EXCLUDED.silver,"
+    " bronze = t.bronze + EXCLUDED.bronze, name = EXCLUDED.name, country = EXCLUDED.country,"
+    " score_seq = CASE WHEN EXCLUDED.score > 0 THEN EXCLUDED.score_seq ELSE t.score_seq END,"
+    " medal_seq = CASE WHEN EXCLUDED.gold + EXCLUDED.silver + EXCLUDED.bronze > 0"
+    " THEN EXCLUDED.medal_seq ELSE t.medal_seq END) "
+    "SELECT verdict FROM verdict";
 
 std::string withConnectionOptions(const std::string& url, const Settings& settings)
 {
@@ -88,6 +139,8 @@ std::string withConnectionOptions(const std::string& url, const Settings& settin
 struct Database::Connection {
     explicit Connection(const std::string& url) : connection(url) {}
     pqxx::connection connection;
+    /// The statements prepared on this connection so far, by name.
+    std::vector<const char*> prepared;
 };
 
 // Keeps the watchdog's eye on one statement (or a connection's setup) while it runs.
@@ -118,14 +171,32 @@ private:
     uint64_t mId = 0;
 };
 
-Database::Database(const Settings& settings)
-    : mUrl(withConnectionOptions(settings.databaseUrl, settings)),
+Database::Database(const Settings& settings, const std::string& url, bool applySchema)
+    : mUrl(withConnectionOptions(url, settings)),
       mMaxIdle(static_cast<std::size_t>(settings.dbConnections)),
+      mPrepared(settings.preparedStatements),
+      mApplySchema(applySchema),
       mTimeoutMs(settings.dbTimeoutMs),
       mProbeMs(settings.dbProbeMs),
       mWatchdog([this] { watchdog(); }),
       mProbe([this] { probe(); })
 {
+}
+
+// Each statement is prepared on a connection when it is first used there, so a reader prepares
+// only what it reads.
+template <typename... Args>
+pqxx::result Database::execute(Connection& connection, const char* name, const char* sql, Args&&... args)
+{
+    pqxx::nontransaction work(connection.connection);
+    if (!mPrepared) {
+        return work.exec_params(sql, std::forward<Args>(args)...);
+    }
+    if (std::find(connection.prepared.begin(), connection.prepared.end(), name) == connection.prepared.end()) {
+        connection.connection.prepare(name, sql);
+        connection.prepared.push_back(name);
+    }
+    return work.exec_prepared(name, std::forward<Args>(args)...);
 }
 
 Database::~Database()
@@ -166,8 +237,8 @@ void Database::probe()
     while (!mStopWake.wait_for(stopLock, std::chrono::milliseconds(mProbeMs), [this] { return mStopping; })) {
         stopLock.unlock();
         mHealth.probeStarted(DatabaseHealth::nowMs());
-        run("probe", true, [](pqxx::connection& c) {
-            pqxx::nontransaction(c).exec("SELECT 1");
+        run("probe", true, [](Connection& c) {
+            pqxx::nontransaction(c.connection).exec("SELECT 1");
             return DbStatus::kOk;
         });
         mHealth.probeEnded();
@@ -192,14 +263,9 @@ std::unique_ptr<Database::Connection> Database::acquire(bool& reused)
     Watch watch(*this, c.sock());
     // A statement that hangs (a lock, a dying server) ends on the server's side too.
     pqxx::nontransaction(c).exec("SET statement_timeout = " + std::to_string(mTimeoutMs));
-    if (!mSchemaReady) {
+    if (mApplySchema && !mSchemaReady) {
         applySchema(*connection);
     }
-    c.prepare("find_player", kFindPlayer);
-    c.prepare("insert_player", kInsertPlayer);
-    c.prepare("add_result", kAddResultSql);
-    c.prepare("read_board", kReadBoard);
-    c.prepare("read_totals", kReadTotals);
     return connection;
 }
 
@@ -245,7 +311,7 @@ DbStatus Database::run(const char* what, bool isRead, Work work)
             {
                 Watch watch(*this, connection->connection.sock());
                 try {
-                    status = work(connection->connection);
+                    status = work(*connection);
                 } catch (...) {
                     cutOff = watch.cutOff();
                     throw;
@@ -284,21 +350,22 @@ DbStatus Database::run(const char* what, bool isRead, Work work)
 
 DbStatus Database::open()
 {
-    return run("open", true, [](pqxx::connection&) { return DbStatus::kOk; });
+    return run("open", true, [](Connection&) { return DbStatus::kOk; });
 }
 
-DbStatus Database::insertPlayer(const std::string& secretHash, const std::string& name, const std::string& country)
+DbStatus Database::insertPlayer(const std::string& secretHash, const std::string& name, const std::string& country,
+                               int64_t nowMs)
 {
-    return run("insert player", false, [&](pqxx::connection& c) {
-        pqxx::result result = pqxx::nontransaction(c).exec_prepared("insert_player", secretHash, name, country);
+    return run("insert player", false, [&](Connection& c) {
+        pqxx::result result = execute(c, "insert_player", kInsertPlayer, secretHash, name, country, nowMs);
         return result.affected_rows() == 1 ? DbStatus::kOk : DbStatus::kConflict;
     });
 }
 
 DbStatus Database::findPlayer(const std::string& secretHash, PlayerRecord& out)
 {
-    return run("find player", true, [&](pqxx::connection& c) {
-        pqxx::result result = pqxx::nontransaction(c).exec_prepared("find_player", secretHash);
+    return run("find player", true, [&](Connection& c) {
+        pqxx::result result = execute(c, "find_player", kFindPlayer, secretHash);
         if (result.empty()) {
             return DbStatus::kNotFound;
         }
@@ -308,19 +375,36 @@ DbStatus Database::findPlayer(const std::string& secretHash, PlayerRecord& out)
     });
 }
 
-DbStatus Database::addResult(int day, int64_t playerId, const PostedResult& r)
+DbStatus Database::addResult(const PostRequest& post, const PostedResult& r, const PostBounds& bounds,
+                             PostVerdict& verdict)
 {
-    return run("add result", false, [&](pqxx::connection& c) {
-        pqxx::nontransaction(c).exec_prepared("add_result", day, playerId, r.score, r.gold, r.silver, r.bronze, r.name,
-                                              r.country);
+    return run("add result", false, [&](Connection& c) {
+        pqxx::result result;
+        try {
+            result = execute(c, "add_result", kAddResultSql, post.day, post.playerId, r.score, r.gold, r.silver,
+                             r.bronze, r.name, r.country, post.nowMs, post.key, post.bodyHash, bounds.pointsPerSecond,
+                             bounds.medalIntervalMs, bounds.dailyPoints, bounds.dailyMedals);
+        } catch (const pqxx::unique_violation&) {
+            // Only a key stored by a concurrent post collides: this statement stored nothing.
+            return DbStatus::kConflict;
+        }
+        verdict = PostVerdict::kUnknownPlayer;
+        if (!result.empty()) {
+            std::string text = result[0][0].as<std::string>();
+            for (const auto& [name, value] : kVerdicts) {
+                if (text == name) {
+                    verdict = value;
+                }
+            }
+        }
         return DbStatus::kOk;
     });
 }
 
 DbStatus Database::readBoard(int day, int rowsPerTable, Board& out)
 {
-    return run("read board", true, [&](pqxx::connection& c) {
-        pqxx::result result = pqxx::nontransaction(c).exec_prepared("read_board", day, rowsPerTable);
+    return run("read board", true, [&](Connection& c) {
+        pqxx::result result = execute(c, "read_board", kReadBoard, day, rowsPerTable);
         Board board;
         for (const pqxx::row& row : result) {
             BoardRow entry;
@@ -352,12 +436,58 @@ DbStatus Database::readBoard(int day, int rowsPerTable, Board& out)
 
 DbStatus Database::readTotals(int day, int64_t playerId, Totals& out)
 {
-    return run("read totals", true, [&](pqxx::connection& c) {
-        pqxx::result result = pqxx::nontransaction(c).exec_prepared("read_totals", day, playerId);
+    return run("read totals", true, [&](Connection& c) {
+        pqxx::result result = execute(c, "read_totals", kReadTotals, day, playerId);
         if (result.empty()) {
             return DbStatus::kNotFound;
         }
         out = readTotalsRow(result[0], 0);
+        return DbStatus::kOk;
+    });
+}
+
+DbStatus Database::sweep(int64_t keysBeforeMs, int64_t idsBeforeMs, int64_t& removedIds)
+{
+    return run("sweep", false, [&](Connection& c) {
+        execute(c, "expire_keys", kExpireKeys, keysBeforeMs);
+        removedIds = execute(c, "expire_ids", kExpireIds, idsBeforeMs).affected_rows();
+        return DbStatus::kOk;
+    });
+}
+
+DbStatus Database::dayPlayers(int day, std::vector<int64_t>& out)
+{
+    return run("day players", true, [&](Connection& c) {
+        out.clear();
+        for (const pqxx::row& row : execute(c, "day_players", kDayPlayers, day)) {
+            out.push_back(row[0].as<int64_t>());
+        }
+        return DbStatus::kOk;
+    });
+}
+
+DbStatus Database::banPlayer(int64_t playerId)
+{
+    return run("ban player", false, [&](Connection& c) {
+        pqxx::work work(c.connection);
+        if (work.exec_params(kBanPlayer, playerId).affected_rows() == 0) {
+            return DbStatus::kNotFound;
+        }
+        work.exec_params(kDropRows, playerId);
+        work.commit();
+        return DbStatus::kOk;
+    });
+}
+
+DbStatus Database::overrideName(int64_t playerId, const std::string& name)
+{
+    return run("override name", false, [&](Connection& c) {
+        pqxx::work work(c.connection);
+        if (work.exec_params(kOverrideName, playerId, name).affected_rows() == 0) {
+            return DbStatus::kNotFound;
+        }
+        work.exec_params(kRenameRows, playerId, name);
+        work.commit();
         return DbStatus::kOk;
     });
 }

@@ -14,6 +14,10 @@
 #include <thread>
 #include <vector>
 
+namespace pqxx {
+class result;
+}
+
 namespace leaderboard {
 
 enum class DbStatus {
@@ -23,6 +27,35 @@ enum class DbStatus {
     kConflict,
     /// No connection, a lost connection or a failed statement: answer 503 and try again later.
     kUnavailable,
+};
+
+/// What became of a posted result, besides the database failing.
+enum class PostVerdict {
+    kStored,
+    /// Its idempotency key was stored before with the same body: stored once already.
+    kRepeated,
+    /// Its idempotency key was stored before with another body.
+    kKeyReused,
+    kBanned,
+    /// The day's points or medals would pass their caps.
+    kOverDailyCap,
+    /// More points than the play since the last accepted post can give.
+    kOverPace,
+    /// A medal sooner after the last one than a championship can be played.
+    kOverMedalPace,
+    /// The player is gone (an id that never posted, expired).
+    kUnknownPlayer,
+};
+
+/// A post as the database checks and stores it.
+struct PostRequest {
+    int day = 0;
+    int64_t playerId = 0;
+    int64_t nowMs = 0;
+    /// Empty: no idempotency key.
+    std::string key;
+    /// SHA-256 of the body, so that a key reused for another result is told apart.
+    std::string bodyHash;
 };
 
 struct PlayerRecord {
@@ -63,12 +96,17 @@ struct Board {
 /// regularly, so that `health()` knows an outage also while no request comes.
 class Database {
 public:
-    /// The statement that adds a result: $1 day, $2 player, $3 score, $4 gold, $5 silver,
-    /// $6 bronze, $7 name, $8 country.
+    /// The statement that checks and adds a result: $1 day, $2 player, $3 score, $4 gold,
+    /// $5 silver, $6 bronze, $7 name, $8 country, $9 now (ms), $10 idempotency key ('' none),
+    /// $11 body hash, $12 points per second (0 none), $13 ms between medals (0 none), $14 points
+    /// a day, $15 medals a day. It answers one row, the verdict, or none for an unknown player.
     static const char* const kAddResultSql;
 
-    /// Uses the database URL, connections, time-outs and probe interval of `settings`.
-    explicit Database(const Settings& settings);
+    /// Speaks to `url` with the connections, time-outs, probe interval and statement mode of
+    /// `settings` (without prepared statements each is sent with its parameters, as a pooler in
+    /// transaction mode needs); `applySchema` false for a database this service only reads (a
+    /// hot standby).
+    Database(const Settings& settings, const std::string& url, bool applySchema = true);
     ~Database();
 
     const DatabaseHealth& health() const { return mHealth; }
@@ -78,10 +116,23 @@ public:
 
     /// Connects once and applies the schema; kUnavailable when the database cannot be reached yet.
     DbStatus open();
-    DbStatus insertPlayer(const std::string& secretHash, const std::string& name, const std::string& country);
+    DbStatus insertPlayer(const std::string& secretHash, const std::string& name, const std::string& country,
+                          int64_t nowMs);
     DbStatus findPlayer(const std::string& secretHash, PlayerRecord& out);
-    /// One statement that adds the match to the player's totals of `day`.
-    DbStatus addResult(int day, int64_t playerId, const PostedResult& result);
+    /// One statement that checks the post against `bounds` and its key, and adds the match to
+    /// the player's totals of the day when it passes. kConflict: a post with the same key was
+    /// being stored at the same moment (nothing was stored by this one; ask again).
+    DbStatus addResult(const PostRequest& post, const PostedResult& result, const PostBounds& bounds,
+                       PostVerdict& verdict);
+    /// Removes idempotency keys made before `keysBeforeMs` and ids that never posted made before
+    /// `idsBeforeMs`, a bounded batch of each; the number of players removed goes to `removedIds`.
+    DbStatus sweep(int64_t keysBeforeMs, int64_t idsBeforeMs, int64_t& removedIds);
+    /// The players with a row on `day` (an operator finds a public id among them).
+    DbStatus dayPlayers(int day, std::vector<int64_t>& out);
+    /// Bans a player: its rows go and its posts are refused from now on.
+    DbStatus banPlayer(int64_t playerId);
+    /// Gives a player `name` in its rows and in every later post.
+    DbStatus overrideName(int64_t playerId, const std::string& name);
     DbStatus readBoard(int day, int rowsPerTable, Board& out);
     DbStatus readTotals(int day, int64_t playerId, Totals& out);
 
@@ -106,8 +157,13 @@ private:
     void watchdog();
     void probe();
 
+    template <typename... Args>
+    pqxx::result execute(Connection& connection, const char* name, const char* sql, Args&&... args);
+
     std::string mUrl;
     std::size_t mMaxIdle;
+    bool mPrepared;
+    bool mApplySchema;
     int64_t mTimeoutMs;
     int64_t mProbeMs;
     std::mutex mMutex;

@@ -12,6 +12,8 @@ struct HttpRequest {
     /// The path, without any query.
     std::string path;
     std::string authorization;
+    /// The "Idempotency-Key" header: a retried post carries the key of its first try.
+    std::string idempotencyKey;
     std::string body;
     std::string clientAddress;
     /// When the request must have its answer; past it the connection answers 503 by itself.

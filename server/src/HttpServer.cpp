@@ -300,6 +300,7 @@ private:
         request.method = std::string(message.method_string());
         request.path = mPath;
         request.authorization = std::string(message[http::field::authorization]);
+        request.idempotencyKey = std::string(message["Idempotency-Key"]);
         request.body = message.body();
         request.clientAddress = mAdmission->address();
         request.deadline = mStarted + std::chrono::milliseconds(mServer.settings.requestDeadlineMs);

@@ -1,6 +1,8 @@
 #include "server/src/LeaderboardService.h"
 
 #include "server/src/BoardJson.h"
+#include "server/src/ClientNetwork.h"
+#include "server/src/PlayerName.h"
 #include "server/src/PostedResult.h"
 #include "server/src/Secrets.h"
 
@@ -13,8 +15,12 @@ namespace leaderboard {
 namespace {
 
 const char* kTag = "Leaderboard";
-constexpr int64_t kDayMs = 86400000;
 constexpr std::size_t kKnownPlayers = 1 << 20;
+constexpr int64_t kSweepIntervalMs = 60000;
+constexpr std::size_t kMaxIdempotencyKeyBytes = 64;
+// Board reads are one at a time (the cache starts the next when the last ended).
+constexpr int kBoardReadThreads = 1;
+constexpr int kBoardReadQueue = 4;
 
 HttpResponse refuse(int status, const std::string& reason)
 {
@@ -26,17 +32,38 @@ HttpResponse unavailable()
     return refuse(503, "the leaderboard is unavailable, try again later");
 }
 
-int dayOf(int64_t ms)
+// An idempotency key is 1 to 64 visible ASCII characters, as a UUID or a counter would be.
+bool isIdempotencyKey(const std::string& key)
 {
-    return static_cast<int>(ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs);
+    if (key.empty() || key.size() > kMaxIdempotencyKeyBytes) {
+        return false;
+    }
+    for (char c : key) {
+        if (c < 0x21 || c > 0x7e) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// A default name for a new player, "Player" and four digits.
-std::string defaultName()
+// The pool's and the database's figures under `prefix` ("leaderboard_db", ...).
+std::string databaseMetrics(const std::string& prefix, const std::string& which, const Database& db,
+                            const DatabasePool& pool)
 {
-    uint32_t random = 0;
-    randomBytes(&random, sizeof random);
-    return "Player" + std::to_string(1000 + random % 9000);
+    auto family = [&](const char* suffix, const char* type, const std::string& help, double value) {
+        return metricFamily(prefix + suffix, type, help.c_str(), value);
+    };
+    return family("_up", "gauge", "Whether " + which + " answers (1) or is away (0).", db.health().isUp() ? 1 : 0) +
+           family("_pool_threads", "gauge", "The pool's connections to " + which + ".", pool.threads()) +
+           family("_pool_busy", "gauge", "The pool's connections to " + which + " at work now.", pool.busy()) +
+           family("_pool_queued", "gauge", "Jobs waiting for a connection to " + which + ".", pool.queued()) +
+           family("_pool_expired_total", "counter",
+                  "Jobs for " + which + " whose request's deadline passed while they waited.", double(pool.expired())) +
+           family("_errors_total", "counter", "Statements on " + which + " that failed.",
+                  double(db.failedStatements())) +
+           family("_cut_off_total", "counter",
+                  "Statements on " + which + " cut off for running past the database time-out.",
+                  double(db.cutOffStatements()));
 }
 
 struct Route {
@@ -60,10 +87,11 @@ std::vector<std::string> LeaderboardService::routes()
     return paths;
 }
 
-LeaderboardService::LeaderboardService(const Settings& settings, Database& database, Metrics& metrics,
-                                       std::string hmacKey, Clock clock)
+LeaderboardService::LeaderboardService(const Settings& settings, Database& database, Database& boards,
+                                       Metrics& metrics, std::string hmacKey, Clock clock)
     : mSettings(settings),
       mDatabase(database),
+      mBoardDatabase(boards),
       mMetrics(metrics),
       mClock(std::move(clock)),
       mPlayers(kKnownPlayers),
@@ -72,8 +100,9 @@ LeaderboardService::LeaderboardService(const Settings& settings, Database& datab
       mPostLimiter(settings.postLimit),
       mRegisterLimiter(settings.registerLimit),
       mAuthFailures(settings.authFailureLimit),
-      mBoard(database, mPool, mTimers, std::move(hmacKey), settings),
-      mPool(settings.dbConnections, settings.dbQueue)
+      mBoard(boards, &boards == &database ? mPool : mBoardPool, mTimers, std::move(hmacKey), settings),
+      mPool(settings.dbConnections, settings.dbQueue),
+      mBoardPool(&boards == &database ? 0 : kBoardReadThreads, kBoardReadQueue)
 {
 }
 
@@ -99,8 +128,9 @@ void LeaderboardService::handle(HttpRequest request, Respond respond)
 
 void LeaderboardService::onDatabase(const Request& request, const Respond& respond, std::function<void()> job)
 {
-    bool taken = mPool.submit(request->deadline, [respond, job = std::move(job)](bool inTime) {
+    bool taken = mPool.submit(request->deadline, [this, respond, job = std::move(job)](bool inTime) {
         if (inTime) {
+            sweepIfDue(mClock());
             job();
         } else {
             respond(unavailable());
@@ -112,9 +142,25 @@ void LeaderboardService::onDatabase(const Request& request, const Respond& respo
     }
 }
 
+void LeaderboardService::sweepIfDue(int64_t nowMs)
+{
+    int64_t due = mNextSweepMs.load();
+    if (nowMs < due || !mNextSweepMs.compare_exchange_strong(due, nowMs + kSweepIntervalMs)) {
+        return;
+    }
+    int64_t removed = 0;
+    if (mDatabase.sweep(nowMs - mSettings.idempotencyKeyMs, nowMs - mSettings.unpostedIdMs, removed) ==
+            DbStatus::kOk &&
+        removed > 0) {
+        stage::logInfo(kTag, "removed %lld ids that never posted", static_cast<long long>(removed));
+    }
+}
+
 void LeaderboardService::registerPlayer(const Request& request, const Respond& respond)
 {
-    if (!mRegisterLimiter.tryTake(request->clientAddress, mClock())) {
+    const std::string network =
+        clientNetwork(request->clientAddress, mSettings.registerIpv4Prefix, mSettings.registerIpv6Prefix);
+    if (!mRegisterLimiter.tryTake(network, mClock())) {
         mMetrics.refuse(Refusal::kRegisterLimit);
         respond(refuse(429, "too many registrations, try again later"));
         return;
@@ -126,7 +172,7 @@ void LeaderboardService::registerPlayer(const Request& request, const Respond& r
         return;
     }
     onDatabase(request, respond, [this, respond, country = *country] {
-        std::string name = defaultName();
+        std::string name = defaultPlayerName();
         // A taken hash means a repeated random id: practically never, but then a fresh one is drawn.
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::string id = newSecretId();
@@ -134,7 +180,7 @@ void LeaderboardService::registerPlayer(const Request& request, const Respond& r
                 stage::logInfo(kTag, "no random bytes for a new id");
                 break;
             }
-            DbStatus status = mDatabase.insertPlayer(sha256Hex(id), name, country);
+            DbStatus status = mDatabase.insertPlayer(sha256Hex(id), name, country, mClock());
             if (status == DbStatus::kOk) {
                 respond({200, objectJson({{"id", id}, {"country", country}, {"name", name}})});
                 return;
@@ -230,6 +276,22 @@ HttpResponse LeaderboardService::boardAnswer(const BoardSnapshot& snapshot, cons
     return {200, std::move(body)};
 }
 
+std::optional<Totals> LeaderboardService::cachedTotals(int64_t playerId, int day, int64_t nowMs, int64_t maxAgeMs)
+{
+    std::optional<DayTotals> own = mOwnTotals.find(playerId, nowMs, maxAgeMs);
+    return own && own->day == day ? std::optional<Totals>(own->totals) : std::nullopt;
+}
+
+std::optional<Totals> LeaderboardService::totalsWhileAway(const BoardSnapshot& board, int64_t playerId, int day,
+                                                          int64_t nowMs)
+{
+    if (std::optional<Totals> own = cachedTotals(playerId, day, nowMs, mSettings.boardStaleMs)) {
+        return own;
+    }
+    auto it = board.totals.find(playerId);
+    return it != board.totals.end() ? std::optional<Totals>(it->second) : std::nullopt;
+}
+
 void LeaderboardService::leaderboard(const Request& request, const Respond& respond)
 {
     authenticate(request, respond, [this, request, respond](const std::string& id, const PlayerRecord& player) {
@@ -240,31 +302,33 @@ void LeaderboardService::leaderboard(const Request& request, const Respond& resp
                 respond(unavailable());
                 return;
             }
-            if (auto it = board->totals.find(player.id); it != board->totals.end()) {
-                respond(boardAnswer(*board, id, player, it->second));
-                return;
+            // The caller's own totals are read where they are written: from the tables only
+            // when these come from there too, not from a standby.
+            if (&mBoardDatabase == &mDatabase) {
+                if (auto it = board->totals.find(player.id); it != board->totals.end()) {
+                    respond(boardAnswer(*board, id, player, it->second));
+                    return;
+                }
             }
-            // The caller's own totals are as fresh as the tables, and served as long as they
-            // are while the database is away.
-            auto cached = [this, playerId = player.id, now, day](int64_t maxAgeMs) -> std::optional<Totals> {
-                std::optional<DayTotals> own = mOwnTotals.find(playerId, now, maxAgeMs);
-                return own && own->day == day ? std::optional<Totals>(own->totals) : std::nullopt;
-            };
-            if (std::optional<Totals> own = cached(BoardCache::kMaxAgeMs)) {
+            // Otherwise they are as fresh as the tables, and served as long as they are while
+            // the database is away. A post of the caller's own forgets them.
+            if (std::optional<Totals> own = cachedTotals(player.id, day, now, BoardCache::kMaxAgeMs)) {
                 respond(boardAnswer(*board, id, player, *own));
                 return;
             }
-            if (!mDatabase.health().isUp()) {
-                std::optional<Totals> own = cached(mSettings.boardStaleMs);
+            auto whileAway = [this, respond, id, player, now, day, board] {
+                std::optional<Totals> own = totalsWhileAway(*board, player.id, day, now);
                 respond(own ? boardAnswer(*board, id, player, *own) : unavailable());
+            };
+            if (!mDatabase.health().isUp()) {
+                whileAway();
                 return;
             }
-            onDatabase(request, respond, [this, respond, id, player, now, day, board, cached] {
+            onDatabase(request, respond, [this, respond, id, player, now, day, board, whileAway] {
                 Totals me;
                 me.country = player.country;
                 if (mDatabase.readTotals(day, player.id, me) == DbStatus::kUnavailable) {
-                    std::optional<Totals> own = cached(mSettings.boardStaleMs);
-                    respond(own ? boardAnswer(*board, id, player, *own) : unavailable());
+                    whileAway();
                     return;
                 }
                 mOwnTotals.put(player.id, {day, me}, now);
@@ -274,66 +338,103 @@ void LeaderboardService::leaderboard(const Request& request, const Respond& resp
     });
 }
 
+HttpResponse LeaderboardService::verdictAnswer(PostVerdict verdict, const std::string& id)
+{
+    switch (verdict) {
+    case PostVerdict::kStored:
+    case PostVerdict::kRepeated:
+        return {200, objectJson({{"status", "ok"}})};
+    case PostVerdict::kKeyReused:
+        return refuse(422, "the idempotency key was used for another result");
+    case PostVerdict::kBanned:
+        return refuse(403, "this player is banned");
+    case PostVerdict::kOverDailyCap:
+        mMetrics.refuse(Refusal::kDailyCap);
+        return refuse(429, "the day's points or medals are at their limit");
+    case PostVerdict::kOverPace:
+        mMetrics.refuse(Refusal::kPostPace);
+        return refuse(429, "more points than the play since the last result can give");
+    case PostVerdict::kOverMedalPace:
+        mMetrics.refuse(Refusal::kMedalPace);
+        return refuse(429, "a medal sooner than a championship can be played");
+    case PostVerdict::kUnknownPlayer:
+        // Expired since it was last seen: the next request asks the database again.
+        mPlayers.remove(sha256Hex(id));
+        return refuse(401, "unknown player id");
+    }
+    return unavailable();
+}
+
 void LeaderboardService::postResult(const Request& request, const Respond& respond)
 {
     std::string error;
     std::optional<PostedResult> result = parsePostedResult(request->body, error);
-    authenticate(request, respond,
-                 [this, request, respond, result, error](const std::string& id, const PlayerRecord& player) {
-                     if (!result) {
-                         respond(refuse(400, error));
-                         return;
-                     }
-                     if (result->id != id) {
-                         respond(refuse(403, "the posted id is not the caller's"));
-                         return;
-                     }
-                     int64_t now = mClock();
-                     if (!mPostLimiter.tryTake(std::to_string(player.id), now)) {
-                         mMetrics.refuse(Refusal::kPostLimit);
-                         respond(refuse(429, "too many results, try again later"));
-                         return;
-                     }
-                     onDatabase(request, respond, [this, respond, result, player, now] {
-                         if (mDatabase.addResult(dayOf(now), player.id, *result) != DbStatus::kOk) {
-                             respond(unavailable());
-                             return;
-                         }
-                         mOwnTotals.erase(player.id);
-                         respond({200, objectJson({{"status", "ok"}})});
-                     });
-                 });
+    authenticate(request, respond, [this, request, respond, result, error](const std::string& id,
+                                                                          const PlayerRecord& player) {
+        if (!result) {
+            respond(refuse(400, error));
+            return;
+        }
+        if (result->id != id) {
+            respond(refuse(403, "the posted id is not the caller's"));
+            return;
+        }
+        if (!request->idempotencyKey.empty() && !isIdempotencyKey(request->idempotencyKey)) {
+            respond(refuse(400, "an idempotency key is 1 to 64 visible ASCII characters"));
+            return;
+        }
+        PostRequest post;
+        post.nowMs = mClock();
+        post.day = dayOf(post.nowMs);
+        post.playerId = player.id;
+        post.key = request->idempotencyKey;
+        post.bodyHash = sha256Hex(request->body);
+        if (!mPostLimiter.tryTake(std::to_string(player.id), post.nowMs)) {
+            mMetrics.refuse(Refusal::kPostLimit);
+            respond(refuse(429, "too many results, try again later"));
+            return;
+        }
+        onDatabase(request, respond, [this, respond, result, post, id] {
+            PostVerdict verdict = PostVerdict::kStored;
+            DbStatus status = mDatabase.addResult(post, *result, mSettings.postBounds, verdict);
+            // A post with the same key stored at the same moment: now the key is there to be found.
+            if (status == DbStatus::kConflict) {
+                status = mDatabase.addResult(post, *result, mSettings.postBounds, verdict);
+            }
+            if (status != DbStatus::kOk) {
+                respond(unavailable());
+                return;
+            }
+            if (verdict == PostVerdict::kStored) {
+                mOwnTotals.erase(post.playerId);
+            }
+            respond(verdictAnswer(verdict, id));
+        });
+    });
 }
 
 void LeaderboardService::healthz(const Request&, const Respond& respond)
 {
-    // Answered from what the probe last saw: this never waits for the database.
-    if (mDatabase.health().isUp()) {
-        respond({200, objectJson({{"status", "ok"}, {"database", "up"}})});
+    // Answered from what the probes last saw: this never waits for a database. A standby the
+    // tables come from is named apart; the service stands or falls with the primary.
+    const bool up = mDatabase.health().isUp();
+    const char* status = up ? "ok" : "degraded";
+    const char* database = up ? "up" : "away";
+    if (&mBoardDatabase == &mDatabase) {
+        respond({up ? 200 : 503, objectJson({{"status", status}, {"database", database}})});
     } else {
-        respond({503, objectJson({{"status", "degraded"}, {"database", "away"}})});
+        const char* boards = mBoardDatabase.health().isUp() ? "up" : "away";
+        respond({up ? 200 : 503, objectJson({{"status", status}, {"database", database}, {"boards", boards}})});
     }
 }
 
 void LeaderboardService::metrics(const Request&, const Respond& respond)
 {
-    const Database& db = mDatabase;
-    std::string text = mMetrics.render() +
-                       metricFamily("leaderboard_db_up", "gauge", "Whether the database answers (1) or is away (0).",
-                                    db.health().isUp() ? 1 : 0) +
-                       metricFamily("leaderboard_db_pool_threads", "gauge", "Database connections of the pool.",
-                                    mPool.threads()) +
-                       metricFamily("leaderboard_db_pool_busy", "gauge", "Database connections at work now.", mPool.busy()) +
-                       metricFamily("leaderboard_db_pool_queued", "gauge", "Database jobs waiting for a connection.",
-                                    mPool.queued()) +
-                       metricFamily("leaderboard_db_pool_expired_total", "counter",
-                                    "Database jobs whose request's deadline passed while they waited.",
-                                    double(mPool.expired())) +
-                       metricFamily("leaderboard_db_errors_total", "counter", "Statements that failed.",
-                                    double(db.failedStatements())) +
-                       metricFamily("leaderboard_db_cut_off_total", "counter",
-                                    "Statements cut off for running past the database time-out.",
-                                    double(db.cutOffStatements()));
+    std::string text = mMetrics.render() + databaseMetrics("leaderboard_db", "the database", mDatabase, mPool);
+    if (&mBoardDatabase != &mDatabase) {
+        text += databaseMetrics("leaderboard_board_db", "the database the tables are read from", mBoardDatabase,
+                                mBoardPool);
+    }
     respond({200, std::move(text), "text/plain; version=0.0.4"});
 }
 

@@ -11,9 +11,11 @@
 #include "server/src/Settings.h"
 #include "server/src/TimerQueue.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,10 @@ public:
     /// The paths it answers, as the metrics name their routes.
     static std::vector<std::string> routes();
 
-    LeaderboardService(const Settings& settings, Database& database, Metrics& metrics, std::string hmacKey,
-                       Clock clock);
+    /// `boards` is where the day's tables are read (a hot standby, or `database` itself);
+    /// everything else, the caller's own totals among it, goes to `database`.
+    LeaderboardService(const Settings& settings, Database& database, Database& boards, Metrics& metrics,
+                       std::string hmacKey, Clock clock);
 
     void handle(HttpRequest request, Respond respond);
 
@@ -56,12 +60,23 @@ private:
     void authenticate(const Request& request, const Respond& respond, Authenticated next);
     /// Runs `job` on the database pool within the request's deadline; else answers 503.
     void onDatabase(const Request& request, const Respond& respond, std::function<void()> job);
+    /// On a database thread, at most once a minute: forgets expired idempotency keys and ids
+    /// that never posted.
+    void sweepIfDue(int64_t nowMs);
+    /// The answer to a post, from the database's verdict on it.
+    HttpResponse verdictAnswer(PostVerdict verdict, const std::string& id);
+    /// The caller's own totals of `day` as read within `maxAgeMs`, if any.
+    std::optional<Totals> cachedTotals(int64_t playerId, int day, int64_t nowMs, int64_t maxAgeMs);
+    /// What stands in for the caller's own totals while they cannot be read: the last read
+    /// while it may be served stale, else the tables' row when these come from elsewhere.
+    std::optional<Totals> totalsWhileAway(const BoardSnapshot& board, int64_t playerId, int day, int64_t nowMs);
     /// The leaderboard answer once the caller's totals are known.
     static HttpResponse boardAnswer(const BoardSnapshot& snapshot, const std::string& id, const PlayerRecord& player,
                                     const Totals& me);
 
     Settings mSettings;
     Database& mDatabase;
+    Database& mBoardDatabase;
     Metrics& mMetrics;
     Clock mClock;
     PlayerCache mPlayers;
@@ -70,10 +85,14 @@ private:
     RateLimiter mPostLimiter;
     RateLimiter mRegisterLimiter;
     RateLimiter mAuthFailures;
+    std::atomic<int64_t> mNextSweepMs{0};
     BoardCache mBoard;
     // Last, so that they stop first: their call-backs use everything above.
     TimerQueue mTimers;
     DatabasePool mPool;
+    /// Board reads from a database of their own (a standby) have a thread of their own, so that
+    /// neither database holds up the other's work; none when the tables come from `mDatabase`.
+    DatabasePool mBoardPool;
 };
 
 } // namespace leaderboard

@@ -7,8 +7,10 @@ namespace leaderboard {
 
 namespace {
 
-const char* const kRefusalNames[] = {"post",   "register",       "auth_failure", "connections",
-                                     "connections_per_address", "header_timeout", "deadline", "database_queue"};
+const char* const kRefusalNames[] = {
+    "post",         "post_pace",    "medal_pace",   "daily_cap", "register", "auth_failure", "connections",
+    "connections_per_address",      "header_timeout", "deadline", "database_queue",
+};
 static_assert(std::size(kRefusalNames) == static_cast<std::size_t>(Refusal::kCount));
 
 std::string number(double value)

@@ -11,6 +11,10 @@ namespace leaderboard {
 /// Why a request or a connection was turned away by a limit, as counted in the metrics.
 enum class Refusal {
     kPostLimit,
+    /// A post past the game's pace of points, of medals, or the day's caps.
+    kPostPace,
+    kMedalPace,
+    kDailyCap,
     kRegisterLimit,
     kAuthFailureLimit,
     kConnectionCap,
@@ -40,8 +44,8 @@ public:
 
 private:
     static constexpr int kMaxRoutes = 8;
-    static constexpr std::array<int, 14> kStatuses = {200, 204, 400, 401, 403, 404, 405,
-                                                      413, 429, 431, 500, 501, 503, 0};
+    static constexpr std::array<int, 15> kStatuses = {200, 204, 400, 401, 403, 404, 405, 413,
+                                                      422, 429, 431, 500, 501, 503, 0};
     static constexpr std::array<double, 12> kBuckets = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
                                                         0.05,   0.1,   0.25,   0.5,   1,    2.5};
 

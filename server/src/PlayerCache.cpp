@@ -24,4 +24,10 @@ void PlayerCache::add(const std::string& secretHash, const PlayerRecord& player)
     mPlayers[secretHash] = player;
 }
 
+void PlayerCache::remove(const std::string& secretHash)
+{
+    std::lock_guard lock(mMutex);
+    mPlayers.erase(secretHash);
+}
+
 } // namespace leaderboard

@@ -16,6 +16,8 @@ public:
 
     bool find(const std::string& secretHash, PlayerRecord& out);
     void add(const std::string& secretHash, const PlayerRecord& player);
+    /// Forgets a player the database no longer has.
+    void remove(const std::string& secretHash);
 
 private:
     std::size_t mCapacity;

@@ -1,10 +1,10 @@
 #include "server/src/PostedResult.h"
 
 #include "server/src/Country.h"
+#include "server/src/PlayerName.h"
 
 #include <rapidjson/document.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -78,47 +78,7 @@ bool readInt(const rapidjson::Document& document, const char* name, int& out, st
     return true;
 }
 
-// Decodes one UTF-8 character at `i`; false for a stray, cut-off, overlong or surrogate
-// sequence or one past U+10FFFF.
-bool nextCodePoint(const std::string& text, std::size_t& i, char32_t& out)
-{
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-        return false;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) {
-            return false;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3f);
-    }
-    static constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-        return false;
-    }
-    i += length;
-    out = code;
-    return true;
-}
-
 } // namespace
-
-bool isValidName(const std::string& name)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size();) {
-        char32_t code = 0;
-        if (!nextCodePoint(name, i, code) || code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 ||
-            code == 0x2029) {
-            return false;
-        }
-        ++characters;
-    }
-    return characters >= kMinNameCharacters && characters <= kMaxNameCharacters;
-}
 
 std::optional<PostedResult> parsePostedResult(const std::string& body, std::string& error)
 {
@@ -133,10 +93,12 @@ std::optional<PostedResult> parsePostedResult(const std::string& body, std::stri
         !readInt(document, "bronze", result.bronze, error)) {
         return std::nullopt;
     }
-    if (!isValidName(result.name)) {
-        error = "the name must be 3 to 13 printable characters";
+    std::optional<std::string> name = normalizedName(result.name);
+    if (!name) {
+        error = "the name must be 3 to 13 characters, visible ones among them, and no invisible or direction controls";
         return std::nullopt;
     }
+    result.name = std::move(*name);
     if (!result.country.empty()) {
         std::string code = countryCode(result.country);
         if (code.empty()) {

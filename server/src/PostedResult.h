@@ -10,9 +10,6 @@ namespace leaderboard {
 /// attack a period at the game's 60 frames a second, and every attack waits at least 1 s
 /// before its pass. So at most 45 goals a period, 135 a match, 10 points a goal of margin.
 constexpr int kMaxMatchScore = 1350;
-/// Names are 3 to 13 characters, as the game's name dialog accepts them.
-constexpr std::size_t kMinNameCharacters = 3;
-constexpr std::size_t kMaxNameCharacters = 13;
 
 /// One finished match as the game posts it.
 struct PostedResult {
@@ -25,10 +22,8 @@ struct PostedResult {
     int bronze = 0;
 };
 
-/// True for valid UTF-8 of 3 to 13 characters without control characters.
-bool isValidName(const std::string& name);
-
-/// Reads and checks a posted body: exactly the seven members with their types, a valid name,
+/// Reads and checks a posted body: exactly the seven members with their types, a valid name
+/// (given back composed, see normalizedName),
 /// a country code or "", a score one match can give, at most one medal. Null with a short
 /// reason in `error` otherwise. The country comes back in upper case.
 std::optional<PostedResult> parsePostedResult(const std::string& body, std::string& error);

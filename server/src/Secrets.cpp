@@ -82,6 +82,17 @@ std::string hmacId(const std::string& key, const std::string& message)
     return hex(digest, kIdBytes);
 }
 
+int dayOf(int64_t ms)
+{
+    constexpr int64_t kDayMs = 86400000;
+    return static_cast<int>(ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs);
+}
+
+std::string publicPlayerId(const std::string& key, int day, int64_t playerId)
+{
+    return hmacId(key, std::to_string(day) + "/" + std::to_string(playerId));
+}
+
 bool loadOrCreateKey(const std::string& path, std::string& key, std::string& error)
 {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -16,6 +16,13 @@ std::string sha256Hex(const std::string& text);
 /// HMAC-SHA-256 of `message` under `key`, cut to 32 hex digits so it looks like any other id.
 std::string hmacId(const std::string& key, const std::string& message);
 
+/// The UTC day of a time in milliseconds since the epoch (days since 1970-01-01).
+int dayOf(int64_t ms);
+
+/// The id other players see for `playerId` on `day`: the keyed hash of both, so the same all
+/// day for every reader, and unrelated from one day to the next.
+std::string publicPlayerId(const std::string& key, int day, int64_t playerId);
+
 /// Reads the key file, or makes one of 32 random bytes (mode 0600) when it does not exist.
 /// False with the reason in `error` when it cannot be read, made, or is too short.
 bool loadOrCreateKey(const std::string& path, std::string& key, std::string& error);

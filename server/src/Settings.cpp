@@ -49,6 +49,26 @@ bool parseLimit(const std::string& text, RateLimit& out)
     return true;
 }
 
+bool parseSwitch(const std::string& text, bool& out)
+{
+    if (text != "yes" && text != "no") {
+        return false;
+    }
+    out = text == "yes";
+    return true;
+}
+
+// Whole units of `unitMs` milliseconds.
+bool parseDuration(const std::string& text, int64_t& outMs, int64_t unitMs, int64_t maxUnits)
+{
+    int64_t units = 0;
+    if (!parseNumber<int64_t>(text, units, 0, maxUnits)) {
+        return false;
+    }
+    outMs = units * unitMs;
+    return true;
+}
+
 std::string showLimit(const RateLimit& limit)
 {
     std::string seconds = std::to_string(limit.intervalMs / 1000);
@@ -111,6 +131,14 @@ const std::vector<Option>& options()
         {"--database-url", "BRIMFROST_LEADERBOARD_DATABASE_URL", "libpq connection string or URL",
          [](const Settings& s) { return s.databaseUrl; },
          [](Settings& s, const std::string& v) { s.databaseUrl = v; return !v.empty(); }},
+        {"--board-database-url", "BRIMFROST_LEADERBOARD_BOARD_DATABASE_URL",
+         "where the day's tables are read, such as a hot standby (empty: the database)",
+         [](const Settings& s) { return s.boardDatabaseUrl; },
+         [](Settings& s, const std::string& v) { s.boardDatabaseUrl = v; return true; }},
+        {"--prepared-statements", "BRIMFROST_LEADERBOARD_PREPARED_STATEMENTS",
+         "yes, or no behind a connection pooler in transaction mode",
+         [](const Settings& s) { return std::string(s.preparedStatements ? "yes" : "no"); },
+         [](Settings& s, const std::string& v) { return parseSwitch(v, s.preparedStatements); }},
         {"--data-dir", "BRIMFROST_LEADERBOARD_DATA_DIR", "folder of the service's own files",
          [](const Settings& s) { return s.dataDir; },
          [](Settings& s, const std::string& v) { s.dataDir = v; return !v.empty(); }},
@@ -121,9 +149,38 @@ const std::vector<Option>& options()
         {"--post-limit", "BRIMFROST_LEADERBOARD_POST_LIMIT", "posts per player: BURST/SECONDS",
          [](const Settings& s) { return showLimit(s.postLimit); },
          [](Settings& s, const std::string& v) { return parseLimit(v, s.postLimit); }},
-        {"--register-limit", "BRIMFROST_LEADERBOARD_REGISTER_LIMIT", "registrations per client address: BURST/SECONDS",
+        {"--register-limit", "BRIMFROST_LEADERBOARD_REGISTER_LIMIT",
+         "registrations per client network (the prefixes below): BURST/SECONDS",
          [](const Settings& s) { return showLimit(s.registerLimit); },
          [](Settings& s, const std::string& v) { return parseLimit(v, s.registerLimit); }},
+        {"--register-ipv4-prefix", "BRIMFROST_LEADERBOARD_REGISTER_IPV4_PREFIX", "bits of an IPv4 client network",
+         [](const Settings& s) { return std::to_string(s.registerIpv4Prefix); },
+         [](Settings& s, const std::string& v) { return parseNumber(v, s.registerIpv4Prefix, 8, 32); }},
+        {"--register-ipv6-prefix", "BRIMFROST_LEADERBOARD_REGISTER_IPV6_PREFIX", "bits of an IPv6 client network",
+         [](const Settings& s) { return std::to_string(s.registerIpv6Prefix); },
+         [](Settings& s, const std::string& v) { return parseNumber(v, s.registerIpv6Prefix, 16, 128); }},
+        {"--post-pace", "BRIMFROST_LEADERBOARD_POST_PACE",
+         "points a post may add per second since the player's last accepted post (0: no bound)",
+         [](const Settings& s) { return std::to_string(s.postBounds.pointsPerSecond); },
+         [](Settings& s, const std::string& v) { return parseNumber(v, s.postBounds.pointsPerSecond, 0, 1000000); }},
+        {"--medal-interval", "BRIMFROST_LEADERBOARD_MEDAL_INTERVAL", "seconds from one medal to the next (0: no bound)",
+         [](const Settings& s) { return std::to_string(s.postBounds.medalIntervalMs / 1000); },
+         [](Settings& s, const std::string& v) { return parseDuration(v, s.postBounds.medalIntervalMs, 1000, 86400); }},
+        {"--daily-points", "BRIMFROST_LEADERBOARD_DAILY_POINTS", "points a player may gather in one day",
+         [](const Settings& s) { return std::to_string(s.postBounds.dailyPoints); },
+         [](Settings& s, const std::string& v) {
+             return parseNumber<int64_t>(v, s.postBounds.dailyPoints, 0, 1000000000000);
+         }},
+        {"--daily-medals", "BRIMFROST_LEADERBOARD_DAILY_MEDALS", "medals a player may win in one day",
+         [](const Settings& s) { return std::to_string(s.postBounds.dailyMedals); },
+         [](Settings& s, const std::string& v) { return parseNumber(v, s.postBounds.dailyMedals, 0, 1000000000); }},
+        {"--unposted-id-days", "BRIMFROST_LEADERBOARD_UNPOSTED_ID_DAYS",
+         "days after which an id that never posted is removed",
+         [](const Settings& s) { return std::to_string(s.unpostedIdMs / 86400000); },
+         [](Settings& s, const std::string& v) { return parseDuration(v, s.unpostedIdMs, 86400000, 3650) && s.unpostedIdMs > 0; }},
+        {"--idempotency-hours", "BRIMFROST_LEADERBOARD_IDEMPOTENCY_HOURS", "hours a post's idempotency key is kept",
+         [](const Settings& s) { return std::to_string(s.idempotencyKeyMs / 3600000); },
+         [](Settings& s, const std::string& v) { return parseDuration(v, s.idempotencyKeyMs, 3600000, 720) && s.idempotencyKeyMs > 0; }},
         {"--io-timeout", "BRIMFROST_LEADERBOARD_IO_TIMEOUT_MS", "milliseconds to read or write one request",
          [](const Settings& s) { return std::to_string(s.ioTimeoutMs); },
          [](Settings& s, const std::string& v) { return parseNumber<int64_t>(v, s.ioTimeoutMs, 1, 3600000); }},
@@ -210,6 +267,15 @@ std::optional<Settings> parseSettings(const std::vector<std::string>& args, cons
             action = SettingsAction::kPrintUpsert;
             return settings;
         }
+        if (i == 0 && (args[i] == "ban" || args[i] == "reset-name")) {
+            if (args.size() < 2) {
+                error = args[i] + " needs the public id of a player";
+                return std::nullopt;
+            }
+            action = args[i] == "ban" ? SettingsAction::kBan : SettingsAction::kResetName;
+            settings.operand = args[++i];
+            continue;
+        }
         std::string flag = args[i];
         std::string value;
         auto equals = flag.find('=');
@@ -241,12 +307,16 @@ std::string settingsHelp()
 {
     Settings defaults;
     std::string text = "Usage: brimfrost-leaderboard [FLAG VALUE]...\n"
-                       "The daily leaderboard service. Every flag may also come from its variable.\n\n";
+                       "       brimfrost-leaderboard ban|reset-name PUBLIC_ID [FLAG VALUE]...\n"
+                       "The daily leaderboard service. Every flag may also come from its variable.\n"
+                       "ban and reset-name act on the player a public id of today's or yesterday's tables names:\n"
+                       "ban removes its rows and refuses its posts; reset-name gives it a default name for good.\n\n";
     for (const Option& option : options()) {
         text += "  " + std::string(option.flag) + "  (" + option.variable + ")\n      " + option.help +
                 "; default: " + option.show(defaults) + "\n";
     }
-    return text + "  --print-upsert\n      print the statement that adds a result ($1 day ... $8 country) and exit\n";
+    return text + "  --print-upsert\n      print the statement that checks and adds a result ($1 day ... $15 medals a "
+                  "day) and exit\n";
 }
 
 } // namespace leaderboard

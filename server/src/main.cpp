@@ -4,6 +4,7 @@
 #include "server/src/HttpServer.h"
 #include "server/src/LeaderboardService.h"
 #include "server/src/Metrics.h"
+#include "server/src/OperatorCommand.h"
 #include "server/src/Secrets.h"
 #include "server/src/Settings.h"
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 extern char** environ;
 
@@ -42,8 +44,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brimfrost-leaderboard: %s\n", error.c_str());
         return 1;
     }
+    auto now = [] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    if (action == leaderboard::SettingsAction::kBan || action == leaderboard::SettingsAction::kResetName) {
+        leaderboard::Database database(*settings, settings->databaseUrl);
+        std::string outcome;
+        bool done = leaderboard::runOperatorCommand(action, settings->operand, database, key, now(), outcome);
+        std::fprintf(done ? stdout : stderr, "%s\n", outcome.c_str());
+        return done ? 0 : 1;
+    }
 
-    // The request threads must not take the stop signals: only the wait below does.
+    // No thread of the service may take the stop signals: only the wait below does.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -51,17 +64,19 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    leaderboard::Database database(*settings);
+    leaderboard::Database database(*settings, settings->databaseUrl);
     if (database.open() != leaderboard::DbStatus::kOk) {
         stage::logInfo(tag, "the database cannot be reached yet: answering 503 until it can");
+    }
+    // The day's tables may come from a hot standby, which this service never writes.
+    std::optional<leaderboard::Database> standby;
+    if (!settings->boardDatabaseUrl.empty()) {
+        standby.emplace(*settings, settings->boardDatabaseUrl, false);
     }
     // The server goes last: the service's pending answers are handed to its event loops.
     leaderboard::Metrics metrics(leaderboard::LeaderboardService::routes());
     leaderboard::HttpServer server(*settings, metrics);
-    leaderboard::LeaderboardService service(*settings, database, metrics, key, [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    });
+    leaderboard::LeaderboardService service(*settings, database, standby ? *standby : database, metrics, key, now);
     if (!server.start([&service](leaderboard::HttpRequest r, leaderboard::Respond done) {
             service.handle(std::move(r), std::move(done));
         },

@@ -11,34 +11,6 @@
 
 using namespace leaderboard;
 
-TEST(PostedResult, NamesAreThreeToThirteenPrintableCharacters)
-{
-    struct Case {
-        const char* name;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"Abc", true},
-        {"Ab", false},
-        {"Abcdefghijklm", true},
-        {"Abcdefghijklmn", false},
-        {"Ёжикнальдуххх", true},    // 13 Cyrillic letters, 26 bytes
-        {"Ёжикнальдухххх", false},  // 14
-        {"Ab\tc", false},
-        {"Ab\x7f" "c", false},
-        {"Ab\xc2\x9f" "c", false},    // C1 control
-        {"Ab\xe2\x80\xa8" "c", false},  // line separator
-        {"Ab\xc0\xaf" "c", false},    // overlong
-        {"Ab\xed\xa0\x80" "c", false},  // surrogate
-        {"Ab\xf4\x90\x80\x80", false},  // past U+10FFFF
-        {"Ab\xe2\x82", false},        // cut off
-        {"Puck 🏒", true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(isValidName(c.name), c.valid) << c.name;
-    }
-}
-
 TEST(PostedResult, ReadsTheGamesBodyAndTheBoundOfOneMatch)
 {
     std::string error;

@@ -6,12 +6,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace stage {
 
 namespace {
 AudioEngine* sInstance = nullptr;
+AudioEngine::DeviceOpening sDeviceOpening = AudioEngine::DeviceOpening::kAtOnce;
 
 // From 0 to 1; NaN (clamp lets it through) is silence.
 float clampedVolume(float volume)
@@ -39,9 +41,49 @@ void AudioEngine::end()
     sInstance = nullptr;
 }
 
-AudioEngine::AudioEngine() : mDevice(AudioDevice::open()) {}
+void AudioEngine::setDeviceOpening(DeviceOpening opening)
+{
+    sDeviceOpening = opening;
+}
 
-AudioEngine::~AudioEngine() = default;
+AudioEngine::AudioEngine()
+{
+    switch (sDeviceOpening) {
+    case DeviceOpening::kAtOnce:
+        mDevice.reset(AudioDevice::open());
+        break;
+    case DeviceOpening::kInBackground:
+        mOpening = std::async(std::launch::async, AudioDevice::open);
+        break;
+    case DeviceOpening::kNever:
+        break;
+    }
+}
+
+AudioEngine::~AudioEngine()
+{
+    if (mOpening.valid()) {
+        delete mOpening.get();
+    }
+}
+
+AudioDevice* AudioEngine::device()
+{
+    if (!mOpening.valid() || mOpening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return mDevice.get();
+    }
+    mDevice.reset(mOpening.get());
+    if (mDevice && mMusicState != MusicState::kStopped) {
+        if (Mix_Music* music = mDevice->music(mMusicFile)) {
+            applyMusicVolume();
+            Mix_PlayMusic(music, mMusicLoop ? -1 : 1);
+            if (mMusicState == MusicState::kPaused) {
+                Mix_PauseMusic();
+            }
+        }
+    }
+    return mDevice.get();
+}
 
 bool AudioEngine::hasDevice() const
 {
@@ -63,8 +105,8 @@ void AudioEngine::setJournalEnabled(bool enabled)
 void AudioEngine::preloadBackgroundMusic(const std::string& file)
 {
     note("preloadBackgroundMusic " + file);
-    if (mDevice) {
-        mDevice->music(file);
+    if (device()) {
+        device()->music(file);
     }
 }
 
@@ -72,14 +114,16 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
 {
     note("playBackgroundMusic " + file + (loop ? " loop" : ""));
     mMusicState = MusicState::kPlaying;
-    if (!mDevice) {
+    mMusicFile = file;
+    mMusicLoop = loop;
+    if (!device()) {
         // Silent, but a track that does not exist must not count as playing either.
         if (FileUtils::getInstance()->fullPathForFilename(file).empty()) {
             mMusicState = MusicState::kStopped;
         }
         return;
     }
-    if (Mix_Music* music = mDevice->music(file)) {
+    if (Mix_Music* music = device()->music(file)) {
         applyMusicVolume();
         Mix_PlayMusic(music, loop ? -1 : 1);
     } else {
@@ -91,12 +135,12 @@ void AudioEngine::stopBackgroundMusic(bool releaseData)
 {
     note(std::string("stopBackgroundMusic") + (releaseData ? " release" : ""));
     mMusicState = MusicState::kStopped;
-    if (!mDevice) {
+    if (!device()) {
         return;
     }
     Mix_HaltMusic();
     if (releaseData) {
-        mDevice->releaseMusic();
+        device()->releaseMusic();
     }
 }
 
@@ -106,7 +150,7 @@ void AudioEngine::pauseBackgroundMusic()
     if (mMusicState == MusicState::kPlaying) {
         mMusicState = MusicState::kPaused;
     }
-    if (mDevice) {
+    if (device()) {
         Mix_PauseMusic();
     }
 }
@@ -117,7 +161,7 @@ void AudioEngine::resumeBackgroundMusic()
     if (mMusicState == MusicState::kPaused) {
         mMusicState = MusicState::kPlaying;
     }
-    if (mDevice) {
+    if (device()) {
         Mix_ResumeMusic();
     }
 }
@@ -145,7 +189,7 @@ void AudioEngine::setBackgroundMusicDuck(float factor)
 
 void AudioEngine::applyMusicVolume()
 {
-    if (mDevice) {
+    if (device()) {
         Mix_VolumeMusic(mixerVolume(mMusicVolume * mMusicDuck));
     }
 }
@@ -153,18 +197,18 @@ void AudioEngine::applyMusicVolume()
 void AudioEngine::preloadEffect(const std::string& file)
 {
     note("preloadEffect " + file);
-    if (mDevice) {
-        mDevice->effect(file);
+    if (device()) {
+        device()->effect(file);
     }
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop)
 {
     note("playEffect " + file + (loop ? " loop" : ""));
-    if (!mDevice) {
+    if (!device()) {
         return 0;
     }
-    Mix_Chunk* chunk = mDevice->effect(file);
+    Mix_Chunk* chunk = device()->effect(file);
     if (!chunk) {
         return 0;
     }
@@ -187,7 +231,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop)
 
 void AudioEngine::stopEffect(unsigned id)
 {
-    if (!mDevice || id == 0) {
+    if (!device() || id == 0) {
         return;
     }
     auto found = std::find(mChannelEffects.begin(), mChannelEffects.end(), id);
@@ -200,8 +244,8 @@ void AudioEngine::stopEffect(unsigned id)
 void AudioEngine::unloadEffect(const std::string& file)
 {
     note("unloadEffect " + file);
-    if (mDevice) {
-        mDevice->unloadEffect(file);
+    if (device()) {
+        device()->unloadEffect(file);
     }
 }
 

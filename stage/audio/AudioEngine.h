@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,13 @@ class AudioDevice;
 /// File names are looked up in the resource folder.
 class AudioEngine {
 public:
+    /// When the engine made next opens its device: at once (the default), on a helper thread so
+    /// that a missing or slow sound card keeps nobody waiting (a window; sounds asked for meanwhile
+    /// are silent, the music starts once the device is there), or never (headless runs: every
+    /// call is still journaled and plays nothing).
+    enum class DeviceOpening { kAtOnce, kInBackground, kNever };
+    static void setDeviceOpening(DeviceOpening opening);
+
     static AudioEngine* getInstance();
     /// Stops everything, frees all sounds and closes the device.
     static void end();
@@ -54,6 +62,9 @@ private:
     AudioEngine();
     ~AudioEngine();
     void note(const std::string& line);
+    /// The open device, taking it over from the helper thread once that has opened it (and
+    /// starting the music the game asked for meanwhile); null while there is none.
+    AudioDevice* device();
     /// The mixer's music volume: the volume set times the duck.
     void applyMusicVolume();
 
@@ -61,7 +72,10 @@ private:
     enum class MusicState { kStopped, kPlaying, kPaused };
 
     std::unique_ptr<AudioDevice> mDevice;
+    std::future<AudioDevice*> mOpening;
     MusicState mMusicState = MusicState::kStopped;
+    std::string mMusicFile;
+    bool mMusicLoop = false;
     float mMusicVolume = 1;
     float mMusicDuck = 1;
     float mEffectsVolume = 1;

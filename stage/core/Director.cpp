@@ -102,6 +102,27 @@ void Director::applyPendingScene()
     next->onEnterTransitionDidFinish();
 }
 
+void Director::setNotificationNode(Node* node)
+{
+    if (node == mNotificationNode) {
+        return;
+    }
+    if (node) {
+        node->retain();
+    }
+    if (Node* old = mNotificationNode) {
+        mNotificationNode = nullptr;
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    mNotificationNode = node;
+    if (node) {
+        node->onEnter();
+        node->onEnterTransitionDidFinish();
+    }
+}
+
 // --- window ----------------------------------------------------------------------------------
 
 Size Director::getWinSize() const
@@ -158,6 +179,10 @@ void Director::draw()
         if (mRunningScene) {
             RefPtr<Scene> scene(mRunningScene);
             scene->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
+        }
+        if (mNotificationNode) {
+            RefPtr<Node> node(mNotificationNode);
+            node->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
         }
     }
     mBackend->endFrame();
@@ -226,6 +251,7 @@ void Director::purgeCachedData()
 
 void Director::reset()
 {
+    setNotificationNode(nullptr);
     assignRetained<Scene>(mNextScene, nullptr);
     if (Scene* old = mRunningScene) {
         old->onExit();

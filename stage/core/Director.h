@@ -16,6 +16,7 @@ class AccelerometerDispatcher;
 class ActionManager;
 class ImeDispatcher;
 class KeypadDispatcher;
+class Node;
 class RenderBackend;
 class Scene;
 class Scheduler;
@@ -41,6 +42,13 @@ public:
     void replaceScene(Scene* scene);
     /// The scene on screen (the old one until a requested swap happens), or null.
     Scene* getRunningScene() const { return mRunningScene; }
+
+    /// A node above whatever scene runs, kept across scene changes (announcements that outlive
+    /// the screen that caused them): retained and entered at once, so its actions and updates
+    /// run, and drawn after the running scene in window coordinates. It takes no touches. Null
+    /// (or another node) ends the one before (exit, clean-up, release).
+    void setNotificationNode(Node* node);
+    Node* getNotificationNode() const { return mNotificationNode; }
 
     // --- window ----------------------------------------------------------------------------
     /// The window's size in points, which are its pixels: the backend's window (or the size set
@@ -112,7 +120,8 @@ public:
     void end() { mEnded = true; }
     bool hasEnded() const { return mEnded; }
 
-    /// Ends the running scene (exit, clean-up, release), forgets a pending one, clears the
+    /// Ends the running scene and the notification node (exit, clean-up, release), forgets a
+    /// pending scene, clears the
     /// scheduler, actions, input receivers, observers, the keyboard hook and the hand-over
     /// queue, drains the autorelease pool, and restores the defaults (no backend, not paused,
     /// animating, drawing on, 1/60 s, touch and tilt). For tests between cases and for shutdown.
@@ -135,6 +144,7 @@ private:
 
     Scene* mRunningScene = nullptr;
     Scene* mNextScene = nullptr;
+    Node* mNotificationNode = nullptr;
     RenderBackend* mBackend = nullptr;
     Size mFallbackWinSize{720, 480};
     Color4B mClearColor{0, 0, 0, 255};

@@ -47,7 +47,11 @@ bool Image::initWithPngData(const uint8_t* data, std::size_t size)
         return false;
     }
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        // Opaque pixels, most of a picture, stay as they are.
         unsigned a = pixels[i + 3];
+        if (a == 255) {
+            continue;
+        }
         for (int c = 0; c < 3; ++c) {
             pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
         }

@@ -2,6 +2,7 @@
 
 #include "stage/render/BandWorkers.h"
 #include "stage/render/Image.h"
+#include "stage/render/Resample.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,6 +12,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace stage {
 
@@ -19,8 +22,9 @@ namespace stage {
 /// every tap.
 class RasterTexture : public BackendTexture {
 public:
-    RasterTexture(int width, int height, const uint8_t* rgba)
-        : BackendTexture(width, height), mStride(width + 2), mPadded(std::size_t(width + 2) * (height + 2))
+    RasterTexture(int width, int height, const uint8_t* rgba, uint64_t serial)
+        : BackendTexture(width, height), mStride(width + 2), mPadded(std::size_t(width + 2) * (height + 2)),
+          mSerial(serial)
     {
         for (int y = -1; y <= height; ++y) {
             const uint8_t* source = rgba + std::size_t(std::clamp(y, 0, height - 1)) * width * 4;
@@ -29,12 +33,40 @@ public:
             row[-1] = row[0];
             row[width] = row[width - 1];
         }
+        const uint32_t first = origin()[0];
+        for (int y = 0; y < height && (mOpaque || mUniform); ++y) {
+            const uint32_t* row = origin() + std::size_t(y) * mStride;
+            for (int x = 0; x < width; ++x) {
+                mOpaque = mOpaque && (row[x] >> 24) == 255;
+                mUniform = mUniform && row[x] == first;
+            }
+        }
     }
     /// Texel (0, 0); rows are `mStride` apart and x, y from −1 to the size are readable.
     const uint32_t* origin() const { return mPadded.data() + mStride + 1; }
 
     int mStride;
     std::vector<uint32_t> mPadded;
+    /// Tells this texture from any other made by the backend, even one at the same address.
+    uint64_t mSerial;
+    /// Every texel has full alpha: what it draws over never shows through.
+    bool mOpaque = true;
+    /// Every texel is the same: filtering gives that texel wherever it samples.
+    bool mUniform = true;
+    /// The texture shrunk by whole factors, made when a draw first needs one (on the thread that
+    /// records) and kept while the texture lives.
+    std::map<int, std::unique_ptr<RasterTexture>> mLevels;
+
+    /// The texels without the border, rows packed, as straight bytes of premultiplied RGBA.
+    std::vector<uint8_t> packedTexels() const
+    {
+        std::vector<uint8_t> out(std::size_t(getPixelWidth()) * getPixelHeight() * 4);
+        for (int y = 0; y < getPixelHeight(); ++y) {
+            std::memcpy(out.data() + std::size_t(y) * getPixelWidth() * 4, origin() + std::size_t(y) * mStride,
+                        std::size_t(getPixelWidth()) * 4);
+        }
+        return out;
+    }
 };
 
 namespace {
@@ -44,6 +76,11 @@ namespace {
 constexpr int kSplitArea = 64 * 64 * 4;
 constexpr int kBandRows = 8;
 constexpr int kMaxHelpers = 7;
+
+// Textures drawn 2 to kMaxLevelFactor times smaller than they are, give or take this share, read
+// a copy shrunk as many times.
+constexpr int kMaxLevelFactor = 8;
+constexpr double kLevelTolerance = 0.05;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
@@ -252,6 +289,7 @@ private:
 struct Plane {
     double at0, ddx, ddy;
     double at(double x, double y, double x0, double y0) const { return at0 + ddx * (x - x0) + ddy * (y - y0); }
+    bool operator==(const Plane&) const = default;
 };
 
 Plane planeOf(const double* x, const double* y, double a0, double a1, double a2, double area)
@@ -283,27 +321,58 @@ struct Unshaded {
 // Blends `count` premultiplied source pixels onto `out`, two at a time (the arithmetic costs
 // the same for two as for one): sourcesAt(i, j) gives pixels i and j as a pair, shade(pair, i,
 // j) their final colour. An odd last pixel is paired with itself and only its half is written.
-template <bool kAdditive, typename SourcesAt, typename Shade>
+// How a span's pixels meet the target: source over, added, or (for an opaque source, where
+// source over gives the source itself) written without reading the target.
+enum class Blend { kOver, kAdd, kReplace };
+
+template <Blend kBlend, typename SourcesAt, typename Shade>
 void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
 {
-    auto blend = [](Pixel src, Pixel dst) { return kAdditive ? blendAdd(src, dst) : blendOver(src, dst); };
+    auto blend = [](Pixel src, const uint32_t* dst, std::size_t size) {
+        if constexpr (kBlend == Blend::kReplace) {
+            return src;
+        } else if constexpr (kBlend == Blend::kAdd) {
+            return blendAdd(src, widen(dst, size));
+        } else {
+            return blendOver(src, widen(dst, size));
+        }
+    };
     int k = 0;
     for (; k + 2 <= count; k += 2) {
-        Bytes bytes = __builtin_convertvector(blend(shade(sourcesAt(k, k + 1), k, k + 1), widen(out + k, 8)), Bytes);
+        const Pixel src = shade(sourcesAt(k, k + 1), k, k + 1);
+        if constexpr (kBlend == Blend::kOver) {
+            // Source over leaves the target as it is under two transparent pixels and gives the
+            // source itself for two opaque ones: the blend is skipped for both.
+            if ((src[3] | src[7]) == 0) {
+                continue;
+            }
+            if ((src[3] & src[7]) == 255) {
+                Bytes bytes = __builtin_convertvector(src, Bytes);
+                std::memcpy(out + k, &bytes, 8);
+                continue;
+            }
+        }
+        Bytes bytes = __builtin_convertvector(blend(src, out + k, 8), Bytes);
         std::memcpy(out + k, &bytes, 8);
     }
     if (k < count) {
-        out[k] = pack(blend(shade(sourcesAt(k, k), k, k), unpack(out[k])));
+        out[k] = pack(blend(shade(sourcesAt(k, k), k, k), out + k, 4));
     }
 }
 
 template <typename SourcesAt, typename Shade = Unshaded>
-void blendSpan(uint32_t* out, int count, bool additive, SourcesAt sourcesAt, Shade shade = {})
+void blendSpan(uint32_t* out, int count, Blend mode, SourcesAt sourcesAt, Shade shade = {})
 {
-    if (additive) {
-        blendPairs<true>(out, count, sourcesAt, shade);
-    } else {
-        blendPairs<false>(out, count, sourcesAt, shade);
+    switch (mode) {
+    case Blend::kOver:
+        blendPairs<Blend::kOver>(out, count, sourcesAt, shade);
+        break;
+    case Blend::kAdd:
+        blendPairs<Blend::kAdd>(out, count, sourcesAt, shade);
+        break;
+    case Blend::kReplace:
+        blendPairs<Blend::kReplace>(out, count, sourcesAt, shade);
+        break;
     }
 }
 
@@ -331,6 +400,7 @@ struct SpanColor {
         };
         return scale255(Pixel{channel(0), channel(1), channel(2), 255, 0, 0, 0, 0}, splat(channel(3)));
     }
+    bool operator==(const SpanColor&) const = default;
 };
 
 // Shades texels texelsAt(i, j) by the span's colour and blends them; each kind of colour gets
@@ -338,23 +408,23 @@ struct SpanColor {
 // below capture by value: the target's words may alias what a reference points to, which would
 // make the compiler reload every captured value after each pixel written.
 template <typename TexelsAt>
-void blendTexels(uint32_t* out, int count, bool additive, const SpanColor& color, TexelsAt texelsAt)
+void blendTexels(uint32_t* out, int count, Blend mode, const SpanColor& color, TexelsAt texelsAt)
 {
     const Pixel flat = unpack(color.flat);
     switch (color.kind) {
     case SpanColor::kWhite:
-        blendSpan(out, count, additive, texelsAt);
+        blendSpan(out, count, mode, texelsAt);
         break;
     case SpanColor::kOpacity:
-        blendSpan(out, count, additive, texelsAt,
+        blendSpan(out, count, mode, texelsAt,
                   [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, alpha); });
         break;
     case SpanColor::kTint:
-        blendSpan(out, count, additive, texelsAt,
+        blendSpan(out, count, mode, texelsAt,
                   [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, tint); });
         break;
     case SpanColor::kRamp:
-        blendSpan(out, count, additive, texelsAt, [=] [[gnu::always_inline]] (Pixel texels, int i, int j) {
+        blendSpan(out, count, mode, texelsAt, [=] [[gnu::always_inline]] (Pixel texels, int i, int j) {
             return scale255(texels, pair(color.at(i), color.at(j)));
         });
         break;
@@ -419,6 +489,8 @@ bool isFinite(const Vertex& v)
 /// texture and blend mode of its draw call.
 struct SoftwareRasterizer::Triangle {
     const RasterTexture* texture;
+    /// The texture's serial: the same texture as in an earlier frame, not only the same address.
+    uint64_t textureSerial;
     int64_t fx[3], fy[3];
     int colFirst, colLast, rowFirst, rowLast;
     double px0, py0;
@@ -426,12 +498,14 @@ struct SoftwareRasterizer::Triangle {
     int32_t stepU, stepV;
     SpanColor color;
     Plane channel[4];
-    bool additive;
+    Blend blend;
+
+    bool operator==(const Triangle&) const = default;
 };
 
-SoftwareRasterizer::SoftwareRasterizer(int width, int height)
+SoftwareRasterizer::SoftwareRasterizer(int width, int height, int maxThreads)
     : mWidth(std::clamp(width, 1, kMaxSize)), mHeight(std::clamp(height, 1, kMaxSize)),
-      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size())
+      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size()), mMaxThreads(maxThreads)
 {
     setClipRect(nullptr);
 }
@@ -456,7 +530,7 @@ BackendTexture* SoftwareRasterizer::createTexture(int width, int height, const u
     if (width <= 0 || height <= 0 || !rgba) {
         return nullptr;
     }
-    auto* texture = new RasterTexture(width, height, rgba);
+    auto* texture = new RasterTexture(width, height, rgba, ++mTextureSerials);
     mTextures.insert(texture);
     return texture;
 }
@@ -472,6 +546,20 @@ void SoftwareRasterizer::destroyTexture(BackendTexture* texture)
     } else {
         mRetiredTextures.push_back(headless);
     }
+}
+
+const RasterTexture* SoftwareRasterizer::levelOf(const RasterTexture* texture, int factor)
+{
+    auto* owner = const_cast<RasterTexture*>(texture);
+    std::unique_ptr<RasterTexture>& level = owner->mLevels[factor];
+    if (!level) {
+        const int width = std::max(1, int(std::lround(double(texture->getPixelWidth()) / factor)));
+        const int height = std::max(1, int(std::lround(double(texture->getPixelHeight()) / factor)));
+        std::vector<uint8_t> shrunk = shrinkPremultiplied(texture->packedTexels().data(), texture->getPixelWidth(),
+                                                          texture->getPixelHeight(), width, height);
+        level = std::make_unique<RasterTexture>(width, height, shrunk.data(), ++mTextureSerials);
+    }
+    return level.get();
 }
 
 void SoftwareRasterizer::beginFrame(const Color4B& clearColor)
@@ -549,9 +637,10 @@ void SoftwareRasterizer::drawTriangles(BackendTexture* texture, const Vertex* ve
 void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vertex& va, const Vertex& vb,
                                      const Vertex& vc)
 {
-    Triangle t;
+    Triangle t{};
     t.texture = texture;
-    t.additive = mBlendMode == BlendMode::kAdditive;
+    t.textureSerial = texture ? texture->mSerial : 0;
+    t.blend = mBlendMode == BlendMode::kAdditive ? Blend::kAdd : Blend::kOver;
     const Vertex* v[3] = {&va, &vb, &vc};
     // drawTriangles clipped the corners to the guard band; a corner any further out (rounding of
     // the clip) would overflow the edge arithmetic, so it is checked rather than trusted.
@@ -600,11 +689,47 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
     t.px0 = px[0];
     t.py0 = py[0];
     double pixelArea = double(area) / double(kSubpixel * kSubpixel);
-    const int texW = t.texture ? t.texture->getPixelWidth() : 1;
-    const int texH = t.texture ? t.texture->getPixelHeight() : 1;
+    int texW = 1, texH = 1;
     // Texel coordinates with texel centres at whole numbers.
-    t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
-    t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    auto texelPlanes = [&] {
+        texW = t.texture ? t.texture->getPixelWidth() : 1;
+        texH = t.texture ? t.texture->getPixelHeight() : 1;
+        t.tu = planeOf(px, py, v[0]->u * texW - 0.5, v[1]->u * texW - 0.5, v[2]->u * texW - 0.5, pixelArea);
+        t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
+    };
+    texelPlanes();
+    // A picture drawn upright a whole number of times smaller than its texture (to within a
+    // twentieth) reads that texture shrunk as many times: one texel a pixel again, each the
+    // average of those it stands for, instead of filtering a few of them.
+    if (t.texture && std::abs(t.tu.ddy) * texH < 0.5 && std::abs(t.tv.ddx) * texW < 0.5 && t.tu.ddx > 0 &&
+        t.tv.ddy > 0) {
+        const int factor = int(std::lround(t.tu.ddx));
+        if (factor >= 2 && factor <= kMaxLevelFactor && std::abs(t.tu.ddx - factor) <= factor * kLevelTolerance &&
+            std::abs(t.tv.ddy - factor) <= factor * kLevelTolerance) {
+            t.texture = levelOf(t.texture, factor);
+            t.textureSerial = t.texture->mSerial;
+            texelPlanes();
+        }
+    }
+    // A picture drawn upright at the scale its texture has (one texel a pixel, off by less than
+    // half a texel across the whole texture) reads whole texels: its sampling is moved onto the
+    // nearest texel centres, by less than half a pixel, and its spans copy texels instead of
+    // filtering them.
+    auto drifts = [](double value, double target, int size) { return std::abs(value - target) * size > 0.5; };
+    // Mirrored pictures (read right to left) count too.
+    const double across = t.tu.ddx < 0 ? -1 : 1;
+    if (t.texture && !drifts(t.tu.ddx, across, texW) && !drifts(t.tu.ddy, 0, texH) && !drifts(t.tv.ddx, 0, texW) &&
+        !drifts(t.tv.ddy, 1, texH)) {
+        auto onTexels = [&](const Plane& plane, double along, double down) {
+            // The value at the centre of pixel (0, 0) made whole; one more for each pixel along.
+            // Halves round up with room for rounding, so that the two triangles of a quad, whose
+            // planes differ in the last bits, pick the same texels.
+            const double atFirst = std::floor(plane.at(0.5, 0.5, t.px0, t.py0) + 0.5 + 1e-6);
+            return Plane{atFirst + along * (t.px0 - 0.5) + down * (t.py0 - 0.5), along, down};
+        };
+        t.tu = onTexels(t.tu, across, 0);
+        t.tv = onTexels(t.tv, 0, 1);
+    }
     t.stepU = fixed(t.tu.ddx);
     t.stepV = fixed(t.tv.ddx);
 
@@ -624,6 +749,19 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
         color.kind = SpanColor::kOpacity;
     } else {
         color.kind = SpanColor::kTint;
+    }
+    if (color.kind != SpanColor::kRamp && t.texture && t.texture->mUniform) {
+        // Filtering one colour gives that colour: the triangle is filled with it, shaded as the
+        // texels would be.
+        color.flat = pack(scale255(unpack(t.texture->origin()[0]), unpack(color.flat)));
+        color.kind = SpanColor::kTint;
+        t.texture = nullptr;
+        t.textureSerial = 0;
+    }
+    const bool opaqueSource = color.kind != SpanColor::kRamp && (color.flat >> 24) == 255 &&
+                              (!t.texture || t.texture->mOpaque);
+    if (t.blend == Blend::kOver && opaqueSource) {
+        t.blend = Blend::kReplace;
     }
     mTriangles.push_back(t);
     mTriangleRows.push_back({t.rowFirst, t.rowLast});
@@ -646,7 +784,7 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
     const int32_t maxU = (texW - 1) << 16, maxV = (texH - 1) << 16;
     const int32_t stepU = t.stepU, stepV = t.stepV;
     SpanColor color = t.color;
-    const bool additive = t.additive;
+    const Blend mode = t.blend;
 
     for (int j = rowFirst; j <= rowLast; ++j) {
         int first = t.colFirst, last = t.colLast;
@@ -667,11 +805,13 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
         }
         if (!texture) {
             if (color.kind == SpanColor::kRamp) {
-                blendSpan(out, count, additive,
+                blendSpan(out, count, mode,
                           [=] [[gnu::always_inline]] (int a, int b) { return pair(color.at(a), color.at(b)); });
+            } else if (mode == Blend::kReplace) {
+                std::fill(out, out + count, color.flat);
             } else {
                 const Pixel flat = unpack(color.flat);
-                blendSpan(out, count, additive, [flats = pair(flat, flat)] [[gnu::always_inline]] (int, int) { return flats; });
+                blendSpan(out, count, mode, [flats = pair(flat, flat)] [[gnu::always_inline]] (int, int) { return flats; });
             }
             continue;
         }
@@ -684,8 +824,20 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
         if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
             (u >> 16) + count <= texW && (w >> 16) < texH) {
             const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
-            blendTexels(out, count, additive, color,
+            if (mode == Blend::kReplace && color.kind == SpanColor::kWhite) {
+                std::memcpy(out, row, std::size_t(count) * 4);
+                continue;
+            }
+            blendTexels(out, count, mode, color,
                         [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); });
+            continue;
+        }
+        // The same mirrored: the texels read from right to left.
+        if (stepU == -0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && (u >> 16) - (count - 1) >= 0 && w >= 0 &&
+            (u >> 16) < texW && (w >> 16) < texH) {
+            const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
+            blendTexels(out, count, mode, color,
+                        [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[-a]), unpack(row[-b])); });
             continue;
         }
         auto tap = [=] [[gnu::always_inline]] (int32_t su, int32_t sv) {
@@ -700,14 +852,14 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
         if (inside(u, texW) && inside(int64_t(u) + int64_t(count - 1) * stepU, texW) && inside(w, texH) &&
             inside(int64_t(w) + int64_t(count - 1) * stepV, texH)) {
             auto at = [=] [[gnu::always_inline]] (int k) { return tap(stepped(u, stepU, k), stepped(w, stepV, k)); };
-            blendTexels(out, count, additive, color,
+            blendTexels(out, count, mode, color,
                         [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(at(a), at(b), stride); });
             continue;
         }
         auto held = [=] [[gnu::always_inline]] (int k) {
             return tap(std::clamp(stepped(u, stepU, k), -0x10000, maxU), std::clamp(stepped(w, stepV, k), -0x10000, maxV));
         };
-        blendTexels(out, count, additive, color,
+        blendTexels(out, count, mode, color,
                     [=] [[gnu::always_inline]] (int a, int b) { return bilinearPair(held(a), held(b), stride); });
     }
 }
@@ -715,6 +867,14 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
 void SoftwareRasterizer::endFrame()
 {
     flushPendingDraws();
+    // A frame recorded exactly as the last one drawn (same clear, same triangles, same textures)
+    // would give the same pixels: the finished frame stands.
+    mRepeated = mHasFrame && mClearPending && mLastDrawnCleared && mClear == mLastDrawnClear &&
+                mTriangles == mLastDrawn;
+    if (mRepeated) {
+        finishFrame();
+        return;
+    }
     // Each band starts from the clear colour (or, without beginFrame, from the last frame), then
     // every recorded triangle that reaches it is drawn in order.
     forRows([&](int rowBegin, int rowEnd) {
@@ -732,10 +892,18 @@ void SoftwareRasterizer::endFrame()
         }
     });
     mTarget.swap(mFinished);
+    mLastDrawn.swap(mTriangles);
+    mLastDrawnCleared = mClearPending;
+    mLastDrawnClear = mClear;
+    mHasFrame = true;
+    finishFrame();
+}
+
+void SoftwareRasterizer::finishFrame()
+{
     mTriangles.clear();
     mTriangleRows.clear();
     mClearPending = false;
-    mHasFrame = true;
     for (RasterTexture* texture : mRetiredTextures) {
         delete texture;
     }
@@ -757,7 +925,8 @@ void SoftwareRasterizer::forRows(const std::function<void(int, int)>& rows)
 BandWorkers* SoftwareRasterizer::workers()
 {
     if (!mWorkers) {
-        int helpers = std::clamp(BandWorkers::availableCpus() - 1, 0, kMaxHelpers);
+        int threads = mMaxThreads > 0 ? std::min(mMaxThreads, BandWorkers::availableCpus()) : BandWorkers::availableCpus();
+        int helpers = std::clamp(threads - 1, 0, kMaxHelpers);
         if (helpers == 0) {
             return nullptr;
         }

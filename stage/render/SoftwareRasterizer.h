@@ -32,7 +32,9 @@ class SoftwareRasterizer : public RenderBackend {
 public:
     static constexpr int kMaxSize = 16384;
 
-    SoftwareRasterizer(int width, int height);
+    /// `maxThreads` caps the threads that rasterise a frame (the caller's included); 0 takes as
+    /// many as there are CPUs, up to the helpers' limit.
+    SoftwareRasterizer(int width, int height, int maxThreads = 0);
     ~SoftwareRasterizer() override;
 
     Size getWindowSizeInPixels() const override;
@@ -57,6 +59,10 @@ public:
     /// byte), rows top to bottom; null before the first frame. Valid until the next endFrame.
     const uint32_t* getFramePixels() const { return mHasFrame ? mFinished.data() : nullptr; }
 
+    /// The last endFrame found its frame recorded exactly as the frame before and kept that
+    /// one's pixels instead of drawing them again (a screen standing still).
+    bool isFrameRepeated() const { return mRepeated; }
+
     /// Textures alive in this backend (tests check that nothing leaks).
     int getTextureCount() const { return int(mTextures.size()); }
     /// Threads that rasterise a frame, the caller's included (known after the first big frame).
@@ -69,6 +75,10 @@ private:
     void recordTriangle(const RasterTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
     /// Draws the part of a recorded triangle in rows rowBegin to rowEnd − 1.
     void drawTriangle(const Triangle& triangle, int rowBegin, int rowEnd);
+    /// `texture` shrunk `factor` times, made on first use (RasterTexture keeps it).
+    const RasterTexture* levelOf(const RasterTexture* texture, int factor);
+    /// Empties the recorded frame and frees the textures retired while it was recorded.
+    void finishFrame();
     /// Calls rows(first, end) over [0, mHeight): at once, or in bands on the helper threads when
     /// the frame is big enough to share. Bands never overlap, so a pixel is written by one thread.
     void forRows(const std::function<void(int, int)>& rows);
@@ -96,7 +106,15 @@ private:
     std::set<RasterTexture*> mTextures;
     /// Destroyed while recorded triangles still sample them: freed once the frame is drawn.
     std::vector<RasterTexture*> mRetiredTextures;
+    int mMaxThreads = 0;
     std::unique_ptr<BandWorkers> mWorkers;
+    uint64_t mTextureSerials = 0;
+    /// The triangles of the frame last drawn into mFinished, and whether it started from a clear
+    /// (of which colour): a frame recorded the same is not drawn again.
+    std::vector<Triangle> mLastDrawn;
+    bool mLastDrawnCleared = false;
+    uint32_t mLastDrawnClear = 0;
+    bool mRepeated = false;
 };
 
 } // namespace stage

@@ -70,7 +70,10 @@ bool readFrame(const std::string& name, const ValueMap& entry, Texture2D* textur
     TextureCache* cache = TextureCache::getInstance();
     // A frame beyond its picture (a damaged atlas or a picture that could not be read) keeps its
     // size, so the screen lays out and takes taps as it should, and shows the stand-in.
-    if (cache->isStandIn(texture) || r[0] + r[2] > texture->getPixelWidth() || r[1] + r[3] > texture->getPixelHeight()) {
+    // Rectangles are in the pixels the picture was made with, whatever it was shrunk to since.
+    const float madeWidth = std::round(texture->getContentSize().width * texture->getScale());
+    const float madeHeight = std::round(texture->getContentSize().height * texture->getScale());
+    if (cache->isStandIn(texture) || r[0] + r[2] > madeWidth || r[1] + r[3] > madeHeight) {
         if (!cache->isStandIn(texture)) {
             logInfo(kTag, "frame %s lies outside its texture; its stand-in is drawn", name.c_str());
         }

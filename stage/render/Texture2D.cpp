@@ -1,9 +1,12 @@
 #include "stage/render/Texture2D.h"
 
+#include "stage/base/Log.h"
 #include "stage/render/Image.h"
 #include "stage/render/RenderBackend.h"
+#include "stage/render/Resample.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace stage {
@@ -59,7 +62,27 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, float s
     mWidth = width;
     mHeight = height;
     mScale = scale;
+    mContentSize = Size(width / scale, height / scale);
+    mShrunkTo = 0;
     return true;
+}
+
+void Texture2D::shrinkToScale(float pixelsPerPoint)
+{
+    if (!(pixelsPerPoint > 0) || pixelsPerPoint >= mScale || mPixels.empty()) {
+        return;
+    }
+    mShrunkTo = pixelsPerPoint;
+    const int width = std::max(1, int(std::lround(mContentSize.width * pixelsPerPoint)));
+    const int height = std::max(1, int(std::lround(mContentSize.height * pixelsPerPoint)));
+    std::vector<uint8_t> shrunk = shrinkPremultiplied(mPixels.data(), mWidth, mHeight, width, height);
+    if (shrunk.empty()) {
+        return;
+    }
+    releaseBackendTexture();
+    mPixels = std::move(shrunk);
+    mWidth = std::min(width, mWidth);
+    mHeight = std::min(height, mHeight);
 }
 
 BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)
@@ -68,11 +91,26 @@ BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)
         return mBackendTexture;
     }
     releaseBackendTexture();
+    if (mPixels.empty() && !mPath.empty()) {
+        Image image;
+        if (!image.initWithFile(mPath) || image.getWidth() != int(std::lround(mContentSize.width * mScale)) ||
+            image.getHeight() != int(std::lround(mContentSize.height * mScale))) {
+            logInfo("TextureCache", "picture %s cannot be read again as it was", mPath.c_str());
+            return nullptr;
+        }
+        const float shrunkTo = mShrunkTo;
+        initWithImage(image, mScale);
+        shrinkToScale(shrunkTo);
+    }
     if (mPixels.empty()) {
         return nullptr;
     }
     mBackendTexture = backend.createTexture(mWidth, mHeight, mPixels.data());
     mBackend = mBackendTexture ? &backend : nullptr;
+    if (mBackendTexture && !mPath.empty()) {
+        // The backend keeps its own copy; the file gives the pixels again if another is needed.
+        std::vector<uint8_t>().swap(mPixels);
+    }
     return mBackendTexture;
 }
 

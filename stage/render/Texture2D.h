@@ -16,7 +16,8 @@ class RenderBackend;
 /// A picture that can be drawn: premultiplied RGBA pixels and how many pixels make one point
 /// (art is made at twice its size, so 2 for assets). The backend's copy is made on the first
 /// draw, so a texture can be built before any backend exists, and made again after a backend is
-/// gone or its context was lost; the pixels stay in memory for that.
+/// gone or its context was lost. A texture read from a file lets its pixels go once the backend
+/// has its copy and reads the file again if it needs another; one made in code keeps them.
 class Texture2D : public Ref {
 public:
     Texture2D();
@@ -31,11 +32,18 @@ public:
 
     int getPixelWidth() const { return mWidth; }
     int getPixelHeight() const { return mHeight; }
-    /// Pixels per point.
+    /// Pixels per point of the picture as it was made (its atlas rectangles are in those pixels),
+    /// whatever size it was shrunk to since.
     float getScale() const { return mScale; }
     Size getContentSizeInPixels() const { return Size(float(mWidth), float(mHeight)); }
-    /// The size in points: pixels divided by the scale.
-    Size getContentSize() const { return Size(mWidth / mScale, mHeight / mScale); }
+    /// The size in points: the pixels it was made with divided by the scale.
+    Size getContentSize() const { return mContentSize; }
+
+    /// Shrinks the pixels to `pixelsPerPoint` (with an area filter), the scale the screens draw
+    /// the picture at, so that sprites at that scale map one texel to one pixel. The size in
+    /// points stays. Nothing changes when that scale is not below the picture's own.
+    void shrinkToScale(float pixelsPerPoint);
+    /// The pixels; empty while a file's texture has let them go to its backend.
     const std::vector<uint8_t>& getPixels() const { return mPixels; }
 
     /// The file the texture was read from (empty for textures made in code).
@@ -62,6 +70,9 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     float mScale = 1;
+    Size mContentSize;
+    /// What shrinkToScale was asked for (0: never), for pixels read again from the file.
+    float mShrunkTo = 0;
     std::string mPath;
     RenderBackend* mBackend = nullptr;
     BackendTexture* mBackendTexture = nullptr;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kTag = "TextureCache";
 float sDefaultImageScale = 2;
+float sDrawScale = 0;
 
 } // namespace
 
@@ -30,6 +31,16 @@ void TextureCache::setDefaultImageScale(float scale)
 float TextureCache::getDefaultImageScale()
 {
     return sDefaultImageScale;
+}
+
+void TextureCache::setDrawScale(float pixelsPerPoint)
+{
+    sDrawScale = pixelsPerPoint > 0 ? pixelsPerPoint : 0;
+}
+
+float TextureCache::getDrawScale()
+{
+    return sDrawScale;
 }
 
 std::string TextureCache::keyFor(const std::string& name) const
@@ -61,6 +72,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
     }
     auto* texture = new Texture2D();
     texture->initWithImage(image, sDefaultImageScale);
+    texture->shrinkToScale(sDrawScale);
     texture->setPath(path);
     mTextures[path] = texture;
     texture->release();

@@ -18,6 +18,10 @@ public:
     /// Pixels per point given to pictures read from now on (2: art is made at twice its size).
     static void setDefaultImageScale(float scale);
     static float getDefaultImageScale();
+    /// Pixels per point the screens draw pictures at; pictures read from now on are shrunk to it
+    /// once (Texture2D::shrinkToScale) when it is below their own. 0, the default, keeps them.
+    static void setDrawScale(float pixelsPerPoint);
+    static float getDrawScale();
 
     /// The texture of a picture file (a name in the resource folder or an absolute path), read on
     /// first use. A missing or unreadable file logs one line (tag "TextureCache") and gives the

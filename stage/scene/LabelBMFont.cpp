@@ -78,7 +78,9 @@ void LabelBMFont::layOut()
 {
     mQuads.clear();
     float scale = mPage->getScale();
-    Size pageSize = mPage->getContentSizeInPixels();
+    // The glyphs' rectangles are in the pixels the page was made with, which it may since have
+    // been shrunk from.
+    const Size pageSize(mPage->getContentSize().width * scale, mPage->getContentSize().height * scale);
     float lineHeight = mFont->getLineHeight() / scale;
 
     // Lines first at a top of 0 (y downwards), then flipped and aligned once the size is known.

@@ -16,7 +16,7 @@ using namespace stage;
 
 namespace {
 
-constexpr int kUser = 2; // FIN
+constexpr int kUserTeam = 2; // FIN
 
 class QualificationDialogTest : public ChampionshipTest {
 protected:
@@ -41,7 +41,7 @@ protected:
     /// The groups won (or lost) `us`–`them` and processed, the dialog opened after the match.
     void openAfter(int us, int them)
     {
-        drawGroups(kUser);
+        drawGroups(kUserTeam);
         playMatch(us, them);
         open(true);
     }
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(QualificationDialogTest, BeforeTheMatchTheGroupsAndTheOpponentAreDrawnAndListedWithoutPoints)
 {
-    prefs().team1 = kUser;
+    prefs().team1 = kUserTeam;
     engine().onChampStart();
     open(false);
     EXPECT_EQ(runningTag(), kSceneIdQualification);
@@ -71,10 +71,10 @@ TEST_F(QualificationDialogTest, BeforeTheMatchTheGroupsAndTheOpponentAreDrawnAnd
     std::iota(all.begin(), all.end(), 0);
     ASSERT_EQ(slots, all);
     // The opponent is another team of the user's group.
-    const int userSlot = int(std::find(std::begin(p.roundRobinTeam), std::end(p.roundRobinTeam), kUser) - p.roundRobinTeam);
+    const int userSlot = int(std::find(std::begin(p.roundRobinTeam), std::end(p.roundRobinTeam), kUserTeam) - p.roundRobinTeam);
     const int group = userSlot / 8 * 8;
     const int* opponent = std::find(p.roundRobinTeam + group, p.roundRobinTeam + group + 8, p.team2);
-    EXPECT_NE(p.team2, kUser);
+    EXPECT_NE(p.team2, kUserTeam);
     EXPECT_LT(opponent - (p.roundRobinTeam + group), 7);
 
     for (int slot = 0; slot < 16; ++slot) {
@@ -105,8 +105,8 @@ TEST_F(QualificationDialogTest, TheUsersRowIsRedAndEveryOtherBlue)
         const Color4B pixel = backend().getPixel(int(box.getMinX() + box.size.width * 0.25f), int(box.getMidY()));
         const bool red = pixel.r > pixel.b + 40;
         const bool blue = pixel.b > pixel.r + 40;
-        EXPECT_EQ(red, prefs().roundRobinTeam[slot] == kUser) << "slot " << slot;
-        EXPECT_EQ(blue, prefs().roundRobinTeam[slot] != kUser) << "slot " << slot;
+        EXPECT_EQ(red, prefs().roundRobinTeam[slot] == kUserTeam) << "slot " << slot;
+        EXPECT_EQ(blue, prefs().roundRobinTeam[slot] != kUserTeam) << "slot " << slot;
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(QualificationDialogTest, ContinueAfterAWinSeedsTheBracketAndOpensItForThe
     EXPECT_EQ(runningTag(), kSceneIdPreMatchGrid);
     EXPECT_EQ(prefs().sceneID, kSceneIdPreMatchGrid);
     EXPECT_EQ(prefs().champRound, kChampRoundQuarterfinal);
-    EXPECT_EQ(prefs().quarterTeam[0], kUser);
+    EXPECT_EQ(prefs().quarterTeam[0], kUserTeam);
     EXPECT_EQ(prefs().team2, prefs().quarterTeam[1]);
     for (int i = 0; i < 8; i += 2) {
         EXPECT_NE(prefs().quarterTeamScore[i], prefs().quarterTeamScore[i + 1]);
@@ -186,7 +186,7 @@ TEST_F(QualificationDialogTest, ContinueAfterAWinSeedsTheBracketAndOpensItForThe
 TEST_F(QualificationDialogTest, TheMainMenusContinueLeadsOnAsAfterTheMatch)
 {
     // The group match finished but was never processed: continue processes it and opens the dialog.
-    drawGroups(kUser);
+    drawGroups(kUserTeam);
     endMatch(4, 0);
     Director::getInstance()->runWithScene(getSceneToContinue());
     runFrames(1);
@@ -196,12 +196,12 @@ TEST_F(QualificationDialogTest, TheMainMenusContinueLeadsOnAsAfterTheMatch)
     pressContinue();
     EXPECT_EQ(runningTag(), kSceneIdPreMatchGrid);
     EXPECT_EQ(prefs().champRound, kChampRoundQuarterfinal);
-    EXPECT_EQ(prefs().quarterTeam[0], kUser);
+    EXPECT_EQ(prefs().quarterTeam[0], kUserTeam);
 }
 
 TEST_F(QualificationDialogTest, ContinueBeforeTheMatchOpensTheBeforeMatchScreen)
 {
-    prefs().team1 = kUser;
+    prefs().team1 = kUserTeam;
     engine().onChampStart();
     open(false);
     const Preferences drawn = prefs();
@@ -214,7 +214,7 @@ TEST_F(QualificationDialogTest, ContinueBeforeTheMatchOpensTheBeforeMatchScreen)
 
 TEST_F(QualificationDialogTest, BackBeforeTheMatchReturnsToTheChampionshipMenu)
 {
-    prefs().team1 = kUser;
+    prefs().team1 = kUserTeam;
     engine().onChampStart();
     open(false);
     audioJournal();
@@ -247,7 +247,7 @@ TEST_F(QualificationDialogTest, BackAfterTheMatchLeadsOnAsContinueDoesOnceContin
 // bubble between them, the panel at the bottom, nothing off the screen.
 TEST_F(QualificationDialogTest, TheTablesBubbleAndPanelKeepTheirPlacesAtEveryWindowSize)
 {
-    drawGroups(kUser);
+    drawGroups(kUserTeam);
     playMatch(3, 1);
     // A wide code beside its flag.
     prefs().team2 = 15;

@@ -5,10 +5,10 @@
 #include "tests/core/UnreachableHost.h"
 #include "tests/host-doubles/HostJournal.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HostCallbacks.h"
 
 namespace {
 
-const char* kIap = "com/vantor/iap/Iap";
 const char* kCoinPack = "com.vantor.brimfrost.coins2";
 
 class GameEngineStoreTest : public GameTest {

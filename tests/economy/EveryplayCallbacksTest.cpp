@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* kEveryplay = "com/vantor/ads/Everyplay";
 
 class RecordingObserver : public EveryplayObserver {
 public:

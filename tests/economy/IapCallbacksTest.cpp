@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* kIap = "com/vantor/iap/Iap";
 const char* kAddProduct =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 const char* kCoinPack = "com.vantor.brimfrost.coins2";

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/HostCallbacks.h"
 
 namespace {
 
-const char* kIap = "com/vantor/iap/Iap";
 
 class IapBridge : public ::testing::Test {
 protected:

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/HostCallbacks.h"
 
 namespace {
 
-const char* kEveryplay = "com/vantor/ads/Everyplay";
 
 class CountingDelegate : public RewardedVideoDelegate {
 public:

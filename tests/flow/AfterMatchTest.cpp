@@ -1,9 +1,13 @@
 #include "flow/AfterMatch.h"
 
+#include "core/AimRanges.h"
 #include "core/ChampRound.h"
+#include "core/Statistics.h"
 #include "core/Teams.h"
 #include "core/text/Localizer.h"
 #include "flow/DoubleRewards.h"
+#include "flow/ShotMap.h"
+#include "stage/render/TextureCache.h"
 #include "flow/TitleCelebration.h"
 #include "stage/scene/Label.h"
 #include "stage/scene/LabelBMFont.h"
@@ -21,14 +25,14 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
+std::string afterMatchAt(int tag)
 {
     return std::to_string(kSceneIdAfterMatch) + "/" + std::to_string(tag);
 }
 
 std::string panelAt(int tag)
 {
-    return at(AfterMatch::kTagPanel) + "/" + std::to_string(tag);
+    return afterMatchAt(AfterMatch::kTagPanel) + "/" + std::to_string(tag);
 }
 
 class AfterMatchTest : public FlowTest {
@@ -49,7 +53,7 @@ protected:
         p.team2Saves = 5;
     }
     static AfterMatch* screen() { return static_cast<AfterMatch*>(nodeAt(std::to_string(kSceneIdAfterMatch))); }
-    static Node* panel() { return nodeAt(at(AfterMatch::kTagPanel)); }
+    static Node* panel() { return nodeAt(afterMatchAt(AfterMatch::kTagPanel)); }
     static DoubleRewards* offer() { return dynamic_cast<DoubleRewards*>(panel()); }
     static Node* child(int tag) { return nodeAt(std::to_string(kSceneIdAfterMatch))->getChildByTag(tag); }
     /// The opening is over: the continue arrow is there (the points counted, if any).
@@ -104,7 +108,7 @@ TEST_F(AfterMatchTest, TheResultShowsItsLinePointsCupAndSound)
         audioJournal();
         EXPECT_EQ(prefs().sceneID, kSceneIdAfterMatch);
         EXPECT_EQ(Director::getInstance()->getRunningScene()->getTag(), kSceneIdAfterMatch);
-        EXPECT_EQ(static_cast<HintBox*>(nodeAt(at(AfterMatch::kTagHintBox)))->getText(), c.line);
+        EXPECT_EQ(static_cast<HintBox*>(nodeAt(afterMatchAt(AfterMatch::kTagHintBox)))->getText(), c.line);
         EXPECT_EQ(offer() != nullptr, c.offer);
         EXPECT_FALSE(shown(panel()));
         runFrames(40);
@@ -119,14 +123,14 @@ TEST_F(AfterMatchTest, TheResultShowsItsLinePointsCupAndSound)
         if (bubble) {
             EXPECT_TRUE(shown(bubble));
             EXPECT_EQ(bubble->getShownText(), std::to_string(c.points));
-            EXPECT_EQ(textAt(at(AfterMatch::kTagPointsLabel)), "points");
+            EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagPointsLabel)), "points");
         }
         auto* cup = static_cast<Sprite*>(child(AfterMatch::kTagCup));
         ASSERT_EQ(cup != nullptr, c.medal != nullptr);
         if (cup) {
             EXPECT_TRUE(shown(cup));
             EXPECT_TRUE(cup->getColor() == c.tint);
-            EXPECT_EQ(textAt(at(AfterMatch::kTagMedalLabel)), c.medal);
+            EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagMedalLabel)), c.medal);
             // The cup is drawn in its metal above the panel.
             const Rect box = cup->getBoundingBox();
             EXPECT_GT(box.getMinY(), panel()->getBoundingBox().getMaxY());
@@ -230,7 +234,7 @@ TEST_F(AfterMatchTest, ContinuingLeadsToTheNextMatchOrOut)
         start(AfterMatch::scene());
         open();
         const Bracket before = bracket();
-        ASSERT_TRUE(tap(at(AfterMatch::kTagContinue)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagContinue)));
         stage::test::LogLines log;
         runFrames(12 + 70);
         EXPECT_EQ(prefs().champRound, c.round);
@@ -292,7 +296,7 @@ TEST_F(AfterMatchTest, AWatchedReplayLeadsIntoTheSameMatchAgain)
         EXPECT_NE(prefs().champRound, lost.round);
 
         stage::test::LogLines log;
-        ASSERT_TRUE(tap(at(AfterMatch::kTagContinue)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagContinue)));
         runFrames(12 + 70);
         EXPECT_TRUE(asked(log, kSceneIdPreMatchGrid));
         EXPECT_EQ(prefs().champRound, lost.round);
@@ -386,4 +390,80 @@ TEST_F(AfterMatchTest, AWonMatchBeforeTheMedalGamesHasNoCelebration)
     Director::getInstance()->replaceScene(AfterMatch::scene(false));
     runFrames(2);
     EXPECT_EQ(child(AfterMatch::kTagCelebration), nullptr);
+}
+
+// The shot map draws a mark for every shot of the match's record: its shape the judgement, its
+// colour the side, at the place in the goal the shot reached; beside it each side's percentages
+// from the same shots. Its button swaps it with the statistics, both ways.
+TEST_F(AfterMatchTest, TheShotMapMarksEveryRecordedShotWhereItReachedTheGoal)
+{
+    Statistics& statistics = *Statistics::sharedStatistics();
+    statistics.initGameStatistics();
+    ended(kChampRoundQuarterfinal, 2, 1);
+    const struct {
+        bool byUser;
+        ShotResult result;
+        float across, up;
+    } fed[] = {
+        {true, ShotResult::kGoal, 0.2f, 0.3f},    {true, ShotResult::kGoal, 0.8f, 0.4f},
+        {true, ShotResult::kSave, 0.5f, 0.5f},    {true, ShotResult::kFrame, 0.0f, 0.6f},
+        {true, ShotResult::kWide, -0.2f, 0.1f},   {false, ShotResult::kGoal, 0.6f, 0.9f},
+        {false, ShotResult::kSave, 0.3f, 0.1f},   {false, ShotResult::kSave, 0.7f, 0.2f},
+        {false, ShotResult::kWide, 1.9f, 0.3f},   {false, ShotResult::kFrame, 0.5f, 1.0f},
+    };
+    for (const auto& f : fed) {
+        ShotRecord shot;
+        shot.byUser = f.byUser;
+        shot.result = f.result;
+        shot.across = f.across;
+        shot.up = f.up;
+        statistics.recordShot(shot);
+    }
+    for (const auto& [width, height] : {std::pair{720, 480}, {1280, 720}}) {
+        SCOPED_TRACE(width);
+        setWindowSize(width, height);
+        start(AfterMatch::scene());
+        open();
+        EXPECT_TRUE(shown(panel()));
+        EXPECT_FALSE(shown(child(AfterMatch::kTagShotMap)));
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
+        runFrames(2);
+        EXPECT_FALSE(shown(panel()));
+        Node* map = child(AfterMatch::kTagShotMap);
+        ASSERT_TRUE(shown(map));
+
+        const Node* goal = map->getChildByTag(ShotMap::kTagGoal);
+        ASSERT_NE(goal, nullptr);
+        const float gs = goal->getScale();
+        for (int i = 0; i < int(std::size(fed)); ++i) {
+            SCOPED_TRACE(i);
+            auto* mark = dynamic_cast<Sprite*>(map->getChildByTag(ShotMap::kTagMarks + i));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->getTexture(), TextureCache::getInstance()->addImage(ShotMap::markPicture(fed[i].result)));
+            EXPECT_EQ(mark->getColor(), fed[i].byUser ? ShotMap::kUserColour : ShotMap::kOpponentColour);
+            // Back from the card to the goal mouth: the shot's own place (a far wide one at the edge).
+            const Vec2 inPicture = (mark->getPosition() - goal->getPosition()) * (1 / gs);
+            const float across = (inPicture.x - kGoalPictureMouth.x1) / kGoalPictureMouth.width();
+            const float up = (inPicture.y - kGoalPictureMouth.y1) / kGoalPictureMouth.height();
+            EXPECT_NEAR(across, std::min(fed[i].across, 1 + ShotMap::kWideReach), 0.002f);
+            EXPECT_NEAR(up, fed[i].up, 0.002f);
+        }
+        EXPECT_EQ(map->getChildByTag(ShotMap::kTagMarks + int(std::size(fed))), nullptr);
+        // The user scored 2 of 5 and saved 3 of the 4 on goal; the opponent 1 of 5, saving 2 of 4.
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserScoring)), "Scoring 40 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagUserSaves)), "Saves 75 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentScoring)),
+                  "Scoring 20 %");
+        EXPECT_EQ(textAt(afterMatchAt(AfterMatch::kTagShotMap) + "/" + std::to_string(ShotMap::kTagOpponentSaves)), "Saves 50 %");
+        // Everything on the card stays on it.
+        const Rect card(Vec2(0, 0), map->getContentSize());
+        for (const Node* part : map->getChildren()) {
+            EXPECT_TRUE(card.containsPoint(part->getPosition())) << part->getTag();
+        }
+
+        ASSERT_TRUE(tap(afterMatchAt(AfterMatch::kTagShotMapButton)));
+        runFrames(2);
+        EXPECT_TRUE(shown(panel()));
+        EXPECT_FALSE(shown(map));
+    }
 }

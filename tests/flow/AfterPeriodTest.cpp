@@ -14,7 +14,7 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
+std::string afterPeriodAt(int tag)
 {
     return std::to_string(kSceneIdAfterPeriod) + "/" + std::to_string(tag);
 }
@@ -39,13 +39,13 @@ protected:
     {
         std::string cells;
         for (int cell = 0; cell < 5; ++cell) {
-            cells += (cell ? " " : "") + textAt(at(firstTag + cell));
+            cells += (cell ? " " : "") + textAt(afterPeriodAt(firstTag + cell));
         }
         return cells;
     }
     static AfterPeriod* screen() { return static_cast<AfterPeriod*>(nodeAt(std::to_string(kSceneIdAfterPeriod))); }
-    static Shop* shop() { return static_cast<Shop*>(nodeAt(at(AfterPeriod::kTagShop))); }
-    static HintBox* hint() { return static_cast<HintBox*>(nodeAt(at(AfterPeriod::kTagHintBox))); }
+    static Shop* shop() { return static_cast<Shop*>(nodeAt(afterPeriodAt(AfterPeriod::kTagShop))); }
+    static HintBox* hint() { return static_cast<HintBox*>(nodeAt(afterPeriodAt(AfterPeriod::kTagHintBox))); }
 };
 
 } // namespace
@@ -73,11 +73,11 @@ TEST_F(AfterPeriodTest, TheTableShowsThePeriodsPlayed)
         EXPECT_EQ(Director::getInstance()->getRunningScene()->getTag(), kSceneIdAfterPeriod);
         EXPECT_EQ(row(AfterPeriod::kTagUserCells), c.userRow);
         EXPECT_EQ(row(AfterPeriod::kTagOpponentCells), c.opponentRow);
-        EXPECT_EQ(textAt(at(AfterPeriod::kTagUserTotal)), std::to_string(prefs().team1Goals));
-        EXPECT_EQ(textAt(at(AfterPeriod::kTagOpponentTotal)), std::to_string(prefs().team2Goals));
-        EXPECT_EQ(textAt(at(AfterPeriod::kTagUserName)), "Canada");
-        EXPECT_EQ(textAt(at(AfterPeriod::kTagOpponentName)), "Germany");
-        EXPECT_EQ(textAt(at(AfterPeriod::kTagRoundName)), "Semi-final");
+        EXPECT_EQ(textAt(afterPeriodAt(AfterPeriod::kTagUserTotal)), std::to_string(prefs().team1Goals));
+        EXPECT_EQ(textAt(afterPeriodAt(AfterPeriod::kTagOpponentTotal)), std::to_string(prefs().team2Goals));
+        EXPECT_EQ(textAt(afterPeriodAt(AfterPeriod::kTagUserName)), "Canada");
+        EXPECT_EQ(textAt(afterPeriodAt(AfterPeriod::kTagOpponentName)), "Germany");
+        EXPECT_EQ(textAt(afterPeriodAt(AfterPeriod::kTagRoundName)), "Semi-final");
     }
     // This screen is not one "continue" comes back to.
     EXPECT_EQ(prefs().sceneID, 0);
@@ -95,27 +95,27 @@ TEST_F(AfterPeriodTest, TheCellsAreDrawnInTheirColumns)
         runFrames(70);
         const float sx = width / 720.0f;
         for (int cell = 0; cell < 5; ++cell) {
-            const Rect box = nodeAt(at(AfterPeriod::kTagUserCells + cell))->getBoundingBox();
+            const Rect box = nodeAt(afterPeriodAt(AfterPeriod::kTagUserCells + cell))->getBoundingBox();
             const float columns[5] = {390, 450, 510, 570, 630};
             EXPECT_NEAR(box.getMidX(), columns[cell] * sx, 0.5f);
             // Neighbouring cells never touch.
             EXPECT_LT(box.size.width, 55 * sx);
         }
         // The spinner turns where the continue arrow comes, clear of every cell of the table.
-        const Rect spinner = nodeAt(at(AfterPeriod::kTagSpinner))->getBoundingBox();
+        const Rect spinner = nodeAt(afterPeriodAt(AfterPeriod::kTagSpinner))->getBoundingBox();
         for (int tag = 0; tag < 5; ++tag) {
             for (int row : {AfterPeriod::kTagUserCells, AfterPeriod::kTagOpponentCells}) {
-                EXPECT_FALSE(spinner.intersectsRect(nodeAt(at(row + tag))->getBoundingBox())) << "cell " << row + tag;
+                EXPECT_FALSE(spinner.intersectsRect(nodeAt(afterPeriodAt(row + tag))->getBoundingBox())) << "cell " << row + tag;
             }
         }
         EXPECT_EQ(spinner.origin + Vec2(spinner.size.width, spinner.size.height) * 0.5f,
-                  nodeAt(at(AfterPeriod::kTagContinue))->getPosition());
+                  nodeAt(afterPeriodAt(AfterPeriod::kTagContinue))->getPosition());
         // The long names end before the first column.
         for (int tag : {AfterPeriod::kTagUserName, AfterPeriod::kTagOpponentName}) {
-            EXPECT_LT(nodeAt(at(tag))->getBoundingBox().getMaxX(), 370 * sx);
+            EXPECT_LT(nodeAt(afterPeriodAt(tag))->getBoundingBox().getMaxX(), 370 * sx);
         }
         // White digits on the dark table: the user's "3" in the first column.
-        const Rect three = nodeAt(at(AfterPeriod::kTagUserCells))->getBoundingBox();
+        const Rect three = nodeAt(afterPeriodAt(AfterPeriod::kTagUserCells))->getBoundingBox();
         int bright = 0;
         for (float x = three.getMinX(); x < three.getMaxX(); x += 1) {
             const Color4B pixel = backend().getPixel(int(x), int(three.getMidY()));
@@ -166,7 +166,7 @@ TEST_F(AfterPeriodTest, TheStickReminderOncePerChampionship)
         const bool reminded = c.hint != nullptr;
         EXPECT_EQ(HintBox::isAnimating(), reminded);
         EXPECT_EQ(shown(shop()), reminded);
-        EXPECT_EQ(shown(nodeAt(at(AfterPeriod::kTagOverlay))), reminded);
+        EXPECT_EQ(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagOverlay))), reminded);
         EXPECT_EQ(prefs().iaphint, reminded || c.iaphint ? 1 : 0);
         EXPECT_EQ(audioJournal(), reminded ? kHint : "");
         // The open shop's light card covers the dark table.
@@ -212,15 +212,15 @@ TEST_F(AfterPeriodTest, IndicatorsOpenTheShopAndOnlyTheVideoIsSilent)
         start(AfterPeriod::scene());
         runFrames(61);
         audioJournal();
-        ASSERT_TRUE(tap(at(c.tag)));
+        ASSERT_TRUE(tap(afterPeriodAt(c.tag)));
         runFrames(20);
         EXPECT_EQ(shop()->getPage(), c.page);
-        EXPECT_TRUE(shown(nodeAt(at(AfterPeriod::kTagOverlay))));
+        EXPECT_TRUE(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagOverlay))));
         EXPECT_EQ(audioJournal(), c.sound);
         tapNode(shop()->getCloseButton());
         runFrames(20);
         EXPECT_FALSE(shown(shop()));
-        EXPECT_FALSE(shown(nodeAt(at(AfterPeriod::kTagOverlay))));
+        EXPECT_FALSE(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagOverlay))));
     }
 }
 
@@ -266,11 +266,11 @@ TEST_F(AfterPeriodTest, ContinuingLeadsByPeriodScoreAndRound)
                 pressBack();
                 EXPECT_EQ(audioJournal(), kClick);
             } else {
-                ASSERT_TRUE(tap(at(AfterPeriod::kTagContinue)));
+                ASSERT_TRUE(tap(afterPeriodAt(AfterPeriod::kTagContinue)));
                 runFrames(12);
             }
-            EXPECT_TRUE(shown(nodeAt(at(AfterPeriod::kTagSpinner))));
-            EXPECT_FALSE(shown(nodeAt(at(AfterPeriod::kTagContinue))));
+            EXPECT_TRUE(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagSpinner))));
+            EXPECT_FALSE(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagContinue))));
             runFrames(55);
             EXPECT_FALSE(asked(log, c.sceneId));
             runFrames(10);
@@ -291,7 +291,7 @@ TEST_F(AfterPeriodTest, ContinuingWithTheShopOpenClosesItAndTheHint)
     runFrames(20);
     EXPECT_FALSE(HintBox::isAnimating());
     EXPECT_FALSE(shown(shop()));
-    EXPECT_FALSE(shown(nodeAt(at(AfterPeriod::kTagOverlay))));
+    EXPECT_FALSE(shown(nodeAt(afterPeriodAt(AfterPeriod::kTagOverlay))));
 }
 
 TEST_F(AfterPeriodTest, AnEarlyContinueLeavesTheReminderForTheNextBreak)

@@ -12,7 +12,7 @@ using namespace stage;
 
 namespace {
 
-std::string at(int tag)
+std::string beforeMatchAt(int tag)
 {
     return std::to_string(kSceneIdBeforeMatch) + "/" + std::to_string(tag);
 }
@@ -30,7 +30,7 @@ protected:
         p.team1Shots = 7;
     }
     static BeforeMatch* screen() { return static_cast<BeforeMatch*>(nodeAt(std::to_string(kSceneIdBeforeMatch))); }
-    static Shop* shop() { return static_cast<Shop*>(nodeAt(at(BeforeMatch::kTagShop))); }
+    static Shop* shop() { return static_cast<Shop*>(nodeAt(beforeMatchAt(BeforeMatch::kTagShop))); }
 };
 
 } // namespace
@@ -51,9 +51,9 @@ TEST_F(BeforeMatchTest, NamesTheRoundAndTheTeamsAndIsRecorded)
             start(BeforeMatch::scene(newMatch));
             EXPECT_EQ(prefs().sceneID, kSceneIdBeforeMatch);
             EXPECT_EQ(stage::Director::getInstance()->getRunningScene()->getTag(), kSceneIdBeforeMatch);
-            EXPECT_EQ(textAt(at(BeforeMatch::kTagRoundName)), c.name);
-            EXPECT_EQ(textAt(at(BeforeMatch::kTagUserCode)), "CAN");
-            EXPECT_EQ(textAt(at(BeforeMatch::kTagOpponentCode)), "GER");
+            EXPECT_EQ(textAt(beforeMatchAt(BeforeMatch::kTagRoundName)), c.name);
+            EXPECT_EQ(textAt(beforeMatchAt(BeforeMatch::kTagUserCode)), "CAN");
+            EXPECT_EQ(textAt(beforeMatchAt(BeforeMatch::kTagOpponentCode)), "GER");
         }
     }
 }
@@ -65,14 +65,14 @@ TEST_F(BeforeMatchTest, TheFlagsSitOnTheCardsEdgesAndTheContinueArrowComesAfterA
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         setWindowSize(width, height);
         start(BeforeMatch::scene(true));
-        const Rect card = nodeAt(at(BeforeMatch::kTagCard))->getBoundingBox();
-        const Node* user = nodeAt(at(BeforeMatch::kTagUserFlag));
-        const Node* opponent = nodeAt(at(BeforeMatch::kTagOpponentFlag));
+        const Rect card = nodeAt(beforeMatchAt(BeforeMatch::kTagCard))->getBoundingBox();
+        const Node* user = nodeAt(beforeMatchAt(BeforeMatch::kTagUserFlag));
+        const Node* opponent = nodeAt(beforeMatchAt(BeforeMatch::kTagOpponentFlag));
         EXPECT_FLOAT_EQ(user->getPositionX(), card.getMinX());
         EXPECT_FLOAT_EQ(opponent->getPositionX(), card.getMaxX());
         EXPECT_FLOAT_EQ(user->getPositionY(), card.getMidY());
         // The codes sit between their flag and the card's middle.
-        const Node* userCode = nodeAt(at(BeforeMatch::kTagUserCode));
+        const Node* userCode = nodeAt(beforeMatchAt(BeforeMatch::kTagUserCode));
         EXPECT_GT(userCode->getBoundingBox().getMinX(), user->getBoundingBox().getMaxX());
         EXPECT_LT(userCode->getBoundingBox().getMaxX(), card.getMidX());
 
@@ -85,10 +85,10 @@ TEST_F(BeforeMatchTest, TheFlagsSitOnTheCardsEdgesAndTheContinueArrowComesAfterA
         EXPECT_GT(middle.r, 150);
         EXPECT_LT(middle.g, 80);
 
-        const Node* spinner = nodeAt(at(BeforeMatch::kTagSpinner));
-        const Node* arrow = nodeAt(at(BeforeMatch::kTagContinue));
+        const Node* spinner = nodeAt(beforeMatchAt(BeforeMatch::kTagSpinner));
+        const Node* arrow = nodeAt(beforeMatchAt(BeforeMatch::kTagContinue));
         // The round's ribbon ends before the corner where the spinner and then the arrow stand.
-        const Rect ribbon = nodeAt(at(BeforeMatch::kTagRoundBand))->getBoundingBox();
+        const Rect ribbon = nodeAt(beforeMatchAt(BeforeMatch::kTagRoundBand))->getBoundingBox();
         EXPECT_FALSE(ribbon.intersectsRect(arrow->getBoundingBox()));
         EXPECT_FALSE(ribbon.intersectsRect(spinner->getBoundingBox()));
         EXPECT_GT(ribbon.getMinX(), 0);
@@ -116,17 +116,17 @@ TEST_F(BeforeMatchTest, EachIndicatorOpensTheShopAtItsPage)
         start(BeforeMatch::scene(true));
         runFrames(61);
         audioJournal();
-        ASSERT_TRUE(tap(at(c.tag)));
+        ASSERT_TRUE(tap(beforeMatchAt(c.tag)));
         runFrames(20);
         EXPECT_EQ(shop()->getPage(), c.page);
         EXPECT_TRUE(shown(shop()));
-        EXPECT_TRUE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+        EXPECT_TRUE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagOverlay))));
         EXPECT_EQ(audioJournal(), kClick);
         // The shop's own close button closes it and the dimming with it.
         tapNode(shop()->getCloseButton());
         runFrames(20);
         EXPECT_FALSE(shown(shop()));
-        EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+        EXPECT_FALSE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagOverlay))));
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne
         switch (c.how) {
         case kArrow:
             runFrames(61);
-            ASSERT_TRUE(tap(at(BeforeMatch::kTagContinue)));
+            ASSERT_TRUE(tap(beforeMatchAt(BeforeMatch::kTagContinue)));
             // The arrow tells the screen when its spring is over.
             runFrames(13);
             break;
@@ -167,7 +167,7 @@ TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne
             runFrames(20);
             // The first closes the shop, as in every menu; the next leads on.
             pressBack();
-            EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagOverlay))));
+            EXPECT_FALSE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagOverlay))));
             EXPECT_FALSE(screen()->isLeaving());
             runFrames(20);
             EXPECT_FALSE(shown(shop()));
@@ -175,8 +175,8 @@ TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne
             break;
         }
         ASSERT_TRUE(screen()->isLeaving());
-        EXPECT_TRUE(shown(nodeAt(at(BeforeMatch::kTagSpinner))));
-        EXPECT_FALSE(shown(nodeAt(at(BeforeMatch::kTagContinue))));
+        EXPECT_TRUE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagSpinner))));
+        EXPECT_FALSE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagContinue))));
         if (c.newMatch) {
             EXPECT_EQ(prefs().periodNum, 1);
             EXPECT_EQ(prefs().team1Goals, 0);

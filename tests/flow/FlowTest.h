@@ -20,7 +20,6 @@
 
 class FlowTest : public GameTest {
 protected:
-    static constexpr const char* kEveryplay = "com/vantor/ads/Everyplay";
     /// The teams of these tests: Canada (0) against Germany (3).
     static constexpr int kUser = 0;
     static constexpr int kOpponent = 3;

@@ -1,5 +1,7 @@
 #include "match/Goalie.h"
 
+#include "core/EquipmentFigures.h"
+
 #include "core/TeamKits.h"
 
 #include "stage/render/TextureCache.h"
@@ -285,3 +287,30 @@ TEST_F(GoalieTest, APausedGoalieHoldsItsDive)
 }
 
 } // namespace
+
+// The shop's figure for the pads is what the world's pad shapes gain: their area, both pads
+// together, as the physics world holds them.
+TEST_F(GoalieTest, TheShopsPadsFigureIsWhatThePadShapesGain)
+{
+    auto padArea = [this] {
+        double area = 0;
+        for (int index : {kLeftPadShape, kRightPadShape}) {
+            cpBodyEachShape(
+                mGoalie->getBody()[index],
+                [](cpBody*, cpShape* shape, void* data) {
+                    std::vector<cpVect> corners;
+                    for (int i = 0; i < cpPolyShapeGetCount(shape); ++i) {
+                        corners.push_back(cpPolyShapeGetVert(shape, i));
+                    }
+                    *static_cast<double*>(data) += std::abs(cpAreaForPoly(int(corners.size()), corners.data(), 0));
+                },
+                &area);
+        }
+        return area;
+    };
+    const double basic = padArea();
+    mGoalie->changePads(nullptr, nullptr);
+    mStage.frames(1);
+    const double professional = padArea();
+    EXPECT_NEAR(100 * (professional / basic - 1), equipment::padsLargerPercent(), 0.5);
+}

@@ -1,6 +1,8 @@
 #include "match/Puck.h"
 
+#include "core/AimRanges.h"
 #include "core/ChampRound.h"
+#include "core/EquipmentFigures.h"
 #include "core/Preferences.h"
 #include "match/GoalNet.h"
 #include "match/GoalieParts.h"
@@ -301,3 +303,33 @@ TEST_F(PuckTest, ReboundsKeepTheShotStateUntilTheyEnd)
 
 
 } // namespace
+
+// The shop's figures follow from the aims the puck really draws: the box the professional stick's
+// aims fill is smaller than the basic stick's by the stick's figure, and at professional pads the
+// pads' share of the opponent's shots comes low.
+TEST_F(PuckTest, TheShopsFiguresAreWhatTheAimsDo)
+{
+    auto aimArea = [this](int stickUses) {
+        prefs().stick = stickUses;
+        const std::vector<Aim> aims = shots(&Puck::shootForward, 500);
+        const auto [xLo, xHi] = std::minmax_element(aims.begin(), aims.end(),
+                                                    [](const Aim& a, const Aim& b) { return a.x < b.x; });
+        const auto [yLo, yHi] = std::minmax_element(
+            aims.begin(), aims.end(), [](const Aim& a, const Aim& b) { return a.hitLevel < b.hitLevel; });
+        return double(xHi->x - xLo->x) * double(yHi->hitLevel - yLo->hitLevel);
+    };
+    const double basic = aimArea(0);
+    const double professional = aimArea(3);
+    EXPECT_NEAR(100 * (1 - professional / basic), equipment::stickAimSmallerPercent(), 2);
+
+    prefs().champRound = kChampRoundQualification;
+    prefs().pads = 2;
+    const std::vector<float> heights = levels(shots(&Puck::shootGoalie, 800));
+    // A low shot tops out at the highest low line; a shot drawn over the whole height lies under
+    // that line too, as often as the line is high.
+    const float line = (kLowShotLowestPercent + kLowShotPercentDraws - 1) / 100.0f;
+    const double under = double(std::count_if(heights.begin(), heights.end(),
+                                               [&](float h) { return h <= y1() + (y2() - y1()) * line + 1; }));
+    const double low = equipment::lowShotPercent() / 100.0;
+    EXPECT_NEAR(under / double(heights.size()), low + (1 - low) * line, 0.06);
+}

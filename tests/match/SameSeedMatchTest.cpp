@@ -1,6 +1,8 @@
 #include "core/ChampRound.h"
 #include "core/MatchClock.h"
 #include "core/SceneId.h"
+#include "core/ShotRecord.h"
+#include "core/Statistics.h"
 #include "flow/AfterPeriod.h"
 #include "match/BaseGame.h"
 #include "stage/core/Director.h"
@@ -181,6 +183,24 @@ TEST_F(SameSeedMatchTest, TheSameSeedAndInputsPlayTheSameMatchFrameByFrame)
 {
     const std::vector<Frame> first = playMatch();
     const Preferences played = prefs();
+    // Every judged shot of the match is in its record as the statistics count it, at the place
+    // the world judged it: goals inside the goal mouth, wide shots outside it.
+    const std::vector<ShotRecord> shots = Statistics::sharedStatistics()->recordedShots();
+    for (const bool byUser : {true, false}) {
+        SCOPED_TRACE(byUser);
+        const ShotTally tally = tallyShots(shots, byUser);
+        EXPECT_EQ(tally.shots, byUser ? played.team1Shots : played.team2Shots);
+        EXPECT_EQ(tally.onGoal, byUser ? played.team1ShotsOnGoal : played.team2ShotsOnGoal);
+        EXPECT_EQ(tally.goals, byUser ? played.team1Goals : played.team2Goals);
+    }
+    for (const ShotRecord& shot : shots) {
+        const bool inMouth = shot.across > 0 && shot.across < 1 && shot.up > 0 && shot.up < 1;
+        if (shot.result == ShotResult::kGoal) {
+            EXPECT_TRUE(inMouth) << shot.across << " " << shot.up;
+        } else if (shot.result == ShotResult::kWide) {
+            EXPECT_FALSE(inMouth) << shot.across << " " << shot.up;
+        }
+    }
     restartGame();
     const std::vector<Frame> second = playMatch();
 

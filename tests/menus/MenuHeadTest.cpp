@@ -1,6 +1,8 @@
 #include "menus/MenuHead.h"
 
 #include "menus/MenuItem.h"
+#include "online/Gamecenter.h"
+#include "online/screens/AchievementList.h"
 #include "stage/scene/Sprite.h"
 #include "tests/menus/MenuScreenTest.h"
 #include "ui/ButtonItem.h"
@@ -222,16 +224,57 @@ TEST_F(MenuHeadTest, TheSmallButtonsCallTheHost)
 {
     MenuHead* menu = showMenu();
     hostjournal::take();
-    tapOn(menu->getAchievementsButton());
     tapOn(menu->getSocialButton(1));
     tapOn(menu->getSocialButton(2));
-    EXPECT_EQ(hostjournal::take(), "GameCenter.showAchievements()\n"
-                                   "Brimfrost.openURL(https://twitter.com/vantorgames)\n"
+    EXPECT_EQ(hostjournal::take(), "Brimfrost.openURL(https://twitter.com/vantorgames)\n"
                                    "Brimfrost.openURL(https://www.facebook.com/vantorgames)\n");
     // The more-games button is there but hidden: it takes no tap.
     EXPECT_FALSE(menu->getMoreGamesButton()->isVisible());
     tapOn(menu->getMoreGamesButton());
     EXPECT_EQ(hostjournal::take(), "");
+}
+
+TEST_F(MenuHeadTest, TheTrophyButtonOpensTheAchievementsListOverTheDisabledMenu)
+{
+    prefs().achievementUnlocked[Gamecenter::kAchievementSilver] = true;
+    MenuHead* menu = showMenu();
+    hostjournal::take();
+    tapOn(menu->getAchievementsButton());
+    EXPECT_EQ(hostjournal::take(), "GameCenter.showsOwnAchievements()\n");
+    AchievementList* list = menu->getAchievementList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getParent(), menu);
+    EXPECT_NE(list->getCard(Gamecenter::kAchievementSilver)->getChildByTag(AchievementList::kTagUnlockedMark), nullptr);
+    EXPECT_FALSE(menu->getEntry(MenuItem::kMenuItemTournament)->isEnabled());
+    EXPECT_FALSE(menu->getCoinsIndicator()->isEnabled());
+    // A second press reaches no button: the list is open.
+    tapOn(menu->getAchievementsButton());
+    EXPECT_EQ(menu->getAchievementList(), list);
+
+    // Escape closes the list, not the game; the close button does the same.
+    backKey();
+    EXPECT_EQ(menu->getAchievementList(), nullptr);
+    EXPECT_EQ(menu->getQuitDialog(), nullptr);
+    EXPECT_TRUE(menu->getEntry(MenuItem::kMenuItemTournament)->isEnabled());
+    EXPECT_TRUE(menu->getCoinsIndicator()->isEnabled());
+    tapOn(menu->getAchievementsButton());
+    ASSERT_NE(menu->getAchievementList(), nullptr);
+    tapOn(menu->getAchievementList()->getCloseButton());
+    EXPECT_EQ(menu->getAchievementList(), nullptr);
+    EXPECT_EQ(runningSceneTag(), kSceneIdMainMenu);
+}
+
+TEST_F(MenuHeadTest, GameServicesWithTheirOwnListShowItInstead)
+{
+    hostjournal::call("com/vantor/gamecenter/GameCenter", "setShowsOwnAchievements", "(Z)V", {true});
+    MenuHead* menu = showMenu();
+    hostjournal::take();
+    tapOn(menu->getAchievementsButton());
+    hostjournal::call("com/vantor/gamecenter/GameCenter", "setShowsOwnAchievements", "(Z)V", {false});
+    EXPECT_EQ(hostjournal::take(), "GameCenter.showsOwnAchievements()\n"
+                                   "GameCenter.showAchievements()\n");
+    EXPECT_EQ(menu->getAchievementList(), nullptr);
+    EXPECT_TRUE(menu->getEntry(MenuItem::kMenuItemTournament)->isEnabled());
 }
 
 } // namespace

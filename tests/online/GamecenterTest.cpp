@@ -43,6 +43,10 @@ TEST(Gamecenter, EachOperationCallsItsHostMethodWithItsArguments)
     Gamecenter::reportScore(7, 9);
     Gamecenter::reportAchievement(Gamecenter::kAchievementBronze, 50.0);
     Gamecenter::reportAchievement(42, 100.0);
+    EXPECT_FALSE(Gamecenter::showsOwnAchievements());
+    hostjournal::call("com/vantor/gamecenter/GameCenter", "setShowsOwnAchievements", "(Z)V", {true});
+    EXPECT_TRUE(Gamecenter::showsOwnAchievements());
+    hostjournal::call("com/vantor/gamecenter/GameCenter", "setShowsOwnAchievements", "(Z)V", {false});
     EXPECT_EQ(hostjournal::take(), std::string("GameCenter.authenticatePlayer()\n"
                                                "GameCenter.showGamecenter()\n"
                                                "GameCenter.showAchievements()\n"
@@ -51,7 +55,9 @@ TEST(Gamecenter, EachOperationCallsItsHostMethodWithItsArguments)
                                        COM_VANTOR_BRIMFROST_LEGEND + ")\n" +
                                        "GameCenter.reportScore(7, TODO)\n"
                                        "GameCenter.reportAchievement(" +
-                                       COM_VANTOR_BRIMFROST_BRONZE + ")\n");
+                                       COM_VANTOR_BRIMFROST_BRONZE + ")\n" +
+                                       "GameCenter.showsOwnAchievements()\n"
+                                       "GameCenter.showsOwnAchievements()\n");
 }
 
 TEST(GamecenterWithoutHost, EveryCallIsSkipped)
@@ -63,6 +69,7 @@ TEST(GamecenterWithoutHost, EveryCallIsSkipped)
         Gamecenter::showLeaderboard(0);
         Gamecenter::reportScore(10, 0);
         Gamecenter::reportAchievement(0, 100.0);
-        return true;
+        // Without a host the game shows the achievements itself.
+        return !Gamecenter::showsOwnAchievements();
     });
 }

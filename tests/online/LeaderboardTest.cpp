@@ -24,12 +24,12 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "tests/support/HostCallbacks.h"
 
 using namespace stage;
 
 namespace {
 
-const char* kNetwork = "com/vantor/network/Network";
 // Frames that cover one poll of the overlay (2 s) with a frame to spare.
 constexpr int kPollFrames = 121;
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* kNetwork = "com/vantor/network/Network";
 
 class RecordingDelegate : public Network::Delegate {
 public:

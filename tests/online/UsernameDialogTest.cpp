@@ -16,7 +16,7 @@ using namespace stage;
 
 namespace {
 
-class RecordingDelegate : public UsernameDialog::Delegate {
+class RecordingNameDelegate : public UsernameDialog::Delegate {
 public:
     void onNameAcceptPressed() override { mLog += "accept "; }
     void onNameCancelPressed() override { mLog += "cancel "; }
@@ -50,7 +50,7 @@ protected:
     bool keyboardOpen() const { return ImeDispatcher::getInstance()->getAttachedDelegate() == mDialog->getTextField(); }
 
     UsernameDialog* mDialog = nullptr;
-    RecordingDelegate mDelegate;
+    RecordingNameDelegate mDelegate;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 // - a new game engine (which connects the video rewards and the sound settings), no localiser,
 //   a sound manager as at process start, the audio engine's journal on and empty (audioJournal());
 // - every delegate slot empty: the store's, the leaderboard's, the video observer and the video
-//   manager (released);
+//   manager (released), and no announcer of achievements;
 // - the clock fixed at kStartTime (setTime, advanceTime) and the random seed fixed (seedRandom),
 //   so that draws, tables, matches and screens come out the same at every run.
 //
@@ -31,6 +31,7 @@
 //
 // Tests that talk to the Java host stand-ins start the VM themselves (tests/support/TestJvm.h).
 
+#include "core/Achievements.h"
 #include "core/GameEngine.h"
 #include "core/RandomSeed.h"
 #include "core/Preferences.h"
@@ -231,6 +232,7 @@ private:
         Iap::setDelegate(nullptr);
         Network::setDelegate(nullptr);
         Everyplay::setObserver(nullptr);
+        setAchievementAnnouncer(nullptr);
         stage::UserDefault::destroyInstance();
         stage::FileUtils::getInstance()->setWritablePath(writable);
         Preferences::sharedPreferences()->resetToInitialValues();

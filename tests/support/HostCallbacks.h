@@ -21,6 +21,11 @@ JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(
 JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
 }
 
+/// The host classes the game's bridges call.
+inline constexpr const char* kIap = "com/vantor/iap/Iap";
+inline constexpr const char* kEveryplay = "com/vantor/ads/Everyplay";
+inline constexpr const char* kNetwork = "com/vantor/network/Network";
+
 /// The leaderboard service's call-backs as native methods of "com/vantor/network/Network", for
 /// stage::test::registerNatives.
 inline const JNINativeMethod kNetworkNatives[3] = {

@@ -1,3 +1,5 @@
+#include "core/EquipmentFigures.h"
+#include "stage/scene/Label.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/ButtonItem.h"
 #include "ui/HintBox.h"
@@ -406,4 +408,52 @@ TEST_F(ShopTest, LeavingAPendingPageStopsItsPollAndComingBackRestartsIt)
     mShop->setItem(0);
     EXPECT_FALSE(coinPage()->isDimmed());
     EXPECT_TRUE(coinPage()->getBuyButton()->isEnabled());
+}
+
+// The stick and pads pages say in every language what the equipment does, in the figures the
+// match's own aim ranges and pad outlines give, on the card under the buy button; the coin
+// pages say nothing of the kind.
+TEST_F(ShopTest, StickAndPadsTellTheirFiguresInEveryLanguage)
+{
+    const struct {
+        int language;
+        const char* stickLine;
+        const char* padsLine;
+    } cases[] = {
+        {1, "Aim box 56 % smaller, every shot on target", "Pads 27 % larger, 50 % of the shots come low"},
+        {2, "Зона броска на 56 % меньше, всегда в створ", "Щитки на 27 % больше, 50 % бросков — низом"},
+        {3, "Tähtäysalue 56 % pienempi, aina tolppien väliin", "Patjat 27 % isommat, 50 % laukauksista matalalla"},
+    };
+    // The figures the texts carry (the match's tests hold them to the aims the puck draws).
+    ASSERT_EQ(equipment::stickAimSmallerPercent(), 56);
+    ASSERT_EQ(equipment::padsLargerPercent(), 27);
+    ASSERT_EQ(equipment::lowShotPercent(), 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        useLanguage(c.language);
+        Shop* shop = Shop::create(nullptr);
+        ASSERT_NE(shop, nullptr);
+        shop->setPosition(Vec2(360, 200));
+        scene()->addChild(shop, 5);
+        EXPECT_EQ(shop->getItem(kShopPageStick)->getEffectLine(), c.stickLine);
+        EXPECT_EQ(shop->getItem(kShopPagePads)->getEffectLine(), c.padsLine);
+        EXPECT_EQ(shop->getItem(kShopPageCoins)->getEffectLine(), "");
+        for (int page : {kShopPageStick, kShopPagePads}) {
+            ShopItem* item = shop->getItem(page);
+            const Node* line = nullptr;
+            for (const Node* child : item->getChildren().front()->getChildren()) {
+                if (auto* label = dynamic_cast<const Label*>(child); label && label->getString() == item->getEffectLine()) {
+                    line = child;
+                }
+            }
+            ASSERT_NE(line, nullptr);
+            // Under the buy button, within the card's width.
+            const Rect button = item->getBuyButton()->getBoundingBox();
+            const Rect box = line->getBoundingBox();
+            EXPECT_LT(box.getMaxY(), button.getMinY());
+            EXPECT_GT(box.getMinX(), 0);
+            EXPECT_LT(box.getMaxX(), item->getChildren().front()->getContentSize().width);
+        }
+        shop->removeFromParent();
+    }
 }

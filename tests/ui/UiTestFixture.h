@@ -15,8 +15,6 @@
 
 namespace uitest {
 
-inline const char* kIap = "com/vantor/iap/Iap";
-inline const char* kEveryplay = "com/vantor/ads/Everyplay";
 inline const char* kCoinPack = "com.vantor.brimfrost.coins2";
 
 /// The game's fixture with the store's call-backs registered, the host's store ready to sell

@@ -22,8 +22,10 @@ std::string atlasBaseName(const std::string& atlas);
 Surface composeTexture(const std::vector<cairo_surface_t*>& surfaces, AtlasLayout& layout);
 
 /// Packs the frames into "<atlas>.png" and writes "<atlas>.plist" beside it, in the sprite
-/// sheet format the engine reads (frame rectangles in texture pixels). False, with a log line,
-/// when the frames do not fit one texture or a file cannot be written.
+/// sheet format the engine reads (frame rectangles in texture pixels). Each frame keeps only its
+/// ink and one transparent pixel around it; the plist gives the kept part's offset and the
+/// picture's whole size, so a sprite of it stands and draws where the whole picture would. False,
+/// with a log line, when the frames do not fit one texture or a file cannot be written.
 bool writeAtlas(OutputFolder& out, const std::string& atlas, const std::vector<AtlasFrame>& frames);
 
 } // namespace assetgen

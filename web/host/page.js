@@ -15,15 +15,7 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas");
 
-  let toastTimer = 0;
   const ui = {
-    toast(text) {
-      const toast = $("toast");
-      toast.textContent = text;
-      toast.style.display = "block";
-      clearTimeout(toastTimer);
-      toastTimer = setTimeout(() => { toast.style.display = "none"; }, 3000);
-    },
     showVideo(seconds) {
       $("video").textContent = "Video: " + seconds + " s (Escape skips)";
       $("video").style.display = "block";

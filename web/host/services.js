@@ -43,7 +43,7 @@ function createServices(settings, jni, ui) {
     return locale.length > 1 && /^[A-Za-z]{2}$/.test(locale[1]) ? locale[1].toUpperCase() : "";
   }
 
-  // Achievements are kept in the browser (IndexedDB), each shown once as a toast when first won.
+  // Achievements are kept in the browser (IndexedDB); the game shows their toasts and list itself.
   const achievements = {
     open() {
       if (!this.db) {
@@ -63,7 +63,7 @@ function createServices(settings, jni, ui) {
         known.onsuccess = () => {
           if (known.result === undefined) {
             store.put({ when: Date.now() }, id);
-            ui.toast("Achievement: " + id);
+            log("GameCenter", "achievement unlocked: " + id);
           }
           resolve();
         };
@@ -105,8 +105,9 @@ function createServices(settings, jni, ui) {
     "com/vantor/gamecenter/GameCenter": {
       authenticatePlayer() {},
       showGamecenter() { this.showAchievements(); },
+      showsOwnAchievements() { return false; },
       showAchievements() {
-        achievements.list().then((ids) => ui.toast(ids.length ? "Achievements: " + ids.join(", ") : "No achievements yet"));
+        achievements.list().then((ids) => log("GameCenter", "achievements unlocked: " + (ids.length ? ids.join(", ") : "none")));
       },
       showLeaderboard() {},
       reportScore(score, id) { log("GameCenter", "score " + score + " for " + id); },

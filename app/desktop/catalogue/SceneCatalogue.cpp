@@ -5,7 +5,9 @@
 #include "app/desktop/catalogue/LeaderboardScenes.h"
 #include "app/desktop/catalogue/MatchScenes.h"
 #include "championship/MenuChampionship.h"
+#include "core/Achievements.h"
 #include "core/SceneId.h"
+#include "core/ShotRecord.h"
 #include "flow/AfterMatch.h"
 #include "flow/AfterPeriod.h"
 #include "flow/BeforeMatch.h"
@@ -14,13 +16,19 @@
 #include "menus/MenuHead.h"
 #include "menus/MenuHowtoplay.h"
 #include "menus/MenuOptions.h"
+#include "online/Gamecenter.h"
+#include "stage/action/Actions.h"
 #include "stage/scene/Scene.h"
+#include "ui/Shop.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -46,6 +54,29 @@ stage::Scene* quitQuestion()
     return scene;
 }
 
+// The main menu with the achievements list open.
+stage::Scene* achievementsList()
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? static_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->onAchievementsClicked();
+    }
+    return scene;
+}
+
+// A won final's after-match screen as the world title's achievement comes in, a second and a
+// half after it opens: its toast is on show at the catalogue's frame 240.
+stage::Scene* achievementToast()
+{
+    stage::Scene* scene = AfterMatch::scene();
+    if (scene) {
+        scene->runAction(stage::Sequence::create(
+            stage::DelayTime::create(1.5f),
+            stage::CallFunc::create([] { unlockAchievement(Gamecenter::kAchievementWorldCup); })));
+    }
+    return scene;
+}
+
 // The before-match screen in its two modes.
 stage::Scene* beforeNewMatch()
 {
@@ -61,6 +92,36 @@ stage::Scene* beforeResumedMatch()
 stage::Scene* afterMatchReplayOffer()
 {
     return AfterMatch::scene(true);
+}
+
+// The after-match screen with the shot map chosen in place of the statistics.
+stage::Scene* afterMatchShotMap()
+{
+    stage::Scene* scene = AfterMatch::scene();
+    if (auto* screen = scene ? dynamic_cast<AfterMatch*>(scene->getChildByTag(kSceneIdAfterMatch)) : nullptr) {
+        screen->onShotMapPressed();
+    }
+    return scene;
+}
+
+// The main menu with the shop open at the professional stick, and at the pads.
+stage::Scene* mainMenuShop(int page)
+{
+    stage::Scene* scene = MenuHead::scene();
+    if (auto* menu = scene ? dynamic_cast<MenuHead*>(scene->getChildByTag(kSceneIdMainMenu)) : nullptr) {
+        menu->openShop(page);
+    }
+    return scene;
+}
+
+stage::Scene* shopStick()
+{
+    return mainMenuShop(kShopPageStick);
+}
+
+stage::Scene* shopPads()
+{
+    return mainMenuShop(kShopPagePads);
 }
 
 stage::Scene* momentGoal()
@@ -94,14 +155,88 @@ stage::Scene* momentShotInDefence()
 }
 
 
+// The shot record a match with the counts of `state` could have left (a later line for a key
+// wins): each side's goals, goalie saves, frame hits and wide shots as its counters have them, at
+// places drawn from a fixed sequence, so a screen that draws the shots shows the match its
+// statistics tell of.
+std::string shotRecordLines(const std::string& state)
+{
+    std::map<std::string, int> counts;
+    const std::regex line("^(\\w+) = (-?[0-9]+)$");
+    std::istringstream in(state);
+    for (std::string text; std::getline(in, text);) {
+        std::smatch match;
+        if (std::regex_match(text, match, line)) {
+            counts[match[1]] = std::stoi(match[2]);
+        }
+    }
+    unsigned seed = 20240611;
+    auto draw = [&seed](float lo, float hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * float((seed >> 8) % 1000) / 999;
+    };
+    struct Side {
+        bool byUser;
+        int goals, onGoal, shots, next;
+    };
+    auto sideOf = [&counts](bool byUser) {
+        const std::string team = byUser ? "team1" : "team2";
+        const int goals = counts[team + "Goals"];
+        const int onGoal = std::max(counts[team + "ShotsOnGoal"], goals);
+        return Side{byUser, goals, onGoal, std::max(counts[team + "Shots"], onGoal), 0};
+    };
+    Side sides[] = {sideOf(true), sideOf(false)};
+    std::vector<ShotRecord> shots;
+    // The sides take turns, each its goals, saves and wide shots spread over its turns.
+    for (int turn = 0; shots.size() < std::size_t(kShotRecordCapacity); ++turn) {
+        Side& side = sides[turn % 2];
+        if (sides[0].next >= sides[0].shots && sides[1].next >= sides[1].shots) {
+            break;
+        }
+        if (side.next >= side.shots) {
+            continue;
+        }
+        const int i = side.next++;
+        ShotRecord shot;
+        shot.byUser = side.byUser;
+        // The slots of goals, saves (every fourth of them off the frame) and wide shots, taken in
+        // a stride that visits each once, so the kinds mix over the match.
+        int stride = 5;
+        while (std::gcd(stride, side.shots) != 1) {
+            ++stride;
+        }
+        const int slot = i * stride % side.shots;
+        if (slot < side.goals) {
+            shot.result = ShotResult::kGoal;
+            shot.across = draw(0.08f, 0.92f);
+            shot.up = draw(0.08f, 0.9f);
+        } else if (slot < side.onGoal) {
+            const bool frame = (slot - side.goals) % 4 == 3;
+            shot.result = frame ? ShotResult::kFrame : ShotResult::kSave;
+            shot.across = frame ? (draw(0, 1) < 0.5f ? draw(-0.03f, 0.02f) : draw(0.98f, 1.03f)) : draw(0.1f, 0.9f);
+            shot.up = draw(0.05f, 0.85f);
+        } else {
+            shot.result = ShotResult::kWide;
+            shot.across = draw(0, 1) < 0.5f ? draw(-0.35f, -0.06f) : draw(1.06f, 1.35f);
+            shot.up = draw(0.05f, 0.6f);
+        }
+        shots.push_back(shot);
+    }
+    std::string lines = "shotMapCount = " + std::to_string(shots.size()) + "\n";
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        lines += "shotMap" + std::to_string(i) + " = " + std::to_string(encodeShot(shots[i])) + "\n";
+    }
+    return lines;
+}
+
 // A moment of the catalogue's championship (Finland's) with the lines of the screen's own match
-// after it (a later line for a key wins), so every screen of a championship stands in one the
-// game could have played; kept for the life of the catalogue.
+// after it (a later line for a key wins) and the shot record its counts tell of, so every screen
+// of a championship stands in one the game could have played; kept for the life of the catalogue.
 const char* momentWith(ChampionshipMoment moment, const char* lines)
 {
     static std::deque<std::string> states;
-    return states.emplace_back(std::string(championshipState(moment)) + "coins = 57\nstick = 0\npads = 4\n" + lines)
-        .c_str();
+    const std::string state = std::string(championshipState(moment)) + "coins = 57\nstick = 0\npads = 4\n" + lines;
+    return states.emplace_back(state + shotRecordLines(state)).c_str();
 }
 
 // A match under way: not yet processed.
@@ -146,12 +281,18 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"about", MenuAbout::scene, "lang = 1\n"},
         {"gallery", GalleryScene::scene, "lang = 1\ncoins = 120\nstick = 3\npads = 0\n"},
         {"main", MenuHead::scene, "lang = 1\ncoins = 85\nstick = 4\npads = 2\nmainmenu = 3\n"},
+        {"shop-stick", shopStick, "lang = 1\ncoins = 85\nstick = 4\npads = 2\nmainmenu = 3\n"},
+        {"shop-pads", shopPads, "lang = 1\ncoins = 85\nstick = 4\npads = 2\nmainmenu = 3\n"},
         {"main-continue", MenuHead::scene,
          momentWith(ChampionshipMoment::kBeforeQuarterfinal,
                     "coins = 42\npads = 6\nflagusername = 1\nusername = \"Ice Wolf\"\n")},
         {"options", MenuOptions::scene, "lang = 1\nsound = true\nvibra = false\nduration = 1\n"},
         {"howto", MenuHowtoplay::scene, "lang = 1\n"},
         {"language", languageChooser, "lang = 1\n"},
+        {"achievements", achievementsList,
+         "lang = 1\ncoins = 85\nstick = 4\npads = 2\nuserTotalGoals = 164\nuserShutoutGames = 3\ngold = 1\n"
+         "bronze = 1\nachievementGoals100 = true\nachievementShutouts1 = true\nachievementWorldCup = true\n"
+         "achievementBronze = true\n"},
         {"quit", quitQuestion, "lang = 1\ncoins = 85\nstick = 4\npads = 2\n"},
         {"rate", MenuHead::scene, "lang = 1\ncoins = 310\nchampRound = 4\nchampOver = true\nteam1Goals = 3\nteam2Goals = 1\nfinalTeam0Score = 3\nfinalTeam1Score = 1\ngold = 1\nsilver = 1\nflagratemedl = 0\nratemetime = 0\n"},
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
@@ -177,6 +318,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
                     BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "matchRound = 3\n")},
         {"after-match-gold", AfterMatch::scene,
          momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH)},
+        {"achievement-toast", achievementToast,
+         momentWith(ChampionshipMoment::kAfterFinal, BRIMFROST_FLOW_MATCH "achievementWorldCup = false\n")},
         {"after-match-silver", AfterMatch::scene,
          momentWith(ChampionshipMoment::kBeforeFinal,
                     BRIMFROST_FLOW_MATCH "matchRound = 4\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"
@@ -186,6 +329,8 @@ const std::vector<SceneEntry>& sceneCatalogue()
                     BRIMFROST_FLOW_MATCH BRIMFROST_LOST_SEMI "champRound = 5\nmatchRound = 5\nchampOver = true\n"
                                          "team2 = 9\nteam1Goals = 3\nteam2Goals = 2\nbronzeTeam0Score = 3\n"
                                          "bronzeTeam1Score = 2\nbronze = 1\n")},
+        {"after-match-shotmap", afterMatchShotMap,
+         momentWith(ChampionshipMoment::kBeforeSemifinal, BRIMFROST_FLOW_MATCH "champRound = 2\nteam2 = 3\n")},
         {"after-match-replay", afterMatchReplayOffer,
          momentWith(ChampionshipMoment::kBeforeQuarterfinal,
                     BRIMFROST_FLOW_MATCH "matchRound = 2\nchampOver = true\nteam1Goals = 1\nteam2Goals = 3\n"

@@ -5,6 +5,7 @@
 #include "core/text/Localizer.h"
 #include "stage/core/Director.h"
 #include "stage/jni/JniHelper.h"
+#include "ui/AchievementToast.h"
 
 #include <dlfcn.h>
 #include <jni.h>
@@ -41,6 +42,7 @@ std::unique_ptr<stage::Application> startApplication(const SceneEntry* scene, co
         JNI_OnLoad(vm, nullptr);
     }
     if (scene) {
+        AchievementToasts::install();
         // A screen opened directly has not passed the main menu, which loads the texts.
         auto application = std::make_unique<GameApplication>([build = scene->build] {
             Localizer::instance()->setup();

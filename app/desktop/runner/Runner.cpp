@@ -13,9 +13,11 @@
 #include "app/desktop/runner/ScratchStore.h"
 #include "core/text/UiLanguage.h"
 #include "stage/render/SoftwareRasterizer.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/backend/sdl/DisplayErrors.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/backend/sdl/SdlInput.h"
+#include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
@@ -28,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,12 +141,6 @@ int dueFrame(const Screenshot& shot, const RunnerOptions& options)
     return shot.frame != 0 ? shot.frame : options.frames;
 }
 
-bool wantsScreenshot(const RunnerOptions& options, int frame)
-{
-    return std::any_of(options.screenshots.begin(), options.screenshots.end(),
-                       [&](const Screenshot& shot) { return dueFrame(shot, options) == frame; });
-}
-
 // Keeps frames to the wall clock: a windowed run, and a headless one with --realtime.
 struct FrameClock {
     Uint64 lastTick = 0;
@@ -162,6 +159,34 @@ struct FrameClock {
         lastTick = now;
         return std::min(elapsed, kLongestFrame);
     }
+};
+
+// Notes whether a log line holding a text was written since it was made (from any thread).
+class LogWatch {
+public:
+    explicit LogWatch(const std::string& text)
+    {
+        sText = text;
+        sSeen = false;
+        stage::setLogSink(&LogWatch::line);
+    }
+    ~LogWatch() { stage::setLogSink(nullptr); }
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    bool seen() const { return sSeen; }
+
+private:
+    // The line as the terminal shows it: "I/<tag>: <message>".
+    static void line(const char* tag, const char* message)
+    {
+        if ((std::string("I/") + tag + ": " + message).find(sText) != std::string::npos) {
+            sSeen = true;
+        }
+    }
+
+    static inline std::string sText;
+    static inline std::atomic<bool> sSeen{false};
 };
 
 // The window and its input of a windowed run.
@@ -233,11 +258,20 @@ int run(const RunnerOptions& options)
         director->setKeyboardHook([](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); });
     }
     director->setBackend(backend);
+    // Headless runs play nothing (the audio journal still hears every sound); a window opens its
+    // sound card aside, so that a missing one keeps the first frame from nobody.
+    stage::AudioEngine::setDeviceOpening(options.headless ? stage::AudioEngine::DeviceOpening::kNever
+                                                          : stage::AudioEngine::DeviceOpening::kInBackground);
     // A desktop has no tilt sensor (the held arrow keys stand in for it), and a touch screen
     // only where SDL finds one; headless runs have neither.
     director->setInputDevices({!options.headless && SDL_GetNumTouchDevices() > 0, false});
 
     int exitCode = kExitOk;
+    // Watches from the application's start, whose lines count too.
+    std::optional<LogWatch> logWatch;
+    if (!options.untilLog.empty()) {
+        logWatch.emplace(options.untilLog);
+    }
     std::optional<MatchSession> match;
     if (options.match.enabled) {
         match.emplace(options.match);
@@ -258,7 +292,13 @@ int run(const RunnerOptions& options)
     }
     int framesRun = 0;
     FrameClock clock;
+    // The frame after the awaited line is the run's last: drawn, and saved by the screenshots
+    // due at the end.
+    bool lastFrame = false;
     for (int frame = 1; exitCode == kExitOk && (options.frames == 0 || frame <= options.frames); ++frame) {
+        if (logWatch && logWatch->seen()) {
+            lastFrame = true;
+        }
         double dt = kFrameSeconds;
         if (window.input) {
             dt = clock.nextFrameSeconds();
@@ -282,7 +322,10 @@ int run(const RunnerOptions& options)
             receiver.enterBackground();
             break;
         }
-        bool shoot = wantsScreenshot(options, frame);
+        auto due = [&](const Screenshot& shot) {
+            return dueFrame(shot, options) == frame || (lastFrame && shot.frame == 0);
+        };
+        bool shoot = std::any_of(options.screenshots.begin(), options.screenshots.end(), due);
         director->setDrawingEnabled(!options.headless || options.drawEveryFrame || shoot);
         director->mainLoop(float(dt));
         framesRun = frame;
@@ -295,15 +338,18 @@ int run(const RunnerOptions& options)
             break;
         }
         for (const Screenshot& shot : options.screenshots) {
-            if (dueFrame(shot, options) == frame && !saveScreenshot(*backend, shot.path)) {
+            if (due(shot) && !saveScreenshot(*backend, shot.path)) {
                 complain("cannot write the screenshot " + shot.path);
                 exitCode = kExitFailed;
             }
         }
+        if (lastFrame) {
+            break;
+        }
     }
     // A window closed early leaves later screenshots untaken; that is not a successful run.
     for (const Screenshot& shot : options.screenshots) {
-        if (exitCode == kExitOk && dueFrame(shot, options) > framesRun) {
+        if (exitCode == kExitOk && dueFrame(shot, options) > framesRun && !(lastFrame && shot.frame == 0)) {
             complain("the run ended after frame " + std::to_string(framesRun) + ", before the screenshot " + shot.path +
                      " of frame " + std::to_string(dueFrame(shot, options)));
             exitCode = kExitFailed;
@@ -316,6 +362,7 @@ int run(const RunnerOptions& options)
     director->reset();
     director->setKeyboardHook(nullptr);
     application.reset();
+    stage::AudioEngine::setDeviceOpening(stage::AudioEngine::DeviceOpening::kAtOnce);
     stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     stage::TextureCache::getInstance()->removeAllTextures();
     return exitCode;

@@ -45,6 +45,8 @@ std::string usageText()
            "  --screenshot PATH[@N]   save frame N (default: the last) as a PNG; repeatable\n"
            "  --draw-every-frame      headless: draw every frame, not only those saved\n"
            "  --realtime              headless: 60 frames a second of wall-clock time\n"
+           "  --until-log TEXT        end one frame after a log line holding TEXT (the last\n"
+           "                          frame then, for --screenshot PATH); else after --frames\n"
            "  --assets DIR            the asset folder (default: $BRIMFROST_ASSETS or the build's)\n"
            "  --scene NAME            open one screen directly, in its own saved state\n"
            "  --state FILE            a saved state over the scene's: lines of KEY = VALUE\n"
@@ -104,6 +106,14 @@ bool parseArguments(const std::vector<std::string>& arguments, RunnerOptions& op
             }
             if (!parseInt(text, 1, INT_MAX, options.frames)) {
                 error = "--frames takes a number of frames from 1 up, not '" + text + "'";
+                return false;
+            }
+        } else if (option == "--until-log") {
+            if (!value(options.untilLog)) {
+                return false;
+            }
+            if (options.untilLog.empty()) {
+                error = "--until-log needs a text to wait for";
                 return false;
             }
         } else if (option == "--script") {

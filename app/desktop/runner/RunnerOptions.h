@@ -28,6 +28,9 @@ struct RunnerOptions {
     /// that what arrives in real time, such as the host's answers, comes within the frames it
     /// would for a player.
     bool realtime = false;
+    /// Ends the run once a log line holding this text was written: one more frame is run, drawn
+    /// and saved by the screenshots without a frame of their own. Empty: the run goes on.
+    std::string untilLog;
     /// The asset folder; empty until resolved from --assets, $BRIMFROST_ASSETS or the build's folder.
     std::string assetDirectory;
     /// A screen of the scene catalogue to open directly, instead of the game's start.

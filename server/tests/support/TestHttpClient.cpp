@@ -98,9 +98,9 @@ TestHttpAnswer rawRequest(uint16_t port, const std::string& text, int timeoutMs)
 }
 
 TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::string& target,
-                           const std::string& bearer, const std::string& body)
+                           const std::string& bearer, const std::string& body, const std::string& headers)
 {
-    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers;
     if (!bearer.empty()) {
         request += "Authorization: Bearer " + bearer + "\r\n";
     }

@@ -15,9 +15,10 @@ struct TestHttpAnswer {
 };
 
 /// One HTTP/1.1 request to 127.0.0.1:`port` on a new connection; an empty `bearer` sends no
-/// Authorization header.
+/// Authorization header. `headers` are more header lines, each ending in CRLF.
 TestHttpAnswer httpRequest(uint16_t port, const std::string& method, const std::string& target,
-                           const std::string& bearer = {}, const std::string& body = {});
+                           const std::string& bearer = {}, const std::string& body = {},
+                           const std::string& headers = {});
 /// Sends `text` as it is on a new connection and reads until the service closes it (or
 /// `timeoutMs` passes); the first answer.
 TestHttpAnswer rawRequest(uint16_t port, const std::string& text, int timeoutMs = 10000);

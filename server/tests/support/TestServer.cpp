@@ -30,9 +30,9 @@ void ServerTest::cluster(const std::string& command)
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
 }
 
-void ServerTest::signalCluster(int signal)
+void ServerTest::signalCluster(int signal, const std::string& dir)
 {
-    std::ifstream pidFile(clusterDir() + "/data/postmaster.pid");
+    std::ifstream pidFile(dir + "/data/postmaster.pid");
     pid_t postmaster = 0;
     ASSERT_TRUE(pidFile >> postmaster) << "the test cluster is not running";
     std::vector<pid_t> processes = {postmaster};
@@ -61,7 +61,7 @@ void ServerTest::SetUp()
     startService(looseSettings());
     ASSERT_EQ(mDatabase->open(), leaderboard::DbStatus::kOk);
     pqxx::connection connection(databaseUrl());
-    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, players RESTART IDENTITY");
+    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, post_keys, players RESTART IDENTITY");
 }
 
 void ServerTest::TearDown()
@@ -79,17 +79,22 @@ leaderboard::Settings ServerTest::looseSettings() const
     settings.threads = 4;
     // Long enough that a board read under way is always waited for, on the slowest machine.
     settings.boardWaitMs = 10000;
+    settings.postBounds = {0, 0, 1000000000, 1000000};
     return settings;
 }
 
 void ServerTest::startService(const leaderboard::Settings& settings)
 {
     stopService();
-    mDatabase = std::make_unique<leaderboard::Database>(settings);
+    mDatabase = std::make_unique<leaderboard::Database>(settings, settings.databaseUrl);
+    if (!settings.boardDatabaseUrl.empty()) {
+        mBoardDatabase = std::make_unique<leaderboard::Database>(settings, settings.boardDatabaseUrl, false);
+    }
     mMetrics = std::make_unique<leaderboard::Metrics>(leaderboard::LeaderboardService::routes());
     mServer = std::make_unique<leaderboard::HttpServer>(settings, *mMetrics);
-    mService = std::make_unique<leaderboard::LeaderboardService>(settings, *mDatabase, *mMetrics, mKey,
-                                                                 [this] { return mNowMs.load(); });
+    mService = std::make_unique<leaderboard::LeaderboardService>(
+        settings, *mDatabase, mBoardDatabase ? *mBoardDatabase : *mDatabase, *mMetrics, mKey,
+        [this] { return mNowMs.load(); });
     std::string error;
     ASSERT_TRUE(mServer->start(
         [this](leaderboard::HttpRequest request, leaderboard::Respond respond) {
@@ -108,6 +113,7 @@ void ServerTest::stopService()
     mService.reset();
     mServer.reset();
     mMetrics.reset();
+    mBoardDatabase.reset();
     mDatabase.reset();
 }
 
@@ -125,6 +131,12 @@ int ServerTest::post(const LeadeboardLoginData& player, int score, int gold, int
     std::string body =
         NetworkData::createPostScore(player.id, player.name, player.country, score, gold, silver, bronze);
     return httpRequest(port(), "POST", "/v1/results", player.id, body).status;
+}
+
+int ServerTest::postWithKey(const LeadeboardLoginData& player, const std::string& key, int score, int gold)
+{
+    std::string body = NetworkData::createPostScore(player.id, player.name, player.country, score, gold, 0, 0);
+    return httpRequest(port(), "POST", "/v1/results", player.id, body, "Idempotency-Key: " + key + "\r\n").status;
 }
 
 ReadBoard ServerTest::readBoard(const std::string& id)

@@ -35,9 +35,10 @@ protected:
     static std::string databaseUrl();
     /// Runs a command of server/pg-cluster on the test cluster ("stop", "start").
     static void cluster(const std::string& command);
-    /// Sends `signal` to every process of the test cluster: SIGSTOP freezes it as a hung
-    /// machine would (connections stay open, nothing answers), SIGCONT thaws it.
-    static void signalCluster(int signal);
+    /// Sends `signal` to every process of the cluster in `dir` (by default the test cluster):
+    /// SIGSTOP freezes it as a hung machine would (connections stay open, nothing answers),
+    /// SIGCONT thaws it.
+    static void signalCluster(int signal, const std::string& dir = clusterDir());
 
     void SetUp() override;
     void TearDown() override;
@@ -53,11 +54,18 @@ protected:
     LeadeboardLoginData registerPlayer(const std::string& country = "FI");
     /// Posts the body the game writes for `player`; the status.
     int post(const LeadeboardLoginData& player, int score, int gold = 0, int silver = 0, int bronze = 0);
+    /// The same with an "Idempotency-Key" header.
+    int postWithKey(const LeadeboardLoginData& player, const std::string& key, int score, int gold = 0);
     ReadBoard readBoard(const std::string& id);
-    /// The test cluster frozen while this lives (thawed also when the test fails).
+    /// A cluster (by default the test cluster) frozen while this lives (thawed also when the
+    /// test fails).
     struct FrozenDatabase {
-        FrozenDatabase() { signalCluster(SIGSTOP); }
-        ~FrozenDatabase() { signalCluster(SIGCONT); }
+        explicit FrozenDatabase(std::string dir = clusterDir()) : mDir(std::move(dir))
+        {
+            signalCluster(SIGSTOP, mDir);
+        }
+        ~FrozenDatabase() { signalCluster(SIGCONT, mDir); }
+        std::string mDir;
     };
     /// The single number a query gives.
     int64_t queryNumber(const std::string& sql);
@@ -66,6 +74,8 @@ protected:
     std::string mKey = std::string(32, 'k');
     std::unique_ptr<leaderboard::Database> mDatabase;
     std::unique_ptr<leaderboard::Metrics> mMetrics;
+    /// Where the tables are read when the settings name a database of their own for it.
+    std::unique_ptr<leaderboard::Database> mBoardDatabase;
     std::unique_ptr<leaderboard::HttpServer> mServer;
     std::unique_ptr<leaderboard::LeaderboardService> mService;
 };

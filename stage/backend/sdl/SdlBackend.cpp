@@ -314,7 +314,10 @@ void SdlBackend::endFrame()
     flushPendingDraws();
     if (mSoftware) {
         mSoftware->endFrame();
-        SDL_UpdateTexture(mFrame, nullptr, mSoftware->getFramePixels(), mWidth * 4);
+        // A frame standing still is in the streaming texture already.
+        if (!mSoftware->isFrameRepeated() || !mHasFrame) {
+            SDL_UpdateTexture(mFrame, nullptr, mSoftware->getFramePixels(), mWidth * 4);
+        }
     } else {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         SDL_SetRenderTarget(mRenderer, nullptr);

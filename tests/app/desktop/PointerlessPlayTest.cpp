@@ -34,6 +34,8 @@
 
 using namespace stage;
 
+// stage::KeyCode is named in full: X11's KeyCode, which a test of this folder brings in through
+// SDL, would make the bare name ambiguous where the files compile as one unit.
 namespace {
 
 enum class Device { kController, kKeyboard };
@@ -53,7 +55,7 @@ protected:
 
     /// One press of a direction (the d-pad or an arrow key), of "press" (A or Return), of back
     /// (B or Escape) or of pause (Start or the Pause key), with a frame for each edge.
-    void move(GamepadButton pad, KeyCode key)
+    void move(GamepadButton pad, stage::KeyCode key)
     {
         if (GetParam() == Device::kController) {
             mInput.controllerButton(kPad, pad, true);
@@ -72,15 +74,15 @@ protected:
     {
         FocusNavigator& navigator = FocusNavigator::shared();
         const ButtonBase* before = navigator.getFocused();
-        move(GamepadButton::kDpadRight, KeyCode::kRight);
+        move(GamepadButton::kDpadRight, stage::KeyCode::kRight);
         if (navigator.getFocused() == before) {
-            move(GamepadButton::kDpadDown, KeyCode::kDown);
+            move(GamepadButton::kDpadDown, stage::KeyCode::kDown);
         }
     }
-    void press() { move(GamepadButton::kA, GetParam() == Device::kController ? KeyCode::kSpace : KeyCode::kReturn); }
-    void pause() { move(GamepadButton::kStart, KeyCode::kPause); }
+    void press() { move(GamepadButton::kA, GetParam() == Device::kController ? stage::KeyCode::kSpace : stage::KeyCode::kReturn); }
+    void pause() { move(GamepadButton::kStart, stage::KeyCode::kPause); }
     /// A shot (A or Space).
-    void shoot() { move(GamepadButton::kA, KeyCode::kSpace); }
+    void shoot() { move(GamepadButton::kA, stage::KeyCode::kSpace); }
     void back()
     {
         GetParam() == Device::kController ? mInput.controllerButton(kPad, GamepadButton::kB, true) : mInput.backKey();
@@ -188,10 +190,10 @@ protected:
         runFrames(10);
         EXPECT_EQ(board->getTab(), Leaderboard::kTabScores);
         const float top = board->shownList()->getContentOffset().y;
-        move(GamepadButton::kDpadDown, KeyCode::kDown);
+        move(GamepadButton::kDpadDown, stage::KeyCode::kDown);
         runFrames(30);
         EXPECT_NE(board->shownList()->getContentOffset().y, top);
-        move(GamepadButton::kDpadUp, KeyCode::kUp);
+        move(GamepadButton::kDpadUp, stage::KeyCode::kUp);
         runFrames(30);
         EXPECT_FLOAT_EQ(board->shownList()->getContentOffset().y, top);
     }
@@ -319,7 +321,7 @@ protected:
                 continue;
             }
             move(round % 4 < 2 ? GamepadButton::kDpadLeft : GamepadButton::kDpadRight,
-                 round % 4 < 2 ? KeyCode::kLeft : KeyCode::kRight);
+                 round % 4 < 2 ? stage::KeyCode::kLeft : stage::KeyCode::kRight);
             shoot();
             runFrames(8);
         }
@@ -459,10 +461,10 @@ TEST_P(PointerlessPlayTest, AChampionshipIsPlayedThroughEveryScreenWithoutAPoint
     ASSERT_TRUE(waitForScene(kSceneIdChampionship));
     runFrames(30);
     const int team = championshipMenu()->getTeam();
-    move(GamepadButton::kDpadRight, KeyCode::kRight);
+    move(GamepadButton::kDpadRight, stage::KeyCode::kRight);
     runFrames(20);
     EXPECT_NE(championshipMenu()->getTeam(), team);
-    move(GamepadButton::kDpadLeft, KeyCode::kLeft);
+    move(GamepadButton::kDpadLeft, stage::KeyCode::kLeft);
     runFrames(20);
     EXPECT_EQ(championshipMenu()->getTeam(), team);
     back();

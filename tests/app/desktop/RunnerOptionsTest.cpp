@@ -97,6 +97,7 @@ TEST(RunnerOptionsTest, BadCommandLinesSayWhy)
         {"--lang EN", "--lang takes en, ru or fi, not 'EN'"},
         {"--scene", "--scene needs a value"},
         {"--state", "--state needs a value"},
+        {"--until-log", "--until-log needs a value"},
     };
     for (const Case& c : cases) {
         RunnerOptions options;

@@ -190,6 +190,21 @@ TEST_F(RunnerTest, ABackKeyNoScreenTakesEndsTheRun)
     EXPECT_NE(errors.find("the run ended after frame 2"), std::string::npos) << errors;
 }
 
+TEST_F(RunnerTest, ALogLineAwaitedEndsTheRunAFrameLaterWithItsLastScreenshot)
+{
+    // The main menu's start logs that no host takes the leaderboard's log-in, before the first
+    // frame: that frame is the last.
+    stage::test::TempDir dir;
+    const std::string awaited = "--until-log 'I/GameEngine: leaderboard log-in' --scene main --headless --frames 5000 ";
+    EXPECT_EQ(runProgram(awaited + "--screenshot '" + dir.path() + "last.png'"), kExitOk);
+    stage::Image image;
+    EXPECT_TRUE(image.initWithFile(dir.path() + "last.png"));
+    // A screenshot of a frame of its own past the end is not taken, and says when the run ended.
+    std::string errors;
+    EXPECT_EQ(runProgram(awaited + "--screenshot '" + dir.path() + "late.png@4000'", &errors), kExitFailed);
+    EXPECT_NE(errors.find("the run ended after frame 1,"), std::string::npos) << errors;
+}
+
 TEST_F(RunnerTest, ScenesOpenByNameAndAnUnknownNameListsTheScenes)
 {
     stage::test::TempDir dir;

@@ -3,6 +3,7 @@
 #include "stage/io/FileUtils.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,30 @@ TEST(AudioEngine, TheJournalRecordsWhatWasAsked)
                                          "resumeBackgroundMusic", "stopBackgroundMusic release"};
     EXPECT_EQ(audio->getJournal(), expected);
     AudioEngine::end();
+}
+
+// Headless runs open no device, yet every sound asked for reaches the journal; an engine opening
+// its device aside gets it (the dummy driver here) without being waited for.
+TEST(AudioEngine, WithoutADeviceTheJournalStillHearsEverySoundAndABackgroundOpeningArrives)
+{
+    AudioEngine::setDeviceOpening(AudioEngine::DeviceOpening::kNever);
+    AudioEngine* audio = AudioEngine::getInstance();
+    EXPECT_FALSE(audio->hasDevice());
+    audio->setJournalEnabled(true);
+    audio->playEffect("tp.mp3");
+    audio->playBackgroundMusic("ost.mp3", true);
+    EXPECT_EQ(audio->getJournal(), (std::vector<std::string>{"playEffect tp.mp3", "playBackgroundMusic ost.mp3 loop"}));
+    AudioEngine::end();
+
+    AudioEngine::setDeviceOpening(AudioEngine::DeviceOpening::kInBackground);
+    audio = AudioEngine::getInstance();
+    for (int i = 0; i < 1000 && !audio->hasDevice(); ++i) {
+        audio->preloadEffect("missing.mp3");
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(audio->hasDevice());
+    AudioEngine::end();
+    AudioEngine::setDeviceOpening(AudioEngine::DeviceOpening::kAtOnce);
 }
 
 TEST(AudioEngine, VolumesStayBetweenZeroAndOne)

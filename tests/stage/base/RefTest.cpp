@@ -7,30 +7,30 @@
 namespace stage {
 namespace {
 
-class Tracked : public Ref {
+class Counted : public Ref {
 public:
-    explicit Tracked(std::string* log) : mLog(log) {}
-    ~Tracked() override { *mLog += "gone "; }
+    explicit Counted(std::string* log) : mLog(log) {}
+    ~Counted() override { *mLog += "gone "; }
     std::string* mLog;
 };
 
 TEST(RefTest, RefPtrAndAssignRetainedKeepTheCountsRight)
 {
     std::string log;
-    auto* object = new Tracked(&log);
+    auto* object = new Counted(&log);
     {
-        RefPtr<Tracked> a(object);
-        RefPtr<Tracked> b = a;
+        RefPtr<Counted> a(object);
+        RefPtr<Counted> b = a;
         EXPECT_EQ(object->getReferenceCount(), 3u);
         b = nullptr;
         EXPECT_EQ(object->getReferenceCount(), 2u);
     }
-    Tracked* slot = nullptr;
+    Counted* slot = nullptr;
     assignRetained(slot, object);
     assignRetained(slot, object);
     EXPECT_EQ(object->getReferenceCount(), 2u);
     object->release();
-    assignRetained<Tracked>(slot, nullptr);
+    assignRetained<Counted>(slot, nullptr);
     EXPECT_EQ(log, "gone ");
 }
 

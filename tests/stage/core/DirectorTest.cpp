@@ -184,6 +184,65 @@ TEST_F(DirectorTest, ResetEndsTheRunningSceneOnce)
     EXPECT_EQ(LoggingScene::sDestroyed, 2);
 }
 
+/// A node that logs its life and its drawing under a name.
+class LoggingNode : public Node {
+public:
+    ~LoggingNode() override { *mLog += mName + ".gone "; }
+    void onEnter() override
+    {
+        Node::onEnter();
+        *mLog += mName + ".enter ";
+    }
+    void onExit() override
+    {
+        *mLog += mName + ".exit ";
+        Node::onExit();
+    }
+    void draw(Renderer&, const AffineTransform&, uint8_t, const Color3B&) override { *mLog += mName + ".draw "; }
+    std::string* mLog = nullptr;
+    std::string mName;
+};
+
+LoggingNode* makeLoggingNode(std::string& log, const std::string& name)
+{
+    auto* node = test::makeNode<LoggingNode>();
+    node->mLog = &log;
+    node->mName = name;
+    return node;
+}
+
+TEST_F(DirectorTest, TheNotificationNodeOutlivesSceneChangesAndIsDrawnAboveThem)
+{
+    SoftwareRasterizer backend(16, 16);
+    Director* director = Director::getInstance();
+    director->setBackend(&backend);
+    director->runWithScene(makeScene(mLog, "first"));
+    LoggingNode* notice = makeLoggingNode(mLog, "notice");
+    director->setNotificationNode(notice);
+    EXPECT_EQ(mLog, "first.enter notice.enter ");
+    notice->runAction(MoveBy::create(0.1f, Vec2(5, 0)));
+    LoggingScene* second = makeScene(mLog, "second");
+    second->addChild(makeLoggingNode(mLog, "content"), 100);
+    director->replaceScene(second);
+    mLog.clear();
+
+    runFrames(1);
+    EXPECT_EQ(mLog, "first.exit first.cleanup content.enter second.enter first.gone content.draw notice.draw ");
+    runFrames(11);
+    EXPECT_EQ(director->getNotificationNode(), notice);
+    EXPECT_FLOAT_EQ(notice->getPositionX(), 5);
+
+    // Another node ends the one before; a reset ends the last one.
+    mLog.clear();
+    director->setNotificationNode(makeLoggingNode(mLog, "next"));
+    EXPECT_EQ(mLog, "notice.exit notice.gone next.enter ");
+    mLog.clear();
+    director->reset();
+    EXPECT_EQ(director->getNotificationNode(), nullptr);
+    // The new node was made this frame: the pool's drain at the end of the reset releases it.
+    EXPECT_EQ(mLog, "next.exit second.exit content.exit second.cleanup second.gone content.gone next.gone ");
+}
+
 /// Hash of every position and scale of the tree, to compare runs.
 std::size_t hashTree(const Node* node, std::size_t seed = 0)
 {

@@ -84,6 +84,59 @@ TEST(SoftwareRasterizerTest, TexturesMapTopRowToTheTopAndSampleTexelsExactlyAtOn
     EXPECT_EQ(backend.getTextureCount(), 0);
 }
 
+// A sprite at one texel a pixel but off whole pixels (a layout's fractions) reads its texels as
+// they are, moved by less than half a pixel, instead of blurring each between two.
+TEST(SoftwareRasterizerTest, TexturesAtOneToOneOffWholePixelsCopyTheNearestTexels)
+{
+    const uint8_t texels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    SoftwareRasterizer backend(8, 4);
+    BackendTexture* texture = backend.createTexture(4, 1, texels);
+    for (float x : {2.3f, 1.6f}) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, x, 1.2f, x + 4, 2.2f, Color4B{});
+        backend.endFrame();
+        const int first = int(std::lround(x));
+        EXPECT_EQ(backend.getPixel(first, 1), kRed) << x;
+        EXPECT_EQ(backend.getPixel(first + 1, 1), (Color4B{0, 255, 0, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 2, 1), (Color4B{0, 0, 255, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 3, 1), (Color4B{255, 255, 255, 255})) << x;
+        // Mirrored, right to left.
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, x, 1.2f, x + 4, 2.2f, Color4B{}, 1, 1, 0, 0);
+        backend.endFrame();
+        EXPECT_EQ(backend.getPixel(first, 1), (Color4B{255, 255, 255, 255})) << x;
+        EXPECT_EQ(backend.getPixel(first + 3, 1), kRed) << x;
+    }
+    backend.destroyTexture(texture);
+}
+
+// A picture drawn a whole number of times smaller reads a copy shrunk as many times: each pixel
+// the average of the texels it stands for, not a filtered few of them.
+TEST(SoftwareRasterizerTest, TexturesDrawnWholeTimesSmallerAverageTheTexelsEachPixelCovers)
+{
+    // Columns alternating red and blue: four times smaller, every pixel is their mean.
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t red = x % 2 ? 0 : 255;
+            texels.insert(texels.end(), {red, 0, uint8_t(255 - red), 255});
+        }
+    }
+    SoftwareRasterizer backend(4, 4);
+    BackendTexture* texture = backend.createTexture(8, 8, texels.data());
+    backend.beginFrame(kBlack);
+    drawQuad(backend, texture, 1, 1, 3, 3, Color4B{});
+    backend.endFrame();
+    for (int y : {1, 2}) {
+        for (int x : {1, 2}) {
+            const Color4B got = backend.getPixel(x, y);
+            EXPECT_NEAR(got.r, 128, 1);
+            EXPECT_NEAR(got.b, 128, 1);
+        }
+    }
+    backend.destroyTexture(texture);
+}
+
 TEST(SoftwareRasterizerTest, MagnifiedTexturesAreFilteredBetweenTexels)
 {
     const uint8_t pixels[8] = {0, 0, 0, 255, 255, 255, 255, 255};
@@ -293,6 +346,41 @@ TEST(SoftwareRasterizerTest, AFrameWithoutBeginFrameDrawsOverTheLastOne)
     EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), 8);
 }
 
+TEST(SoftwareRasterizerTest, AFrameRecordedAsTheLastKeepsItsPixelsAndAnyChangeIsDrawn)
+{
+    const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    SoftwareRasterizer backend(4, 4);
+    BackendTexture* texture = backend.createTexture(1, 1, red);
+    auto frame = [&](float right) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, 0, 0, right, 4, Color4B{});
+        backend.endFrame();
+    };
+    frame(2);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    frame(2);
+    EXPECT_TRUE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, kRed), 8);
+    frame(3);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, kRed), 12);
+    // Another texture in the same calls, even one made where the last one lay, is drawn anew.
+    backend.destroyTexture(texture);
+    texture = backend.createTexture(1, 1, blue);
+    frame(3);
+    EXPECT_FALSE(backend.isFrameRepeated());
+    EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), 12);
+    // So is a frame of another clear colour, or one drawn over the last.
+    backend.beginFrame(kRed);
+    drawQuad(backend, texture, 0, 0, 3, 4, Color4B{});
+    backend.endFrame();
+    EXPECT_FALSE(backend.isFrameRepeated());
+    drawQuad(backend, texture, 0, 0, 3, 4, Color4B{});
+    backend.endFrame();
+    EXPECT_FALSE(backend.isFrameRepeated());
+    backend.destroyTexture(texture);
+}
+
 // The rasteriser written the slow, obvious way: every pixel of the bounding box tested against
 // the three edges, attributes evaluated afresh at every pixel centre, texture taps clamped one by
 // one, arithmetic channel by channel. The backend must draw what this draws, give or take one
@@ -466,13 +554,19 @@ TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceRasteriserDraws)
         SoftwareRasterizer backend(width, height);
         ReferenceRasteriser reference(width, height);
 
-        // Premultiplied textures with hard transparent holes, soft edges and opaque parts.
+        // Premultiplied textures with hard transparent holes, soft edges and opaque parts; or
+        // opaque all over (drawn without blending); or of one colour (filled without sampling).
         std::vector<ReferenceRasteriser::Texture> textures;
         std::vector<BackendTexture*> handles;
         for (int t = 0; t < 3; ++t) {
             ReferenceRasteriser::Texture texture{integer(1, 40), integer(1, 40), {}};
+            const int style = integer(0, 2);
             for (int k = 0; k < texture.width * texture.height; ++k) {
-                int kind = integer(0, 3);
+                if (style == 2 && k > 0) {
+                    texture.rgba.insert(texture.rgba.end(), texture.rgba.begin(), texture.rgba.begin() + 4);
+                    continue;
+                }
+                int kind = style == 1 ? 1 : integer(0, 3);
                 int a = kind == 0 ? 0 : kind == 1 ? 255 : integer(0, 255);
                 for (int c = 0; c < 3; ++c) {
                     texture.rgba.push_back(uint8_t(integer(0, a)));

@@ -23,6 +23,7 @@ protected:
     {
         TextureCache::getInstance()->removeAllTextures();
         TextureCache::setDefaultImageScale(2);
+        TextureCache::setDrawScale(0);
         FileUtils::getInstance()->setResourceDirectory(mOldResources);
     }
     std::string mOldResources;
@@ -42,6 +43,30 @@ TEST_F(TextureCacheTest, PicturesAreReadOnceAndMeasuredInPointsAtTwoPixelsEach)
 
     TextureCache::setDefaultImageScale(1);
     EXPECT_EQ(cache->addImage("atlas.png")->getContentSize(), Size(32, 16));
+}
+
+// Pictures read while screens draw below their own scale are shrunk to it once: the same size
+// in points, fewer pixels, each the average of what it covers.
+TEST_F(TextureCacheTest, PicturesAreShrunkToTheScaleTheScreensDrawAt)
+{
+    TextureCache::setDrawScale(1);
+    Texture2D* texture = TextureCache::getInstance()->addImage("quadrants.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelWidth(), 8);
+    EXPECT_EQ(texture->getPixelHeight(), 8);
+    EXPECT_EQ(texture->getContentSize(), Size(8, 8));
+    EXPECT_FLOAT_EQ(texture->getScale(), 2);
+    // A scale at or above the picture's own leaves it as it is.
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::setDrawScale(3);
+    EXPECT_EQ(TextureCache::getInstance()->addImage("quadrants.png")->getPixelWidth(), 16);
+
+    const uint8_t pixels[2 * 4] = {200, 0, 0, 200, 0, 0, 100, 100};
+    RefPtr<Texture2D> made(Texture2D::createWithData(pixels, 2, 1, 2));
+    made->shrinkToScale(1);
+    ASSERT_EQ(made->getPixelWidth(), 1);
+    EXPECT_EQ(made->getPixels(), (std::vector<uint8_t>{100, 0, 50, 150}));
+    EXPECT_EQ(made->getContentSize(), Size(1, 0.5f));
 }
 
 TEST_F(TextureCacheTest, MissingOrCorruptPicturesLogOnceAndGiveTheStandIn)

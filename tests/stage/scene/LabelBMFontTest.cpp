@@ -1,5 +1,6 @@
 #include "stage/scene/LabelBMFont.h"
 
+#include "stage/render/TextureCache.h"
 #include "tests/support/LogLines.h"
 #include "tests/stage/scene/WidgetStage.h"
 
@@ -74,4 +75,26 @@ TEST(LabelBMFont, DrawsTintedGlyphsWhereTheLayoutPutsThem)
     EXPECT_EQ(label->getContentSize(), Size(20, 32));
     EXPECT_EQ(stage.pixel(104, 124).g, 0);
     EXPECT_EQ(stage.pixel(115, 124).g, 255);
+}
+
+TEST(LabelBMFont, APageShrunkToTheDrawnScaleShowsTheSameGlyphs)
+{
+    // The page is made at 2 pixels a point; read for screens drawn at 1, it is halved, and the
+    // glyphs' rectangles, in the page's first pixels, must still find their pictures.
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::setDrawScale(1);
+    WidgetStage stage;
+    LabelBMFont* label = LabelBMFont::create("AB", kFont);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(Vec2());
+    label->setPosition(100, 100);
+    label->setColor(Color3B{0, 255, 0});
+    stage.scene()->addChild(label);
+    stage.frames(1);
+    TextureCache::setDrawScale(0);
+    TextureCache::getInstance()->removeAllTextures();
+    EXPECT_EQ(stage.pixel(104, 108).g, 255);
+    EXPECT_EQ(stage.pixel(114, 108).g, 255);
+    EXPECT_EQ(stage.pixel(99, 108).g, 0);
+    EXPECT_EQ(stage.pixel(104, 115).g, 0);
 }

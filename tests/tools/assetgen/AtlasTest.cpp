@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 using namespace assets::test;
@@ -74,10 +75,46 @@ TEST(Atlas, FramesLieInsideTheirTextureWithExtrudedEdges)
             ASSERT_GE(y, 1);
             ASSERT_LE(x + w + 1, width);
             ASSERT_LE(y + h + 1, height);
-            EXPECT_EQ(frame.at("offset").asString(), "{0,0}");
             EXPECT_FALSE(frame.at("rotated").asBool());
-            EXPECT_EQ(numbersOf(frame.at("sourceColorRect").asString()), (std::vector<int>{0, 0, w, h}));
-            EXPECT_EQ(numbersOf(frame.at("sourceSize").asString()), (std::vector<int>{w, h}));
+            // The kept part lies inside the picture, its offset is that of its centre from the
+            // picture's (y up), and beyond its one transparent pixel around the ink nothing of
+            // the picture is lost: a side short of the picture's edge is transparent.
+            std::vector<int> kept = numbersOf(frame.at("sourceColorRect").asString());
+            std::vector<int> source = numbersOf(frame.at("sourceSize").asString());
+            ASSERT_EQ(kept.size(), 4u);
+            ASSERT_EQ(source.size(), 2u);
+            EXPECT_EQ(kept[2], w);
+            EXPECT_EQ(kept[3], h);
+            ASSERT_GE(kept[0], 0);
+            ASSERT_GE(kept[1], 0);
+            ASSERT_LE(kept[0] + w, source[0]);
+            ASSERT_LE(kept[1] + h, source[1]);
+            float offset[2] = {};
+            ASSERT_EQ(std::sscanf(frame.at("offset").asString().c_str(), "{%f,%f}", &offset[0], &offset[1]), 2);
+            EXPECT_FLOAT_EQ(offset[0], kept[0] + w * 0.5f - source[0] * 0.5f);
+            EXPECT_FLOAT_EQ(offset[1], source[1] * 0.5f - (kept[1] + h * 0.5f));
+            auto transparentRow = [&](int row) {
+                for (int i = 0; i < w; ++i) {
+                    if (pixel(image.get(), x + i, y + row) >> 24) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            auto transparentColumn = [&](int column) {
+                for (int j = 0; j < h; ++j) {
+                    if (pixel(image.get(), x + column, y + j) >> 24) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            if (w > 1 && h > 1) {
+                EXPECT_TRUE(kept[0] == 0 || transparentColumn(0));
+                EXPECT_TRUE(kept[1] == 0 || transparentRow(0));
+                EXPECT_TRUE(kept[0] + w == source[0] || transparentColumn(w - 1));
+                EXPECT_TRUE(kept[1] + h == source[1] || transparentRow(h - 1));
+            }
             for (int i = 0; i < w; i += std::max(1, w / 7)) {
                 EXPECT_EQ(pixel(image.get(), x + i, y - 1), pixel(image.get(), x + i, y));
                 EXPECT_EQ(pixel(image.get(), x + i, y + h), pixel(image.get(), x + i, y + h - 1));

@@ -115,7 +115,7 @@ const std::vector<Place>& places()
     return kPlaces;
 }
 
-const char* const kLanguages[] = {"en", "ru", "fi"};
+const char* const kLanguageCodes[] = {"en", "ru", "fi"};
 const char* const kTeamKeys[] = {"LOC_CANADA", "LOC_CZECH_REPUBLIC", "LOC_FINLAND", "LOC_GERMANY", "LOC_NORWAY",
     "LOC_RUSSIA", "LOC_SWEDEN", "LOC_UNITED_STATES", "LOC_LATVIA", "LOC_DENMARK", "LOC_SLOVAKIA",
     "LOC_SWITZERLAND", "LOC_BELARUS", "LOC_FRANCE", "LOC_UKRAINE", "LOC_KAZAKHSTAN"};
@@ -182,7 +182,7 @@ TEST(TextFit, EveryTextFitsItsPlaceInEveryLanguage)
 {
     stage::ValueMap english = stage::PropertyList::readDictionary((assetDir() / "en.plist").string());
     ASSERT_FALSE(english.empty());
-    for (const char* language : kLanguages) {
+    for (const char* language : kLanguageCodes) {
         const std::string file = std::string(language) + ".plist";
         stage::ValueMap strings = stage::PropertyList::readDictionary((assetDir() / file).string());
         ASSERT_FALSE(strings.empty()) << language;

@@ -8,11 +8,13 @@
 #include "flow/AfterMatch.h"
 #include "flow/AfterPeriod.h"
 #include "flow/BeforeMatch.h"
+#include "flow/FlowShop.h"
 #include "match/BaseGame.h"
 #include "menus/BrimSplash.h"
 #include "menus/MenuHead.h"
 #include "menus/MenuOptions.h"
 #include "menus/QuitDialog.h"
+#include "online/screens/AchievementList.h"
 #include "menus/SettingsItem.h"
 #include "online/screens/Leaderboard.h"
 #include "menus/MenuItem.h"
@@ -21,6 +23,7 @@
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
 #include "ui/ButtonBase.h"
+#include "ui/Shop.h"
 
 namespace autoplay {
 
@@ -129,6 +132,14 @@ bool ScreenAutoplayer::resumeMatch(stage::Node* layer, stage::InputReceiver& inp
 
 stage::Node* ScreenAutoplayer::buttonToTap(stage::Scene* scene)
 {
+    // A shop left open over a screen: the player closes it first.
+    if (stage::Node* layer = scene->getChildByTag(scene->getTag())) {
+        for (stage::Node* child : layer->getChildren()) {
+            if (auto* shop = dynamic_cast<Shop*>(child); shop && isShopOpen(shop)) {
+                return pressable(shop->getCloseButton()) ? shop->getCloseButton() : nullptr;
+            }
+        }
+    }
     stage::Node* button = nullptr;
     switch (scene->getTag()) {
     case kSceneIdSplash:
@@ -197,6 +208,10 @@ stage::Node* ScreenAutoplayer::mainMenuEntry(stage::Scene* scene)
         if (auto* quit = dynamic_cast<QuitDialog*>(child)) {
             return quit->getStayButton();
         }
+    }
+    // Having looked at the achievements, the player closes their list.
+    if (AchievementList* list = menu->getAchievementList()) {
+        return list->getCloseButton();
     }
     // Once a run, back from a championship, the player looks at the leaderboard and the options.
     if (Leaderboard* board = menu->getLeaderboard()) {

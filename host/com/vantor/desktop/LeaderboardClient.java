@@ -15,6 +15,9 @@ import java.security.KeyStore;
 import java.security.cert.Certificate;
 import java.security.cert.CertificateFactory;
 import java.time.Duration;
+import java.util.UUID;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.TimeUnit;
 import javax.net.ssl.SSLContext;
 import javax.net.ssl.TrustManagerFactory;
 
@@ -31,7 +34,8 @@ public final class LeaderboardClient {
     public static final int kNetworkFailure = -1;
 
     private static final String TAG = "Network";
-    private static final Duration TIMEOUT = Duration.ofSeconds(10);
+    /** A post that got no answer, or 503, is sent once more after this pause, with the same key. */
+    private static final Duration RETRY_PAUSE = Duration.ofSeconds(1);
 
     /** Receives one request's outcome. */
     public interface Answer {
@@ -39,18 +43,21 @@ public final class LeaderboardClient {
     }
 
     private final String mBase;
+    private final Duration mTimeout;
     /** Null when the configured certificates cannot be used: then every request fails. */
     private final HttpClient mClient;
 
     /**
      * `baseUrl` is the service's address, such as "http://127.0.0.1:8080" or
-     * "https://leaderboard.example"; `caFile` the PEM certificates to trust for it, "" for the system's.
+     * "https://leaderboard.example"; `caFile` the PEM certificates to trust for it, "" for the system's;
+     * no answer within `timeout` is a failure.
      */
-    public LeaderboardClient(String baseUrl, String caFile) {
+    public LeaderboardClient(String baseUrl, String caFile, Duration timeout) {
         mBase = baseUrl.endsWith("/") ? baseUrl.substring(0, baseUrl.length() - 1) : baseUrl;
+        mTimeout = timeout;
         HttpClient client = null;
         try {
-            HttpClient.Builder builder = HttpClient.newBuilder().connectTimeout(TIMEOUT);
+            HttpClient.Builder builder = HttpClient.newBuilder().connectTimeout(timeout);
             if (!caFile.isEmpty()) {
                 builder.sslContext(trusting(caFile));
             }
@@ -104,13 +111,41 @@ public final class LeaderboardClient {
         send("leaderboard", "/v1/leaderboard", userid, null, answer);
     }
 
+    /**
+     * Posts one match's result under an idempotency key of its own: a post stored whose answer was
+     * lost, sent again, is stored once. A post that went out and got no answer, or 503, goes once
+     * more after a pause; one that could not be sent at all does not.
+     */
     public void post(String userid, String result, Answer answer) {
-        send("post", "/v1/results", userid, result == null ? "" : result, answer);
+        String key = UUID.randomUUID().toString();
+        HttpRequest request = request("post", "/v1/results", userid, result == null ? "" : result, key, answer);
+        if (request == null) {
+            return;
+        }
+        dispatch("post", request, (errorCode, text) -> {
+            if (errorCode != kNetworkFailure && errorCode != 503) {
+                answer.deliver(errorCode, text);
+                return;
+            }
+            HostLog.info(TAG, "post: trying once more");
+            CompletableFuture.delayedExecutor(RETRY_PAUSE.toMillis(), TimeUnit.MILLISECONDS)
+                .execute(() -> dispatch("post", request, answer));
+        });
     }
 
     /** `userid` null: no player; `body` null: a GET. */
     private void send(String what, String path, String userid, String body, Answer answer) {
-        HttpRequest request;
+        HttpRequest request = request(what, path, userid, body, null, answer);
+        if (request != null) {
+            dispatch(what, request, answer);
+        }
+    }
+
+    /**
+     * The request to send, or null when it must not or cannot be sent (the failure then delivered).
+     * `userid` null: no player; `body` null: a GET; `key` null: no idempotency key.
+     */
+    private HttpRequest request(String what, String path, String userid, String body, String key, Answer answer) {
         try {
             URI uri = URI.create(mBase + path);
             if (mClient == null || !isSafeToSend(uri)) {
@@ -118,16 +153,19 @@ public final class LeaderboardClient {
                     : "plain http goes only to this machine; use https for " + mBase;
                 HostLog.info(TAG, what + ": " + reason + "; not sent");
                 deliver(answer, kNetworkFailure, "");
-                return;
+                return null;
             }
-            HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(TIMEOUT);
+            HttpRequest.Builder builder = HttpRequest.newBuilder(uri).timeout(mTimeout);
             if (userid != null) {
                 if (userid.isEmpty()) {
                     HostLog.info(TAG, what + ": no player id; not sent");
                     deliver(answer, kNetworkFailure, "");
-                    return;
+                    return null;
                 }
                 builder.header("Authorization", "Bearer " + userid);
+            }
+            if (key != null) {
+                builder.header("Idempotency-Key", key);
             }
             if (body == null) {
                 builder.GET();
@@ -135,13 +173,16 @@ public final class LeaderboardClient {
                 builder.header("Content-Type", "application/json")
                     .POST(HttpRequest.BodyPublishers.ofString(body, StandardCharsets.UTF_8));
             }
-            request = builder.build();
+            return builder.build();
         } catch (RuntimeException error) {
             // A malformed address or an id no header can carry.
             HostLog.info(TAG, what + ": cannot make the request (" + error.getMessage() + ")");
             deliver(answer, kNetworkFailure, "");
-            return;
+            return null;
         }
+    }
+
+    private void dispatch(String what, HttpRequest request, Answer answer) {
         try {
             mClient.sendAsync(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8))
                 .whenComplete((response, error) -> {

@@ -1,5 +1,6 @@
 package com.vantor.desktop;
 
+import java.time.Duration;
 import java.util.HashMap;
 import java.util.Map;
 
@@ -12,8 +13,10 @@ public final class Settings {
     public static final String VIDEO_SANDBOX = "BRIMFROST_VIDEO_SANDBOX";
     public static final String ANALYTICS = "BRIMFROST_ANALYTICS";
     public static final String PROJECT_URL = "BRIMFROST_PROJECT_URL";
+    public static final String LEADERBOARD_TIMEOUT = "BRIMFROST_LEADERBOARD_TIMEOUT";
 
     private static final String DEFAULT_LEADERBOARD_URL = "http://127.0.0.1:8080";
+    private static final double DEFAULT_LEADERBOARD_TIMEOUT_SECONDS = 10;
 
     private static final Map<String, String> sValues = new HashMap<>(System.getenv());
 
@@ -41,6 +44,24 @@ public final class Settings {
 
     public static String leaderboardUrl() {
         return text(LEADERBOARD_URL, DEFAULT_LEADERBOARD_URL);
+    }
+
+    /** How long a leaderboard request may wait for its answer: the setting in seconds, else 10 s. */
+    public static Duration leaderboardTimeout() {
+        String text = text(LEADERBOARD_TIMEOUT, "").trim();
+        double seconds = DEFAULT_LEADERBOARD_TIMEOUT_SECONDS;
+        if (!text.isEmpty()) {
+            try {
+                seconds = Double.parseDouble(text);
+            } catch (NumberFormatException error) {
+                seconds = -1;
+            }
+            if (!(seconds > 0 && seconds <= 3600)) {
+                HostLog.info("Settings", LEADERBOARD_TIMEOUT + " is not a number of seconds; 10 s it is");
+                seconds = DEFAULT_LEADERBOARD_TIMEOUT_SECONDS;
+            }
+        }
+        return Duration.ofMillis(Math.round(seconds * 1000));
     }
 
     /** The certificates (PEM) an https leaderboard service must be signed by; "": the system's. */

@@ -11,8 +11,9 @@ import java.util.Map;
 /**
  * Achievements and scores on the desktop: kept in "achievements.json" in the game's writable
  * folder ({"achievements":{id: time unlocked}, "scores":{leaderboard id: best score}}). A repeated
- * achievement keeps its first time; a leaderboard keeps its best score. Showing lists them on
- * the terminal.
+ * achievement keeps its first time; a leaderboard keeps its best score. The desktop has no
+ * achievement views of its own: the game shows its toasts and its list (showing here lists them
+ * on the terminal).
  */
 public final class GameCenter {
     private static final String TAG = "GameCenter";
@@ -30,6 +31,11 @@ public final class GameCenter {
         JsonObject root = sFile.read();
         sAchievements = objectMember(root, "achievements");
         sScores = objectMember(root, "scores");
+    }
+
+    /** No banner and no list of our own: the game shows them in its window. */
+    public static boolean showsOwnAchievements() {
+        return false;
     }
 
     public static synchronized void showGamecenter() {

@@ -2,6 +2,7 @@ package com.vantor.network;
 
 import com.vantor.desktop.LeaderboardClient;
 import com.vantor.desktop.Settings;
+import java.time.Duration;
 import java.util.Locale;
 
 /** The leaderboard requests of the game, sent to the leaderboard service (its address is a setting). */
@@ -14,9 +15,10 @@ public final class Network {
     private static synchronized LeaderboardClient client() {
         String url = Settings.leaderboardUrl();
         String ca = Settings.leaderboardCa();
-        String key = url + "\n" + ca;
+        Duration timeout = Settings.leaderboardTimeout();
+        String key = url + "\n" + ca + "\n" + timeout;
         if (!key.equals(sClientKey)) {
-            sClient = new LeaderboardClient(url, ca);
+            sClient = new LeaderboardClient(url, ca, timeout);
             sClientKey = key;
         }
         return sClient;

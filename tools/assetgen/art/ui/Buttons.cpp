@@ -93,6 +93,7 @@ static void registerButtonArt()
         {"Buttons-about.png", 160, palette::kBlueLight, glyphInfo},
         {"Buttons-cup.png", 160, palette::kGoldDark, glyphCup},
         {"Buttons-ranking.png", 160, palette::kBlueLight, glyphPodium},
+        {"Buttons-shotmap.png", 160, palette::kBlueLight, glyphShotMap},
         {"Buttons-sound-on.png", 160, palette::kBlueLight, glyphSoundOn},
         {"Buttons-sound-off.png", 160, palette::kNeutralDark, glyphSoundOff},
         {"Buttons-close-64x64.png", 64, palette::kRed, glyphClose},

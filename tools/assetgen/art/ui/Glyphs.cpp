@@ -3,6 +3,7 @@
 #include "tools/assetgen/art/ui/UiStyle.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen::ui {
 
@@ -258,6 +259,28 @@ void glyphCheck(cairo_t* cr, double cx, double cy, double r, double outline)
     cairo_line_to(cr, cx - r * 0.12, cy + r * 0.32);
     cairo_line_to(cr, cx + r * 0.5, cy - r * 0.4);
     strokeGlyph(cr, r * 0.22, outline);
+}
+
+} // namespace assetgen::ui
+
+namespace assetgen::ui {
+
+void glyphShotMap(cairo_t* cr, double cx, double cy, double r, double outline)
+{
+    // The frame (posts and crossbar, y down) and three shots: two in, one wide.
+    const double w = r * 1.1;
+    const double h = r * 0.8;
+    const double top = cy - h * 0.55;
+    cairo_move_to(cr, cx - w / 2, top + h);
+    cairo_line_to(cr, cx - w / 2, top);
+    cairo_line_to(cr, cx + w / 2, top);
+    cairo_line_to(cr, cx + w / 2, top + h);
+    strokeGlyph(cr, r * 0.13, outline);
+    for (const auto& [dx, dy] : {std::pair{-0.22, 0.35}, std::pair{0.2, 0.62}, std::pair{0.72, 0.75}}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + dx * w, top + dy * h, r * 0.12, 0, 2 * M_PI);
+    }
+    fillGlyph(cr, outline);
 }
 
 } // namespace assetgen::ui

@@ -27,5 +27,7 @@ void glyphChat(cairo_t* cr, double cx, double cy, double r, double outline);
 void glyphFriends(cairo_t* cr, double cx, double cy, double r, double outline);
 void glyphGamepad(cairo_t* cr, double cx, double cy, double r, double outline);
 void glyphCheck(cairo_t* cr, double cx, double cy, double r, double outline);
+/// A goal seen from the front with three shots in it: the shot map.
+void glyphShotMap(cairo_t* cr, double cx, double cy, double r, double outline);
 
 } // namespace assetgen::ui

@@ -4,6 +4,18 @@ import com.vantor.testing.Journal;
 
 /** Stand-in of the platform's game services. */
 public final class GameCenter {
+    private static boolean sShowsOwnAchievements = false;
+
+    public static boolean showsOwnAchievements() {
+        Journal.add("GameCenter.showsOwnAchievements()");
+        return sShowsOwnAchievements;
+    }
+
+    /** Makes the stand-in answer as game services with their own banners and list would. */
+    public static void setShowsOwnAchievements(boolean shows) {
+        sShowsOwnAchievements = shows;
+    }
+
     public static void authenticatePlayer() {
         Journal.add("GameCenter.authenticatePlayer()");
     }

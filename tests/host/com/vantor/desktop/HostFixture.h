@@ -138,10 +138,13 @@ protected:
     void TearDown() override
     {
         setting("BRIMFROST_LEADERBOARD_URL", nullptr);
+        setting("BRIMFROST_LEADERBOARD_TIMEOUT", nullptr);
         HostTest::TearDown();
     }
 
     void useService(const std::string& url) { setting("BRIMFROST_LEADERBOARD_URL", url.c_str()); }
+    /// A request unanswered for this long fails (instead of the host's 10 s).
+    void useTimeOut(const char* seconds) { setting("BRIMFROST_LEADERBOARD_TIMEOUT", seconds); }
 };
 
 /// Tests of what survives the process: each "life" of the game runs in a process of its own (a

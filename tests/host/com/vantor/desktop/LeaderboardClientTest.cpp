@@ -8,6 +8,7 @@
 #include "tests/host/com/vantor/desktop/TestServices.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -115,6 +116,43 @@ TEST_F(LeaderboardClientTest, AnUnknownPlayerIsRefusedAndTheTablesStayAsTheyWere
     EXPECT_EQ(engine().getScores()[0].name, "Kept");
 }
 
+// The value of a header in a request's head, whatever the case of its name; empty when absent.
+std::string headerValue(const std::string& head, std::string name)
+{
+    std::string lower = head;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::size_t at = lower.find("\r\n" + name + ":");
+    if (at == std::string::npos) {
+        return "";
+    }
+    std::size_t start = head.find_first_not_of(' ', at + name.size() + 3);
+    return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// A post answered 503 may have been stored: the host sends it once more under the same key,
+// which the service stores once; the next result has a key of its own.
+TEST_F(LeaderboardClientTest, APostRefusedWith503IsSentOnceMoreUnderItsKey)
+{
+    hosttest::FakeService fake(hosttest::FakeService::kRefusing);
+    useService(fake.url());
+    prefs().userid = "0123456789abcdef0123456789abcdef";
+    prefs().username = "Puck";
+    prefs().champRound = 3;
+    prefs().team1Goals = 3;
+    prefs().team2Goals = 1;
+    engine().postLeaderboardScore();
+    ASSERT_TRUE(frameUntil([&] { return fake.heads().size() >= 2; }, 15));
+    engine().postLeaderboardScore();
+    ASSERT_TRUE(frameUntil([&] { return fake.heads().size() >= 4; }, 15));
+    std::vector<std::string> heads = fake.heads();
+    std::string first = headerValue(heads[0], "Idempotency-Key");
+    EXPECT_FALSE(first.empty()) << heads[0];
+    EXPECT_EQ(headerValue(heads[1], "Idempotency-Key"), first);
+    EXPECT_NE(headerValue(heads[2], "Idempotency-Key"), first);
+    EXPECT_EQ(headerValue(heads[3], "Idempotency-Key"), headerValue(heads[2], "Idempotency-Key"));
+}
+
 struct FailingService {
     const char* name;
     hosttest::FakeService::Mode mode;
@@ -125,11 +163,13 @@ struct FailingService {
 class LeaderboardClientFailureTest : public LeaderboardClientTest,
                                      public ::testing::WithParamInterface<FailingService> {};
 
-// Down, answering garbage, or silent past the 10 s time-out: every request is answered, the
-// pending flags clear, nothing is stored, and the next request goes out again.
+// Down, answering garbage, or silent past the time-out (a second here, 10 s by default): every
+// request is answered, the pending flags clear, nothing is stored, and the next request goes out
+// again.
 TEST_P(LeaderboardClientFailureTest, EveryRequestIsAnsweredAndChangesNothing)
 {
     const FailingService& failing = GetParam();
+    useTimeOut("1");
     std::unique_ptr<hosttest::FakeService> fake;
     if (failing.down) {
         useService(hosttest::closedAddress());
@@ -156,5 +196,5 @@ TEST_P(LeaderboardClientFailureTest, EveryRequestIsAnsweredAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Services, LeaderboardClientFailureTest,
                          ::testing::Values(FailingService{"Down", hosttest::FakeService::kGarbage, true, 15},
                                            FailingService{"Garbage", hosttest::FakeService::kGarbage, false, 15},
-                                           FailingService{"Silent", hosttest::FakeService::kSilent, false, 25}),
+                                           FailingService{"Silent", hosttest::FakeService::kSilent, false, 8}),
                          [](const auto& info) { return std::string(info.param.name); });

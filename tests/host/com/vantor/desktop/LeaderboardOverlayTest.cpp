@@ -18,21 +18,24 @@ namespace {
 // The main menu's leaderboard button in a 1200 × 800 window (from the bottom left), tapped once
 // the menu stands.
 constexpr const char* kOpenTheOverlay = "30 tap 955 745\n";
-// Every request is answered within the host's 10 s time-out, and the overlay looks every 2 s:
-// enough frames of wall-clock time for both, with room to spare.
-constexpr int kFramesForAnAnswer = 900;
-constexpr int kFramesForATimeOut = 1200;
+// The run ends one frame after the overlay has shown what it waits for (its rows, or its error
+// text), or after this many frames of wall-clock time: every request is answered within the
+// host's time-out (10 s, 1 s for a silent service here), and the overlay looks every 2 s.
+constexpr int kFramesAtMost = 900;
+// The time-out the host gets against a service that never answers.
+constexpr const char* kShortTimeOut = "1";
 
-hosttest::HostRun openOverlay(const std::string& url, const std::string& state, int frames, const std::string& screenshot)
+hosttest::HostRun openOverlay(const std::string& url, const std::string& state, const std::string& awaited,
+                              const std::string& screenshot)
 {
     stage::test::TempDir files;
     std::ofstream(files.path() + "state.txt") << state;
     std::ofstream(files.path() + "script.txt") << kOpenTheOverlay;
     std::filesystem::create_directories(std::filesystem::path(screenshot).parent_path());
-    return hosttest::runHost({"--headless", "--realtime", "--scene", "main", "--frames", std::to_string(frames),
-                              "--state", files.path() + "state.txt", "--script", files.path() + "script.txt",
-                              "--screenshot", screenshot},
-                             {{"BRIMFROST_LEADERBOARD_URL", url}});
+    return hosttest::runHost({"--headless", "--realtime", "--scene", "main", "--frames", std::to_string(kFramesAtMost),
+                              "--until-log", awaited, "--state", files.path() + "state.txt", "--script",
+                              files.path() + "script.txt", "--screenshot", screenshot},
+                             {{"BRIMFROST_LEADERBOARD_URL", url}, {"BRIMFROST_LEADERBOARD_TIMEOUT", kShortTimeOut}});
 }
 
 using LeaderboardOverlayTest = hosttest::LeaderboardHostTest;
@@ -66,7 +69,7 @@ TEST_F(LeaderboardOverlayTest, ShowsThePlayersRowAndRankFromTheService)
     const std::string state = "lang = 1\nflagusername = 1\nuserid = \"" + prefs().userid + "\"\nusername = \"" +
                               prefs().username + "\"\n";
     const hosttest::HostRun run =
-        openOverlay(service.url(), state, kFramesForAnAnswer, "host-overlay/leaderboard-from-service.png");
+        openOverlay(service.url(), state, "I/Leaderboard: shown:", "host-overlay/leaderboard-from-service.png");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     // The tables came through the host, and the overlay shows the player where the service has it.
     EXPECT_NE(run.log.find("I/Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode=0"), std::string::npos)
@@ -107,9 +110,8 @@ TEST_P(LeaderboardOverlayFailureTest, ShowsItsErrorText)
     }
     const std::string state =
         failing.registered ? "lang = 1\nuserid = \"0123456789abcdef0123456789abcdef\"\nusername = \"Puck\"\n" : "lang = 1\n";
-    const int frames = failing.mode == hosttest::FakeService::kSilent ? kFramesForATimeOut : kFramesForAnAnswer;
-    const hosttest::HostRun run =
-        openOverlay(url, state, frames, std::string("host-overlay/leaderboard-") + failing.name + ".png");
+    const hosttest::HostRun run = openOverlay(url, state, "I/Leaderboard: status:",
+                                              std::string("host-overlay/leaderboard-") + failing.name + ".png");
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
     const char* answer = failing.registered ? "I/Java_com_vantor_network_Network_nativeRequestLeaderboard(): errorCode="

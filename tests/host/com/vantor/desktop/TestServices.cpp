@@ -75,7 +75,8 @@ ServiceProcess::ServiceProcess(bool tls)
     std::vector<std::string> arguments = {BRIMFROST_LEADERBOARD_PATH, "--listen", "127.0.0.1", "--port", "0",
                                           "--data-dir", mFolder, "--database-url",
                                           "host=" + cluster + " user=brimfrost dbname=brimfrost",
-                                          "--register-limit", "1000/0.01", "--post-limit", "1000/0.01"};
+                                          "--register-limit", "1000/0.01", "--post-limit", "1000/0.01",
+                                          "--post-pace", "0", "--medal-interval", "0"};
     if (tls) {
         mCertificate = mFolder + "/cert.pem";
         const std::string key = mFolder + "/key.pem";
@@ -182,6 +183,10 @@ void FakeService::serve()
             }
             request.append(buffer, std::size_t(got));
         }
+        {
+            std::lock_guard lock(mHeadsMutex);
+            mHeads.push_back(request.substr(0, request.find("\r\n\r\n")));
+        }
         const std::string answer =
             mMode == kRefusing
                 ? "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 32\r\n"
@@ -192,6 +197,12 @@ void FakeService::serve()
         (void)written;
         close(client);
     }
+}
+
+std::vector<std::string> FakeService::heads()
+{
+    std::lock_guard lock(mHeadsMutex);
+    return mHeads;
 }
 
 std::string closedAddress()

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +37,7 @@ private:
 };
 
 /// A loopback HTTP "service" that answers every request with garbage, refuses it (503), or
-/// never answers.
+/// never answers; it keeps the head of every request it read.
 class FakeService {
 public:
     enum Mode { kGarbage, kRefusing, kSilent };
@@ -47,6 +48,8 @@ public:
     FakeService& operator=(const FakeService&) = delete;
 
     const std::string& url() const { return mUrl; }
+    /// The request line and headers of every request answered so far.
+    std::vector<std::string> heads();
 
 private:
     void serve();
@@ -56,6 +59,8 @@ private:
     std::string mUrl;
     std::atomic<bool> mStopping{false};
     std::vector<int> mHeld;
+    std::mutex mHeadsMutex;
+    std::vector<std::string> mHeads;
     std::thread mThread;
 };
 
