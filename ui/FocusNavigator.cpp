@@ -93,19 +93,20 @@ public:
         }
         Color4B bright = kFrameLight;
         bright.a = uint8_t(std::lround(255 * light));
-        drawFrame(renderer, box, band, 3 * band, kFrameDark);
-        drawFrame(renderer, box, 2 * band, band, bright);
+        drawFrame(renderer, box, band, 3 * band, kFrameDark, window);
+        drawFrame(renderer, box, 2 * band, band, bright, window);
     }
 
 private:
-    /// A frame `width` wide whose inner edge lies `gap` outside `box`.
-    static void drawFrame(Renderer& renderer, const Rect& box, float gap, float width, Color4B color)
+    /// A frame `width` wide whose inner edge lies `gap` outside `box`, kept inside the window
+    /// (a button flush with an edge keeps its frame's side on screen).
+    static void drawFrame(Renderer& renderer, const Rect& box, float gap, float width, Color4B color, const Size& win)
     {
         const AffineTransform window = AffineTransform::identity();
-        const float left = box.getMinX() - gap - width;
-        const float bottom = box.getMinY() - gap - width;
-        const float outerWidth = box.size.width + 2 * (gap + width);
-        const float outerHeight = box.size.height + 2 * (gap + width);
+        const float left = std::max(0.0f, box.getMinX() - gap - width);
+        const float bottom = std::max(0.0f, box.getMinY() - gap - width);
+        const float outerWidth = std::min(win.width, box.getMaxX() + gap + width) - left;
+        const float outerHeight = std::min(win.height, box.getMaxY() + gap + width) - bottom;
         renderer.drawSolidRect(window, Rect(left, bottom, outerWidth, width), color);
         renderer.drawSolidRect(window, Rect(left, bottom + outerHeight - width, outerWidth, width), color);
         renderer.drawSolidRect(window, Rect(left, bottom + width, width, outerHeight - 2 * width), color);

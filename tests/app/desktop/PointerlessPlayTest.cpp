@@ -356,6 +356,7 @@ TEST_P(PointerlessPlayTest, EveryButtonOfTheMainMenuLeadsToItsScreenOrOverlayAnd
     ASSERT_EQ(buttons.size(), 13u);
     const bool music = prefs().music;
     std::vector<int> screens;
+    int overlays = 0;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE("button " + std::to_string(i));
         menu = mainMenu();
@@ -382,6 +383,13 @@ TEST_P(PointerlessPlayTest, EveryButtonOfTheMainMenuLeadsToItsScreenOrOverlayAnd
             walkLeaderboard(*menu);
             back();
             EXPECT_TRUE(waitFor([menu] { return menu->getLeaderboard() == nullptr; }));
+        } else if (FocusNavigator::shared().reachableButtons().size() != buttons.size()) {
+            // An overlay of its own (the achievements' list): its buttons have the focus, back
+            // closes it.
+            ++overlays;
+            next();
+            EXPECT_TRUE(FocusNavigator::shared().isShown());
+            back();
         } else if (target == menu->getMusicButton()) {
             EXPECT_NE(prefs().music, music);
             press();  // pressed again, it is as it was
@@ -399,6 +407,8 @@ TEST_P(PointerlessPlayTest, EveryButtonOfTheMainMenuLeadsToItsScreenOrOverlayAnd
     }
     // The championship, how to play, the options and about.
     EXPECT_EQ(screens, (std::vector<int>{kSceneIdChampionship, kSceneIdHowToPlay, kSceneIdOptions, kSceneIdAbout}));
+    // The achievements' list.
+    EXPECT_EQ(overlays, 1);
 }
 
 TEST_P(PointerlessPlayTest, EveryRowOfTheOptionsIsReachedAndChangedAndBackLeadsToTheMenu)
