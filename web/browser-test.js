@@ -1,8 +1,8 @@
 // The web game's test in the machine's own headless chromium: a fresh start to the splash and its
 // time to interactive, the main menu and a championship started by taps, each screen compared with
 // the desktop's headless screenshot of the same moment, a hidden page writing the state into
-// IndexedDB, a reload that reads it back, and the frame times. Prints the figures; exits 1 on a
-// failure.
+// IndexedDB, a reload that reads it back, the frame times, and a fresh start in a browser whose
+// system asks for reduced motion. Prints the figures; exits 1 on a failure.
 // Usage: node web/browser-test.js SITE DESKTOP_BINARY OUT_DIR
 "use strict";
 const { spawn, execFileSync } = require("child_process");
@@ -144,6 +144,20 @@ async function main() {
     console.log(`frame time (ms) over ${frames.length} frames: median ${at(0.5)}, 90 % ${at(0.9)}, 99 % ${at(0.99)}, max ${at(1)}`);
     const errors = log.filter((line) => /page error|Aborted/.test(line));
     check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));
+
+    // Reduced motion: the game asks the browser's media query, and only where the system asks
+    // for it does the setting start on. A context of its own is a fresh install.
+    const asksForReducedMotion = (lines) => lines.some((line) => /the system asks for reduced motion/.test(line));
+    check(!asksForReducedMotion(log), "without the system's wish: reduced motion starts off");
+    const fresh = await browser.createBrowserContext();
+    const calm = await fresh.newPage();
+    const calmLog = [];
+    calm.on("console", (message) => calmLog.push(message.text()));
+    await calm.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await calm.goto(address + "?noWorker=1");
+    await calm.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
+    check(asksForReducedMotion(calmLog), "prefers-reduced-motion: reduce: the game reads it at start");
+    await fresh.close();
   } finally {
     await browser.close();
     server.kill();
