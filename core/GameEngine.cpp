@@ -173,7 +173,15 @@ void GameEngine::onMatchStarted()
 void GameEngine::onPeriodFinished()
 {
     Preferences& p = prefs();
-    if (p.matchRound != 0 || p.periodNum < 3 || p.team1Goals == p.team2Goals) {
+    const bool decided = p.periodNum >= 3 && p.team1Goals != p.team2Goals;
+    if (mPlayingChallenge) {
+        // Apart from the championship: nothing of it is processed.
+        if (decided) {
+            finishChallenge();
+        }
+        return;
+    }
+    if (p.matchRound != 0 || !decided) {
         return;
     }
     p.matchRound = p.champRound;
@@ -240,5 +248,10 @@ int GameEngine::getChampRound() const
 
 void GameEngine::onMatchEndPressed()
 {
+    if (mPlayingChallenge) {
+        // A challenge left is over; an attempt later is a new match.
+        endChallengeMatch();
+        return;
+    }
     Analytics::logMatchStop(AnalyticsFacts::match());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Iap.h"
+#include "online/ChallengeData.h"
 #include "online/LeaderboardData.h"
 #include "online/Network.h"
 
@@ -120,6 +121,45 @@ public:
     const LeaderboardUserData& getUserData() const { return mUserData; }
     const LeaderboardDurationData& getPeriod() const { return mPeriod; }
 
+    // The daily challenge (GameEngineChallenge.cpp).
+
+    /// Asks the service for the day's challenge, unless a request is already under way.
+    void loadChallenge();
+    /// Posts the challenge of getChallenge() played (the user's goals and the opponent's) with
+    /// the player's name; nothing without a name. The answer brings the standing among the
+    /// day's results.
+    void postChallenge(int goals, int against);
+    void onGetChallenge(int errorCode, const char* data) override;
+    void onPostChallenge(int errorCode, const char* data) override;
+    bool isChallengePending() const { return mChallengePending; }
+    /// The day's challenge; its day is -1 until one was read.
+    const ChallengeData& getChallenge() const { return mChallenge; }
+    bool isChallengeStandingPending() const { return mStandingPending; }
+    /// The standing of the last posted challenge, or null before an answer came.
+    const ChallengeStandingData* getChallengeStanding() const { return mHasStanding ? &mStanding : nullptr; }
+    /// While on, the match's draws take the challenge's seed (RandomSeed), so that its passes
+    /// and shots are the same for every player of the day; off, the seed clock's before again.
+    void seedChallengeDraws(bool on);
+
+    /// What became of the played challenge's result.
+    enum class ChallengePost : int {
+        kNone,     ///< no challenge match was decided yet
+        kPosted,   ///< handed to the service: the standing follows (or the post failed)
+        kRepeat,   ///< the day's result was posted before: this attempt is not counted
+        kNoName,   ///< no leaderboard name yet: nothing is posted
+        kAssisted, ///< played with the assist: not compared with unassisted play
+        kFailed,   ///< the post did not reach the service or was refused
+    };
+    /// Plays `challenge` (the day's, as getChallenge() has it) as a match apart from the
+    /// championship (Preferences::setMatchApart): its teams, its period length, a fresh match
+    /// record and its seed for the draws. False (and nothing changed) without a drawn day.
+    bool startChallengeMatch(const ChallengeData& challenge);
+    /// The challenge match is over (left or finished): the championship's record is back and
+    /// the draws take the clock's seed again. Nothing when none is being played.
+    void endChallengeMatch();
+    bool isPlayingChallenge() const { return mPlayingChallenge; }
+    ChallengePost getChallengePost() const { return mChallengePost; }
+
     virtual ~GameEngine();
 
 private:
@@ -128,6 +168,8 @@ private:
     GameEngine& operator=(const GameEngine&) = delete;
 
     void clearProducts();
+    /// The decided challenge match: its result posted once per day, or why not.
+    void finishChallenge();
     /// Empties a table once its download is older than the cache's life.
     template <class Row>
     std::vector<Row>& dropStale(std::vector<Row>& table);
@@ -141,6 +183,15 @@ private:
     LeaderboardDurationData mPeriod;
     std::vector<LeaderboardScoreData> mScores;
     std::vector<LeaderboardMedalData> mMedals;
+    bool mChallengePending = false;
+    bool mStandingPending = false;
+    bool mHasStanding = false;
+    ChallengeData mChallenge;
+    ChallengeStandingData mStanding;
+    /// The day the held standing belongs to.
+    int mStandingDay = -1;
+    bool mPlayingChallenge = false;
+    ChallengePost mChallengePost = ChallengePost::kNone;
 
     static GameEngine* mInstance;
 };

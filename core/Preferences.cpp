@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -270,6 +271,45 @@ struct WriteField {
     }
 };
 
+/// The championship's match fields while a match apart plays; empty otherwise.
+std::optional<Preferences> sChampionship;
+
+/// Copies the fields a match apart plays on (see setMatchApart) from `from` into `to`.
+void copyMatchFields(const Preferences& from, Preferences& to)
+{
+    to.champRound = from.champRound;
+    to.matchRound = from.matchRound;
+    to.champOver = from.champOver;
+    to.sceneID = from.sceneID;
+    to.duration = from.duration;
+    to.team1 = from.team1;
+    to.team2 = from.team2;
+    to.team1Shots = from.team1Shots;
+    to.team2Shots = from.team2Shots;
+    to.team1Goals = from.team1Goals;
+    to.team2Goals = from.team2Goals;
+    to.team1Saves = from.team1Saves;
+    to.team2Saves = from.team2Saves;
+    to.team1Attempts = from.team1Attempts;
+    to.team2Attempts = from.team2Attempts;
+    to.team1ShotsOnGoal = from.team1ShotsOnGoal;
+    to.team2ShotsOnGoal = from.team2ShotsOnGoal;
+    to.periodNum = from.periodNum;
+    std::copy(std::begin(from.team1GoalsInPeriod), std::end(from.team1GoalsInPeriod), to.team1GoalsInPeriod);
+    std::copy(std::begin(from.team2GoalsInPeriod), std::end(from.team2GoalsInPeriod), to.team2GoalsInPeriod);
+    to.shotMapCount = from.shotMapCount;
+    std::copy(std::begin(from.shotMap), std::end(from.shotMap), to.shotMap);
+    to.userTotalGoals = from.userTotalGoals;
+    to.userShutoutGames = from.userShutoutGames;
+    to.userTotalScoreBeginner = from.userTotalScoreBeginner;
+    to.championshipTeam1 = from.championshipTeam1;
+    to.periodTimer = from.periodTimer;
+    to.iaphint = from.iaphint;
+    to.gold = from.gold;
+    to.silver = from.silver;
+    to.bronze = from.bronze;
+}
+
 } // namespace
 
 Preferences Preferences::sInstance;
@@ -286,6 +326,11 @@ void Preferences::read()
         return;
     }
     const Preferences initial;
+    // A match apart keeps playing on what it has; what the store holds is the championship's.
+    std::optional<Preferences> playing;
+    if (sChampionship) {
+        playing.emplace(sInstance);
+    }
     std::vector<std::string> mendings;
     std::vector<std::string> missing;
     for (const char* key : kAchievementKeys) {
@@ -295,6 +340,10 @@ void Preferences::read()
     }
     takeFromTheRest(*store, missing);
     visitStoredFields(sInstance, initial, ReadField{*store, mendings});
+    if (playing) {
+        copyMatchFields(sInstance, *sChampionship);
+        copyMatchFields(*playing, sInstance);
+    }
     if (!mendings.empty()) {
         // What the player had stays beside the store; the mended record is written at the next save.
         store->keepCopyAside("repaired");
@@ -311,7 +360,11 @@ void Preferences::write()
         return;
     }
     const Preferences initial;
-    visitStoredFields(sInstance, initial, WriteField{*store});
+    Preferences stored = sInstance;
+    if (sChampionship) {
+        copyMatchFields(*sChampionship, stored);
+    }
+    visitStoredFields(stored, initial, WriteField{*store});
     if (!store->flush()) {
         stage::logInfo("Preferences", "the saved state could not be written; it stays in memory");
     }
@@ -326,6 +379,21 @@ void Preferences::refresh()
     // The host's consent dialog writes the store behind our back.
     store->reload();
     sInstance.gdpr = store->getIntegerForKey("gdpr", 0);
+}
+
+void Preferences::setMatchApart(bool apart)
+{
+    if (apart && !sChampionship) {
+        sChampionship.emplace(sInstance);
+    } else if (!apart && sChampionship) {
+        copyMatchFields(*sChampionship, sInstance);
+        sChampionship.reset();
+    }
+}
+
+bool Preferences::isMatchApart()
+{
+    return sChampionship.has_value();
 }
 
 const std::vector<Preferences::StoredField>& Preferences::storedFields()

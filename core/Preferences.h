@@ -39,6 +39,17 @@ public:
     /// Re-reads only "gdpr" (the host changes it through its consent dialog).
     static void refresh();
 
+    /// A match apart from the championship (the day's challenge) plays on the record's match
+    /// fields, so the championship's own are set aside first: its round, scene and continue
+    /// state, the teams, the statistics and the clock, the period length and the totals a
+    /// processed match adds to. While it lasts, write() stores the set-aside fields in place of
+    /// the playing ones and read() refreshes the set-aside ones, leaving the match as it is:
+    /// no write, read or kill can carry the match apart into the championship. Ending it puts
+    /// the championship's fields back; the rest of the record (coins, settings, the
+    /// leaderboard identity) is never set aside and goes on changing as always.
+    static void setMatchApart(bool apart);
+    static bool isMatchApart();
+
     /// How a stored field is kept in the store, and the values the game can give it.
     enum class StoredType { kInteger, kBoolean, kFloat, kText };
     struct StoredField {

@@ -15,3 +15,8 @@ void RandomSeed::setClock(Clock clock)
 {
     sClock = clock ? clock : &std::time;
 }
+
+RandomSeed::Clock RandomSeed::clock()
+{
+    return sClock;
+}

@@ -14,4 +14,6 @@ public:
     static void reseed();
     /// Replaces the seed clock (time()); null restores it.
     static void setClock(Clock clock);
+    /// The seed clock in use.
+    static Clock clock();
 };

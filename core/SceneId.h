@@ -16,4 +16,6 @@ enum SceneId : int {
     kSceneIdBeforeMatch = 2048,
     kSceneIdAfterMatch = 4096,
     kSceneIdAfterPeriod = 8192,
+    /// The day's challenge after its match; never stored, it belongs to no championship.
+    kSceneIdChallengeResult = 16384,
 };

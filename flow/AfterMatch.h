@@ -93,13 +93,15 @@ public:
     static NextScene nextScene();
     /// The result line: what the result means, naming the team.
     static std::string getHintText();
+    /// The statistics panel of the match on the saved record (unscaled, at no position); null
+    /// when its picture is missing. The challenge's result screen shows it too.
+    static stage::Node* buildGameStats();
 
 protected:
     AfterMatch() = default;
 
 private:
     void createNextButton();
-    stage::Node* buildGameStats();
     /// The shot map (hidden) where the panel stands, and the button that shows it.
     void createShotMap();
     void createRewards();

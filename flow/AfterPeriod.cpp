@@ -4,6 +4,7 @@
 #include "championship/QualificationDialog.h"
 #include "core/ChampRound.h"
 #include "core/GameEngine.h"
+#include "flow/ChallengeResult.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "flow/AfterMatch.h"
@@ -199,7 +200,7 @@ void AfterPeriod::createScoreboard()
                                      1, 0.9f * s);
         label->setScale(scale);
     }
-    addText(roundName(p.champRound), 360, 290, 0.85f * s, 0.85f * s, kTagRoundName);
+    addText(playedMatchName(), 360, 290, 0.85f * s, 0.85f * s, kTagRoundName);
 
     // The overtime and the total in the language of the screen, as the match's scoreboard
     // names the overtime.
@@ -368,6 +369,9 @@ AfterPeriod::NextScene AfterPeriod::nextScene()
     if (p.periodNum < 3 || p.team1Goals == p.team2Goals) {
         return kNextMatch;
     }
+    if (GameEngine::getInstance()->isPlayingChallenge()) {
+        return kNextChallenge;
+    }
     switch (p.champRound) {
     case kChampRoundQualification:
         return kNextQualification;
@@ -394,6 +398,9 @@ void AfterPeriod::goToNextScene()
         break;
     case kNextAfterMatch:
         next = AfterMatch::scene();
+        break;
+    case kNextChallenge:
+        next = ChallengeResult::scene();
         break;
     }
     Director::getInstance()->replaceScene(next);

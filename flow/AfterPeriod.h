@@ -51,6 +51,7 @@ public:
         kNextQualification, ///< the groups after the qualification match
         kNextPreMatchGrid,  ///< the bracket after a medal game
         kNextAfterMatch,    ///< the after-match screen of a quarter- or semi-final
+        kNextChallenge,     ///< the result of the day's challenge
     };
 
     /// The scene (tag kSceneIdAfterPeriod); null when the screen cannot be built.

@@ -299,6 +299,10 @@ void BeforeMatch::keyBackClicked()
         return;
     }
     Soundmanager::sharedSoundmanager()->onClickSound();
+    // An open shop closes first, as its close button would; the next back starts the match.
+    if (closeOpenShop(mShop, mOverlay)) {
+        return;
+    }
     onContinuePressed(this);
 }
 

@@ -15,7 +15,8 @@ class Sprite;
 
 /// The screen before a match, new or resumed: the round's name and the two teams on a stadium
 /// picture, the coin, stick, pads and video indicators that open the shop, and after a second's
-/// spinner the continue arrow, which (as the back key) starts the match a second later.
+/// spinner the continue arrow, which (as the back key) starts the match a second later; the back
+/// key closes an open shop first.
 class BeforeMatch : public stage::Layer {
 public:
     /// Tags of the layer's parts, for tests and tools.

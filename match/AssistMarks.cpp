@@ -88,13 +88,13 @@ void AssistMarks::updateRing()
     if (mKeeperMode || mPuck->getState() != kPuckPassing || !moved) {
         return;
     }
-    const cpVect blade = cpBodyGetPosition(mForward->getBody());
+    const Vec2 blade = mForward->bladeCentre();
     // Seconds until the puck reaches the blade's line: down to it, or across to it.
     float toBlade = 0;
     if (velocity.y < -1) {
-        toBlade = (puck.y - float(blade.y)) / -velocity.y;
+        toBlade = (puck.y - blade.y) / -velocity.y;
     } else if (std::fabs(velocity.x) > 1) {
-        toBlade = (float(blade.x) - puck.x) / velocity.x;
+        toBlade = (blade.x - puck.x) / velocity.x;
     } else {
         return;
     }

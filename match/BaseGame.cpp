@@ -1,6 +1,5 @@
 #include "match/BaseGame.h"
 
-#include "core/ChampRound.h"
 #include "core/GameEngine.h"
 #include "core/MatchClock.h"
 #include "core/Preferences.h"
@@ -610,13 +609,7 @@ void BaseGame::riduMessageAnnounce()
         return;
     }
     mAnnounced = true;
-    // A round the championship does not know (a match played on its own) is announced as the
-    // qualification.
-    int round = GameEngine::getInstance()->getChampRound();
-    if (!roundNameKey(round)) {
-        round = kChampRoundQualification;
-    }
-    mMessage->animateShow(roundName(round), nullptr, nullptr);
+    mMessage->animateShow(playedMatchName(), nullptr, nullptr);
 }
 
 // --- the lights and the period's end ------------------------------------------------------------

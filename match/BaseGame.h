@@ -103,7 +103,8 @@ public:
     void keyBackClicked() override;
     void keyPressed(stage::KeyCode key) override;
     void keyReleased(stage::KeyCode key) override;
-    /// While play runs the arrows and Space are the player's; the pause key always is.
+    /// While play runs (no pause menu, no change of sides) the arrows, Space and Return are the
+    /// player's; the pause key always is.
     bool takesKey(stage::KeyCode key) const override;
     void puckActionsComplete() override;
     void onPuck() override;
@@ -171,6 +172,7 @@ public:
     OpponentShooter* getShooter() const { return mShooter; }
     /// The assist's marks, null while the assist is off.
     AssistMarks* getAssistMarks() const { return mAssistMarks; }
+    ContextMenu* getPauseMenu() const { return mPauseMenu; }
     /// The scene's physics world, made with it and freed with it.
     Physics* getPhysics() const { return mPhysics.get(); }
 

@@ -203,7 +203,9 @@ void BaseGame::ccTouchesCancelled(const std::vector<stage::Touch*>& touches, sta
 
 bool BaseGame::takesKey(stage::KeyCode key) const
 {
-    return key == stage::KeyCode::kPause || (isTouchEnabled() && key != stage::KeyCode::kReturn);
+    // Over the pause menu and the change of sides the keys move the focus between their
+    // buttons; in play every one is the player's, so none lands on the corners' buttons.
+    return key == stage::KeyCode::kPause || mOverlay == kOverlayNone;
 }
 
 void BaseGame::keyPressed(stage::KeyCode key)

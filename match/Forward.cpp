@@ -299,6 +299,15 @@ void Forward::resume()
     resumeSchedulerAndActions();
 }
 
+stage::Vec2 Forward::bladeCentre() const
+{
+    if (!mShape) {
+        return getPosition();
+    }
+    const cpBB box = cpShapeGetBB(mShape);
+    return stage::Vec2(float(box.l + box.r) * 0.5f, float(box.b + box.t) * 0.5f);
+}
+
 void Forward::followBlade(cpBody* body, cpFloat)
 {
     auto* stick = static_cast<stage::Sprite*>(physics::userDataOf(body));

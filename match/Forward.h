@@ -85,6 +85,9 @@ public:
 
     /// The blade's body in the physics world.
     cpBody* getBody() const { return mBody; }
+    /// The middle of the blade (what the puck must touch), in the world's space as of its last
+    /// step; the body's own position is the stick's, well short of it.
+    stage::Vec2 bladeCentre() const;
     /// Frees the blade's shape and body (also done when the forward goes).
     void physicsFree();
 

@@ -13,8 +13,9 @@ namespace {
 constexpr float kPopScale = 1.05f;
 constexpr float kLabelLeft = 0.15f;
 constexpr float kIconCentre = 0.87f;
-// A long translation shrinks so that it ends this far (in plate units) before the icon.
-constexpr float kLabelGap = 10;
+// A long translation shrinks so that it ends this far (in plate units) before the icon, clear
+// of the darker well the icon sits in.
+constexpr float kLabelGap = 30;
 
 } // namespace
 

@@ -59,3 +59,17 @@ void Network::postLeaderboard(const char* userid, const char* data)
     stage::logInfo(tag, "userid=%s data=%s", redactedUserId(userid).c_str(), redactedText(data ? data : "").c_str());
     callHostVoid(tag, kClass, "postLeaderboard", "(Ljava/lang/String;Ljava/lang/String;)V", {userid, data});
 }
+
+bool Network::getChallenge()
+{
+    const char* tag = "C++ Network::getChallenge()";
+    stage::logInfo(tag, "-IN");
+    return callHostVoid(tag, kClass, "requestChallenge", "()V");
+}
+
+bool Network::postChallenge(const char* userid, const char* data)
+{
+    const char* tag = "C++ Network::postChallenge()";
+    stage::logInfo(tag, "userid=%s data=%s", redactedUserId(userid).c_str(), redactedText(data ? data : "").c_str());
+    return callHostVoid(tag, kClass, "postChallenge", "(Ljava/lang/String;Ljava/lang/String;)V", {userid, data});
+}

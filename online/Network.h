@@ -11,6 +11,9 @@ public:
     public:
         virtual void onLeaderboardLogin(int errorCode, const char* data) = 0;
         virtual void onGetLeaderboard(int errorCode, const char* data) = 0;
+        /// The day's challenge, and the answer to a posted one (its standing among the day's).
+        virtual void onGetChallenge(int errorCode, const char* data) = 0;
+        virtual void onPostChallenge(int errorCode, const char* data) = 0;
     };
 
     /// The singleton, made on first use.
@@ -27,6 +30,10 @@ public:
     static bool getLeaderboards(const char* userid);
     /// Posts a match result (the JSON body of NetworkData::createPostScore).
     static void postLeaderboard(const char* userid, const char* data);
+    /// Asks the host for the day's challenge; true when the host took the request.
+    static bool getChallenge();
+    /// Posts a played challenge (NetworkData::createPostChallenge); true when the host took it.
+    static bool postChallenge(const char* userid, const char* data);
 
 private:
     Network() = default;

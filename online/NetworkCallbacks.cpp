@@ -43,6 +43,20 @@ JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(
             &Network::Delegate::onGetLeaderboard);
 }
 
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestChallenge(JNIEnv* env, jclass, jint errorCode,
+                                                                             jstring sData)
+{
+    deliver(env, "Java_com_vantor_network_Network_nativeRequestChallenge()", errorCode, sData,
+            &Network::Delegate::onGetChallenge);
+}
+
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostChallenge(JNIEnv* env, jclass, jint errorCode,
+                                                                          jstring sData)
+{
+    deliver(env, "Java_com_vantor_network_Network_nativePostChallenge()", errorCode, sData,
+            &Network::Delegate::onPostChallenge);
+}
+
 // The answer to a post changes nothing; it is only logged.
 JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv*, jclass, jint errorCode)
 {

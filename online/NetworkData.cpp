@@ -178,3 +178,72 @@ std::string NetworkData::createPostScore(std::string id, std::string name, std::
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
 }
+
+bool NetworkData::parseChallenge(const char* json, ChallengeData& out)
+{
+    rapidjson::Document document;
+    if (!parseAnswer(json, document) || !document.IsObject()) {
+        return false;
+    }
+    // -1 marks a member that is missing or of another type.
+    int day = -1, team = -1, opponent = -1, duration = -1;
+    readInt(document, "day", day);
+    readInt(document, "team", team);
+    readInt(document, "opponent", opponent);
+    readInt(document, "duration", duration);
+    const Value* seed = findMember(document, "seed");
+    if (day < 0 || team < 0 || team > 15 || opponent < 0 || opponent > 15 || team == opponent || duration < 0 ||
+        duration > 2 || !seed || !seed->IsUint()) {
+        return false;
+    }
+    out = {day, team, opponent, duration, seed->GetUint()};
+    return true;
+}
+
+bool NetworkData::parseChallengeStanding(const char* json, ChallengeStandingData& out)
+{
+    rapidjson::Document document;
+    if (!parseAnswer(json, document) || !document.IsObject()) {
+        return false;
+    }
+    const Value* counted = findMember(document, "counted");
+    const Value* best = findMember(document, "best");
+    if (!counted || !counted->IsBool() || !best || !best->IsObject()) {
+        return false;
+    }
+    ChallengeStandingData standing;
+    standing.counted = counted->GetBool();
+    readInt(document, "goals", standing.goals);
+    readInt(document, "against", standing.against);
+    readInt(document, "players", standing.players);
+    readInt(document, "better", standing.better);
+    standing.better = std::clamp(standing.better, 0, 100);
+    readString(*best, "name", standing.bestName);
+    readString(*best, "country", standing.bestCountry);
+    readInt(*best, "goals", standing.bestGoals);
+    readInt(*best, "against", standing.bestAgainst);
+    out = std::move(standing);
+    return true;
+}
+
+std::string NetworkData::createPostChallenge(std::string id, std::string name, std::string country, int day,
+                                             int goals, int against)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("id");
+    writer.String(id.c_str());
+    writer.Key("name");
+    writer.String(name.c_str());
+    writer.Key("country");
+    writer.String(country.c_str());
+    writer.Key("day");
+    writer.Int(day);
+    writer.Key("goals");
+    writer.Int(goals);
+    writer.Key("against");
+    writer.Int(against);
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}

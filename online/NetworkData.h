@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/ChallengeData.h"
 #include "online/LeaderboardData.h"
 
 #include <cstddef>
@@ -27,4 +28,13 @@ public:
     /// The compact JSON body of a posted match result; texts end at their first NUL byte.
     static std::string createPostScore(std::string id, std::string name, std::string country, int score, int gold,
                                        int silver, int bronze);
+
+    /// Reads the day's challenge. False (and `out` untouched) unless every member is there
+    /// with a value in its range: two distinct teams 0-15 and a period length code 0-2.
+    static bool parseChallenge(const char* json, ChallengeData& out);
+    /// Reads the answer to a posted challenge; false (and `out` untouched) when it cannot be read.
+    static bool parseChallengeStanding(const char* json, ChallengeStandingData& out);
+    /// The compact JSON body of a played challenge of `day`; texts end at their first NUL byte.
+    static std::string createPostChallenge(std::string id, std::string name, std::string country, int day, int goals,
+                                           int against);
 };

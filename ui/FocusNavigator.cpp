@@ -33,11 +33,6 @@ Rect worldBox(const ButtonBase* button)
     return button->getNodeToWorldTransform().apply(Rect(Vec2(), button->getContentSize()));
 }
 
-Vec2 centreOf(const Rect& box)
-{
-    return Vec2(box.getMidX(), box.getMidY());
-}
-
 /// `buttons` in reading order: rows from the top (centres within half a button's height of the
 /// row's first share it), each row from the left.
 std::vector<ButtonBase*> inReadingOrder(std::vector<ButtonBase*> buttons)
@@ -98,19 +93,20 @@ public:
         }
         Color4B bright = kFrameLight;
         bright.a = uint8_t(std::lround(255 * light));
-        drawFrame(renderer, box, band, 3 * band, kFrameDark);
-        drawFrame(renderer, box, 2 * band, band, bright);
+        drawFrame(renderer, box, band, 3 * band, kFrameDark, window);
+        drawFrame(renderer, box, 2 * band, band, bright, window);
     }
 
 private:
-    /// A frame `width` wide whose inner edge lies `gap` outside `box`.
-    static void drawFrame(Renderer& renderer, const Rect& box, float gap, float width, Color4B color)
+    /// A frame `width` wide whose inner edge lies `gap` outside `box`, kept inside the window
+    /// (a button flush with an edge keeps its frame's side on screen).
+    static void drawFrame(Renderer& renderer, const Rect& box, float gap, float width, Color4B color, const Size& win)
     {
         const AffineTransform window = AffineTransform::identity();
-        const float left = box.getMinX() - gap - width;
-        const float bottom = box.getMinY() - gap - width;
-        const float outerWidth = box.size.width + 2 * (gap + width);
-        const float outerHeight = box.size.height + 2 * (gap + width);
+        const float left = std::max(0.0f, box.getMinX() - gap - width);
+        const float bottom = std::max(0.0f, box.getMinY() - gap - width);
+        const float outerWidth = std::min(win.width, box.getMaxX() + gap + width) - left;
+        const float outerHeight = std::min(win.height, box.getMaxY() + gap + width) - bottom;
         renderer.drawSolidRect(window, Rect(left, bottom, outerWidth, width), color);
         renderer.drawSolidRect(window, Rect(left, bottom + outerHeight - width, outerWidth, width), color);
         renderer.drawSolidRect(window, Rect(left, bottom + width, width, outerHeight - 2 * width), color);
@@ -187,9 +183,49 @@ ButtonBase* FocusNavigator::mainButton(const std::vector<ButtonBase*>& buttons)
     return buttons.empty() ? nullptr : buttons.front();
 }
 
+void FocusNavigator::remember(ButtonBase* button)
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    std::erase_if(mReturns, [&](const Return& entry) { return entry.button == button || entry.scene != scene; });
+    mReturns.push_back({button, scene});
+    // A few are enough: dialogs open over dialogs only so deep.
+    constexpr std::size_t kReturns = 8;
+    if (mReturns.size() > kReturns) {
+        mReturns.erase(mReturns.begin());
+    }
+}
+
+void FocusNavigator::placeFocus(const std::vector<ButtonBase*>& buttons)
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    // Compared only against the buttons on screen: one that left may be gone.
+    const std::vector<ButtonBase*> onScreen = ButtonBase::buttonsOnScreen();
+    std::erase_if(mReturns, [&](const Return& entry) {
+        return entry.scene != scene || std::find(onScreen.begin(), onScreen.end(), entry.button) == onScreen.end();
+    });
+    // The latest one reachable again; those still covered or closed wait.
+    for (auto entry = mReturns.rbegin(); entry != mReturns.rend(); ++entry) {
+        if (std::find(buttons.begin(), buttons.end(), entry->button) != buttons.end()) {
+            mFocused = entry->button;
+            mOnMain = false;
+            return;
+        }
+    }
+    mFocused = mainButton(buttons);
+    mOnMain = true;
+}
+
 void FocusNavigator::refresh()
 {
-    if (mShown && !getFocused()) {
+    if (!mShown) {
+        return;
+    }
+    if (!getFocused()) {
+        if (ButtonBase* covered = focusedOnScreen()) {
+            remember(covered);
+        }
+        placeFocus(reachableButtons());
+    } else if (mOnMain) {
         mFocused = mainButton(reachableButtons());
     }
 }
@@ -224,13 +260,17 @@ bool FocusNavigator::navigationKey(KeyCode key)
     auto at = std::find(buttons.begin(), buttons.end(), mFocused);
     if (!mShown || at == buttons.end()) {
         // The first key shows where the focus is before it moves or presses anything.
-        mFocused = at == buttons.end() ? mainButton(buttons) : mFocused;
+        if (at == buttons.end()) {
+            placeFocus(buttons);
+        }
         show();
         return true;
     }
     show();
+    mOnMain = false;
     if (presses) {
         stage::RefPtr<ButtonBase> pressed(mFocused);
+        remember(mFocused);
         pressed->press();
         return true;
     }

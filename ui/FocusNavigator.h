@@ -9,6 +9,7 @@ class ButtonBase;
 
 namespace stage {
 class Node;
+class Scene;
 }
 
 /// Menus without a pointer: the arrow keys (a controller's d-pad or stick) move a focus between
@@ -19,7 +20,11 @@ class Node;
 /// modal layer). The focus is drawn as a frame round the button over everything; it shows from
 /// the first key and hides as soon as a finger or the mouse touches the screen. The first key
 /// focuses the screen's main button (one marked so, a continue button, else the largest, the
-/// first of those in reading order, never a back button) rather than moving. Keys the screen takes itself (takesKey) never reach it.
+/// first of those in reading order, never a back button) rather than moving, and follows that
+/// main button while the player has not moved (a continue that comes after a spinner). When the
+/// focused button goes (a dialog covers it, or closes), the focus goes back to the latest
+/// button pressed or covered on this screen that is reachable again (the one that opened the
+/// dialog), else to the main button. Keys the screen takes itself (takesKey) never reach it.
 class FocusNavigator : public stage::KeyNavigator {
 public:
     static FocusNavigator& shared();
@@ -51,9 +56,24 @@ private:
     ButtonBase* focusedOnScreen() const;
     /// The button the first key focuses among `buttons` (in reading order), or null.
     static ButtonBase* mainButton(const std::vector<ButtonBase*>& buttons);
+    /// Where the focus goes when it has no reachable button: back to a remembered one, else
+    /// the main button.
+    void placeFocus(const std::vector<ButtonBase*>& buttons);
+    /// Remembers `button` of the running screen to come back to.
+    void remember(ButtonBase* button);
     void show();
+
+    /// A button the focus may come back to, with the scene it was on.
+    struct Return {
+        ButtonBase* button;
+        const stage::Scene* scene;
+    };
 
     ButtonBase* mFocused = nullptr;
     bool mShown = false;
+    /// The focus stands on the main button because nothing else was chosen.
+    bool mOnMain = false;
+    /// Latest last.
+    std::vector<Return> mReturns;
     stage::RefPtr<stage::Node> mHighlight;
 };

@@ -3,6 +3,7 @@
 #include "stage/action/Actions.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "ui/ButtonItem.h"
+#include "ui/HintBox.h"
 #include "ui/Initialised.h"
 #include "ui/LayoutFrame.h"
 #include "ui/ShopItemCoins.h"
@@ -47,6 +48,7 @@ bool Shop::init(HintBox* hint)
     setContentSize(card);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     const Vec2 centre(card.width * 0.5f, card.height * 0.5f);
+    mHint = hint;
     for (ShopItem* item : mItems) {
         item->setHintbox(hint);
         item->setPosition(centre);
@@ -132,4 +134,9 @@ void Shop::animateClose()
     stopAllActions();
     setScale(kOpenScale * mLayoutScale);
     runAction(EaseBackIn::create(ScaleTo::create(kPopSeconds, 0)));
+    // A page's failure ("not enough coins") goes with the page: left up, it would lie over the
+    // screen's top-right buttons.
+    if (mHint && HintBox::isAnimating()) {
+        mHint->animateHide();
+    }
 }

@@ -20,7 +20,7 @@ enum ShopPage : int {
 
 /// The shop: a pop-up card a screen keeps closed (scale 0) and opens at one of its four pages
 /// (ShopPage). Arrows page through them in a ring; the close button calls the screen back,
-/// which closes it.
+/// which closes it. Closing it takes the hint of a page's failure away with it.
 /// The node is as big as one card and centred on its position; open, it is drawn at 0.8 × the
 /// screen's uniform scale.
 class Shop : public stage::Node {
@@ -57,4 +57,5 @@ private:
     ButtonItem* mLeftArrow = nullptr;
     ButtonItem* mRightArrow = nullptr;
     ButtonItem* mCloseButton = nullptr;
+    HintBox* mHint = nullptr;
 };

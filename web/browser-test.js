@@ -3,7 +3,8 @@
 // main menu and a championship started by taps, a match the autoplayer plays (the page setting
 // autoplay=1) with a hidden-then-visible page opening its pause menu and the frame times
 // measured in it, a reload in the middle of the championship continued through the main menu,
-// the leaderboard showing the player's row, a window resize, and a start without WebGL. Each
+// the leaderboard showing the player's row, a window resize, a fresh start in a browser whose
+// system asks for reduced motion, and a start without WebGL. Each
 // screen is compared with the desktop's headless screenshot of the same screen. Prints the
 // figures; exits 1 on a failure.
 // Usage: node web/browser-test.js SITE DESKTOP_BINARY SERVICE_BINARY OUT_DIR
@@ -166,7 +167,7 @@ async function main() {
   const address = await startServer(service);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "brimfrost-web-profile-"));
   cleanups.push(() => fs.rmSync(profile, { recursive: true, force: true }));
-  const { page, log } = await launch(profile, ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]);
+  const { browser, page, log } = await launch(profile, ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]);
   cleanups.push(() => fs.writeFileSync(path.join(out, "web-console.txt"), log.join("\n") + "\n"));
   let fetched = 0;
   const client = await page.target().createCDPSession();
@@ -339,6 +340,20 @@ async function main() {
   await page.screenshot({ path: resized });
   const measure = difference(resized, path.join(out, "desktop-main-900x700.png"));
   check(measure <= kMaxMeanDifference, `resized to 900 x 700: the main menu laid out anew (mean difference ${measure.toFixed(4)} from the desktop's at that size)`);
+
+  // Reduced motion: the game asks the browser's media query, and only where the system asks
+  // for it does the setting start on. A context of its own is a fresh install.
+  const asksForReducedMotion = (lines) => lines.some((line) => /the system asks for reduced motion/.test(line));
+  check(!asksForReducedMotion(log), "without the system's wish: reduced motion starts off");
+  const fresh = await browser.createBrowserContext();
+  const calm = await fresh.newPage();
+  const calmLog = [];
+  calm.on("console", (message) => calmLog.push(message.text()));
+  await calm.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await calm.goto(address + "?noWorker=1");
+  await calm.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
+  check(asksForReducedMotion(calmLog), "prefers-reduced-motion: reduce: the game reads it at start");
+  await fresh.close();
 
   const errors = log.filter((line) => /page error|Aborted/.test(line));
   check(errors.length === 0, "no page errors" + (errors.length ? ": " + errors.join("; ") : ""));

@@ -1,6 +1,7 @@
 #include "core/text/LocalizedNames.h"
 
 #include "core/ChampRound.h"
+#include "core/GameEngine.h"
 #include "core/Teams.h"
 #include "core/text/Localizer.h"
 
@@ -29,4 +30,14 @@ const char* roundName(int round)
 {
     const char* key = roundNameKey(round);
     return key ? Localizer::instance()->get(key) : "";
+}
+
+const char* playedMatchName()
+{
+    const GameEngine* engine = GameEngine::getInstance();
+    if (engine->isPlayingChallenge()) {
+        return Localizer::instance()->get("LOC_CHALLENGE");
+    }
+    const int round = engine->getChampRound();
+    return roundName(roundNameKey(round) ? round : kChampRoundQualification);
 }

@@ -14,3 +14,6 @@ const char* getLanguageText(EUiLanguage language);
 const char* roundNameKey(int round);
 /// The round's name; empty for a round outside 1–5.
 const char* roundName(int round);
+/// The name the match being played goes by: the day's challenge, else its round (the
+/// qualification's for a round the championship does not know, a match played on its own).
+const char* playedMatchName();

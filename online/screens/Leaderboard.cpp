@@ -3,6 +3,7 @@
 #include "core/GameEngine.h"
 #include "core/Preferences.h"
 #include "core/Timestamp.h"
+#include "match/BaseGame.h"
 #include "core/text/Localizer.h"
 #include "online/screens/LeaderboardRow.h"
 #include "online/screens/MedalsContainer.h"
@@ -44,6 +45,9 @@ constexpr Color3B kBronze{204, 153, 102};
 constexpr float kHeadingScale = 0.7f;
 constexpr float kEditButtonScale = 0.6f;
 constexpr float kRetryButtonScale = 0.8f;
+constexpr float kChallengeButtonScale = 0.6f;
+// The day's draw is one short request: looked for more often than the tables.
+constexpr float kChallengePollSeconds = 0.25f;
 // A status is told a little larger than the lists' texts.
 constexpr float kStatusScale = 1.2f;
 constexpr float kGrowSeconds = 0.25f;
@@ -102,6 +106,9 @@ bool Leaderboard::init()
     setKeypadEnabled(true);
 
     GameEngine* engine = GameEngine::getInstance();
+    // The day may have turned since the draw was read: it is asked for at every opening.
+    engine->loadChallenge();
+    schedule(schedule_selector(Leaderboard::checkForChallenge), kChallengePollSeconds);
     if (!prefs().userid.empty() && !engine->getScores().empty() && !engine->getMedals().empty()) {
         createUiElements();
     } else {
@@ -243,6 +250,53 @@ void Leaderboard::buildTabSelectors()
     };
     addSelector("LOC_LEADER_SCORES", callfunc_selector(Leaderboard::onScoresBtnClicked), mScoresLabel, mScoresCheckbox);
     addSelector("LOC_LEADER_MEDALS", callfunc_selector(Leaderboard::onMedalsBtnClicked), mMedalsLabel, mMedalsCheckbox);
+    buildChallengeButton(x);
+}
+
+void Leaderboard::buildChallengeButton(float x)
+{
+    mChallengeButton = ButtonItem::create("lb-editname.png", nullptr);
+    if (!mChallengeButton) {
+        return;
+    }
+    mChallengeButton->setOriginalScale(mLayout.k * kChallengeButtonScale);
+    mChallengeButton->setPosition(Vec2(x + shown(mChallengeButton).width * 0.5f, mBottomCentreY));
+    mChallengeButton->setCallback(this, callfunc_selector(Leaderboard::onChallengePressed));
+    const Size button = mChallengeButton->getContentSize();
+    Label* label = Label::create(Localizer::instance()->get("LOC_CHALLENGE_PLAY"), kSystemFont, 40);
+    label->setScale(fitScale(label->getContentSize(), button, 0.85f, 0.75f));
+    label->setPosition(Vec2(button.width * 0.5f, button.height * 0.5f));
+    mChallengeButton->addChild(label, 1);
+    addChild(mChallengeButton);
+    mChallengeButton->setVisible(false);
+    mChallengeButton->setEnabled(false);
+}
+
+void Leaderboard::checkForChallenge(float)
+{
+    GameEngine* engine = GameEngine::getInstance();
+    if (!mChallengeButton || engine->isChallengePending()) {
+        return;
+    }
+    unschedule(schedule_selector(Leaderboard::checkForChallenge));
+    const bool drawn = engine->getChallenge().day >= 0;
+    mChallengeButton->setVisible(drawn);
+    mChallengeButton->setEnabled(drawn);
+    logInfo(kTag, drawn ? "the day's challenge is offered" : "no challenge is offered");
+}
+
+void Leaderboard::onChallengePressed()
+{
+    GameEngine* engine = GameEngine::getInstance();
+    if (!engine->startChallengeMatch(engine->getChallenge())) {
+        return;
+    }
+    Scene* match = BaseGame::scene();
+    if (!match) {
+        engine->endChallengeMatch();
+        return;
+    }
+    Director::getInstance()->replaceScene(match);
 }
 
 void Leaderboard::setCloseCallback(Ref* target, SEL_CallFunc callback)

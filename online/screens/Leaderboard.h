@@ -25,6 +25,8 @@ class Sprite;
 /// spinning indicator while the engine fetches; when the data cannot be had a status text stands
 /// in for the lists. A player without a chosen name gets a button that opens the name dialog.
 /// The engine's answers are seen only through its pending flags, polled every kPollSeconds.
+/// Beside the tabs, the day's challenge: its button appears once the day's draw is known and
+/// plays that match, apart from the championship.
 /// It covers the window from (0, 0); the back key acts as the close button.
 class Leaderboard : public stage::Layer, public UsernameDialog::Delegate {
 public:
@@ -80,6 +82,10 @@ public:
 
     void onScoresBtnClicked();
     void onMedalsBtnClicked();
+    /// Shows the challenge's button once the day's draw is there.
+    void checkForChallenge(float dt);
+    /// Plays the day's challenge: its match scene replaces the menu.
+    void onChallengePressed();
     void onLeaderboardNamePressed();
 
     void onNameAcceptPressed() override;
@@ -101,6 +107,7 @@ public:
     OnOffButton* getMedalsCheckbox() const { return mMedalsCheckbox; }
     stage::Label* getStatusText() const { return mStatusText; }
     ButtonItem* getRetryButton() const { return mRetryButton; }
+    ButtonItem* getChallengeButton() const { return mChallengeButton; }
     stage::Label* getPeriodText() const { return mPeriodText; }
     stage::Sprite* getActivityIndicator() const { return mActivityIndicator; }
     stage::Sprite* getGoldCup() const { return mGoldCup; }
@@ -117,6 +124,9 @@ protected:
 private:
     void buildHeaders();
     void buildTabSelectors();
+    /// The challenge's button after the tabs, hidden until the day's draw is known; `x` is
+    /// where the tabs end.
+    void buildChallengeButton(float x);
     void stopActivityIndicator();
     void onClosePressed();
     /// A white (or tinted) strip of "2x2-white.png" of this displayed size.
@@ -146,6 +156,7 @@ private:
     stage::Label* mMedalsLabel = nullptr;
     stage::Label* mStatusText = nullptr;
     ButtonItem* mRetryButton = nullptr;
+    ButtonItem* mChallengeButton = nullptr;
     stage::Label* mPeriodText = nullptr;
     stage::Sprite* mGoldCup = nullptr;
     stage::Sprite* mSilverCup = nullptr;

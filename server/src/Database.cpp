@@ -492,4 +492,10 @@ DbStatus Database::overrideName(int64_t playerId, const std::string& name)
     });
 }
 
+DbStatus Database::runWork(const char* what, bool isRead,
+                           const std::function<DbStatus(pqxx::connection_base&)>& work)
+{
+    return run(what, isRead, [&](Connection& c) { return work(c.connection); });
+}
+
 } // namespace leaderboard

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <vector>
 
 namespace pqxx {
+class connection_base;
 class result;
 }
 
@@ -135,6 +137,8 @@ public:
     DbStatus overrideName(int64_t playerId, const std::string& name);
     DbStatus readBoard(int day, int rowsPerTable, Board& out);
     DbStatus readTotals(int day, int64_t playerId, Totals& out);
+    /// Runs the statements of `work` as the ones above run (for tables kept in files of their own).
+    DbStatus runWork(const char* what, bool isRead, const std::function<DbStatus(pqxx::connection_base&)>& work);
 
 private:
     struct Connection;

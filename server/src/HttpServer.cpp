@@ -217,6 +217,9 @@ private:
     // `raw` is the request line and the header lines, each with its CRLF, as they came.
     void onHeader(std::string_view raw)
     {
+        // The request's time runs from its header, not from when a kept-alive connection began
+        // waiting for it: an idle connection's next request gets its whole deadline.
+        mStarted = SteadyClock::now();
         // A line folded onto the previous one reads differently to different parsers.
         if (raw.find("\r\n ") != std::string_view::npos || raw.find("\r\n\t") != std::string_view::npos) {
             refuse(400, "folded header lines are not accepted");

@@ -4,6 +4,7 @@
 #include "server/src/ClientNetwork.h"
 #include "server/src/PlayerName.h"
 #include "server/src/PostedResult.h"
+#include "server/src/ServiceAnswers.h"
 #include "server/src/Secrets.h"
 
 #include "stage/base/Log.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxIdempotencyKeyBytes = 64;
 constexpr int kBoardReadThreads = 1;
 constexpr int kBoardReadQueue = 4;
 
+} // namespace
+
 HttpResponse refuse(int status, const std::string& reason)
 {
     return {status, objectJson({{"error", reason}})};
@@ -31,6 +34,8 @@ HttpResponse unavailable()
 {
     return refuse(503, "the leaderboard is unavailable, try again later");
 }
+
+namespace {
 
 // An idempotency key is 1 to 64 visible ASCII characters, as a UUID or a counter would be.
 bool isIdempotencyKey(const std::string& key)
@@ -73,7 +78,8 @@ struct Route {
 
 const Route kRoutes[] = {
     {"/v1/register", "POST"}, {"/v1/leaderboard", "GET"}, {"/v1/results", "POST"},
-    {"/healthz", "GET"},      {"/metrics", "GET"},
+    {"/healthz", "GET"},      {"/metrics", "GET"},      {"/v1/challenge", "GET"},
+    {"/v1/challenge/results", "POST"},
 };
 
 } // namespace
@@ -100,6 +106,8 @@ LeaderboardService::LeaderboardService(const Settings& settings, Database& datab
       mPostLimiter(settings.postLimit),
       mRegisterLimiter(settings.registerLimit),
       mAuthFailures(settings.authFailureLimit),
+      mChallengeKey(hmacKey),
+      mChallenges(database),
       mBoard(boards, &boards == &database ? mPool : mBoardPool, mTimers, std::move(hmacKey), settings),
       mPool(settings.dbConnections, settings.dbQueue),
       mBoardPool(&boards == &database ? 0 : kBoardReadThreads, kBoardReadQueue)
@@ -111,7 +119,8 @@ void LeaderboardService::handle(HttpRequest request, Respond respond)
     using Handler = void (LeaderboardService::*)(const Request&, const Respond&);
     static const Handler kHandlers[] = {&LeaderboardService::registerPlayer, &LeaderboardService::leaderboard,
                                         &LeaderboardService::postResult, &LeaderboardService::healthz,
-                                        &LeaderboardService::metrics};
+                                        &LeaderboardService::metrics, &LeaderboardService::challenge,
+                                        &LeaderboardService::postChallenge};
     static_assert(std::size(kHandlers) == std::size(kRoutes));
     for (std::size_t i = 0; i < std::size(kRoutes); ++i) {
         if (request.path == kRoutes[i].path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/src/BoardCache.h"
+#include "server/src/ChallengeStore.h"
 #include "server/src/Database.h"
 #include "server/src/DatabasePool.h"
 #include "server/src/ExpiringCache.h"
@@ -21,7 +22,8 @@
 
 namespace leaderboard {
 
-/// The endpoints: POST /v1/register, GET /v1/leaderboard, POST /v1/results, and for operators
+/// The endpoints: POST /v1/register, GET /v1/leaderboard, POST /v1/results, the daily challenge
+/// (GET /v1/challenge, POST /v1/challenge/results), and for operators
 /// GET /healthz and GET /metrics. Everything from outside is checked before anything is
 /// stored; failures become 4xx or 503 answers. Database work runs on a pool of its own, so the
 /// caller's thread never waits for it: `handle` answers through `respond`, at once or later.
@@ -56,6 +58,9 @@ private:
     void postResult(const Request& request, const Respond& respond);
     void healthz(const Request& request, const Respond& respond);
     void metrics(const Request& request, const Respond& respond);
+    // The daily challenge (LeaderboardChallenge.cpp).
+    void challenge(const Request& request, const Respond& respond);
+    void postChallenge(const Request& request, const Respond& respond);
     /// Finds the caller from its bearer id and goes on with `next`; otherwise answers the refusal.
     void authenticate(const Request& request, const Respond& respond, Authenticated next);
     /// Runs `job` on the database pool within the request's deadline; else answers 503.
@@ -85,6 +90,8 @@ private:
     RateLimiter mPostLimiter;
     RateLimiter mRegisterLimiter;
     RateLimiter mAuthFailures;
+    std::string mChallengeKey;
+    ChallengeStore mChallenges;
     std::atomic<int64_t> mNextSweepMs{0};
     BoardCache mBoard;
     // Last, so that they stop first: their call-backs use everything above.

@@ -1,5 +1,6 @@
 #include "server/src/PostedResult.h"
 
+#include "server/src/Challenge.h"
 #include "server/src/Country.h"
 #include "server/src/PlayerName.h"
 
@@ -80,6 +81,31 @@ bool readInt(const rapidjson::Document& document, const char* name, int& out, st
 
 } // namespace
 
+namespace {
+
+// The player's name and country as every posted document carries them: the name composed as
+// the service keeps names, the country in upper case.
+bool checkNameAndCountry(std::string& name, std::string& country, std::string& error)
+{
+    std::optional<std::string> normal = normalizedName(name);
+    if (!normal) {
+        error = "the name must be 3 to 13 characters, visible ones among them, and no invisible or direction controls";
+        return false;
+    }
+    name = std::move(*normal);
+    if (!country.empty()) {
+        std::string code = countryCode(country);
+        if (code.empty()) {
+            error = "the country must be a two-letter code or empty";
+            return false;
+        }
+        country = code;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<PostedResult> parsePostedResult(const std::string& body, std::string& error)
 {
     rapidjson::Document document;
@@ -93,19 +119,8 @@ std::optional<PostedResult> parsePostedResult(const std::string& body, std::stri
         !readInt(document, "bronze", result.bronze, error)) {
         return std::nullopt;
     }
-    std::optional<std::string> name = normalizedName(result.name);
-    if (!name) {
-        error = "the name must be 3 to 13 characters, visible ones among them, and no invisible or direction controls";
+    if (!checkNameAndCountry(result.name, result.country, error)) {
         return std::nullopt;
-    }
-    result.name = std::move(*name);
-    if (!result.country.empty()) {
-        std::string code = countryCode(result.country);
-        if (code.empty()) {
-            error = "the country must be a two-letter code or empty";
-            return std::nullopt;
-        }
-        result.country = code;
     }
     if (result.score < 0 || result.score % 10 != 0 || result.score > kMaxMatchScore) {
         error = "no match gives that score";
@@ -138,6 +153,29 @@ std::optional<std::string> parseRegisterCountry(const std::string& body, std::st
         return std::nullopt;
     }
     return countryCode(country);
+}
+
+// Beside the posted result, so that both are read by the same strict rules.
+std::optional<ChallengeResult> parseChallengeResult(const std::string& body, std::string& error)
+{
+    rapidjson::Document document;
+    if (!parseObject(body, document, {"id", "name", "country", "day", "goals", "against"}, error)) {
+        return std::nullopt;
+    }
+    ChallengeResult result;
+    if (!readString(document, "id", result.id, error) || !readString(document, "name", result.name, error) ||
+        !readString(document, "country", result.country, error) || !readInt(document, "day", result.day, error) ||
+        !readInt(document, "goals", result.goals, error) || !readInt(document, "against", result.against, error)) {
+        return std::nullopt;
+    }
+    if (!checkNameAndCountry(result.name, result.country, error)) {
+        return std::nullopt;
+    }
+    if (result.goals < 0 || result.goals > kMaxMatchGoals || result.against < 0 || result.against > kMaxMatchGoals) {
+        error = "no match gives that score";
+        return std::nullopt;
+    }
+    return result;
 }
 
 } // namespace leaderboard

@@ -52,7 +52,7 @@ protected:
         leaderboard::Settings settings = looseSettings();
         ASSERT_EQ(leaderboard::Database(settings, url(primary + "," + standby)).open(), leaderboard::DbStatus::kOk);
         pqxx::connection connection(url(primary + "," + standby));
-        pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, post_keys, players RESTART IDENTITY");
+        pqxx::nontransaction(connection).exec("TRUNCATE challenge_results, daily_totals, post_keys, players RESTART IDENTITY");
     }
 
     const std::string primary = pairDir();

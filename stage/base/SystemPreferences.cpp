@@ -1,12 +1,16 @@
 #include "stage/base/SystemPreferences.h"
 
+#include "stage/base/Log.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 namespace stage {
 
-bool systemPrefersReducedMotion()
+namespace {
+
+bool askSystem()
 {
 #ifdef __EMSCRIPTEN__
     return EM_ASM_INT({
@@ -15,6 +19,21 @@ bool systemPrefersReducedMotion()
 #else
     return false;
 #endif
+}
+
+} // namespace
+
+bool systemPrefersReducedMotion()
+{
+    // Asked once: it is the default of a setting, read whenever a record is made.
+    static const bool sReduced = [] {
+        const bool reduced = askSystem();
+        if (reduced) {
+            logInfo("System", "the system asks for reduced motion");
+        }
+        return reduced;
+    }();
+    return sReduced;
 }
 
 } // namespace stage

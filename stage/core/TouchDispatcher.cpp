@@ -160,8 +160,10 @@ const TouchDelegate* TouchDispatcher::firstTargetedAt(const Vec2& location) cons
 {
     Touch probe;
     probe.location = probe.previousLocation = probe.startLocation = location;
+    // One that does not swallow passes every touch on to those after it (a scroll view under
+    // its rows' buttons): it lies on top of nothing.
     for (const auto& handler : orderedHandlers(&probe)) {
-        if (handler->targeted) {
+        if (handler->targeted && handler->swallows) {
             return handler->delegate;
         }
     }

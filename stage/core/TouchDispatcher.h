@@ -69,8 +69,9 @@ public:
     /// Ends every touch still down with a cancel (the director's reset, losing the window).
     void cancelAllTouches();
 
-    /// The targeted receiver a new touch at `location` would be offered first, or null. No
-    /// receiver is asked whether it would take it: this tells what lies on top there.
+    /// The first swallowing targeted receiver a new touch at `location` would be offered, or
+    /// null. No receiver is asked whether it would take it: this tells what lies on top there
+    /// (receivers that pass touches on are looked through).
     const TouchDelegate* firstTargetedAt(const Vec2& location) const;
     /// Told of every touch that begins, before the receivers (null: nobody). It is not a
     /// receiver: removing them all keeps it.

@@ -36,6 +36,8 @@ class NullIapDelegate : public Iap::IapDelegate {
 class NullNetworkDelegate : public Network::Delegate {
     void onLeaderboardLogin(int, const char*) override {}
     void onGetLeaderboard(int, const char*) override {}
+    void onGetChallenge(int, const char*) override {}
+    void onPostChallenge(int, const char*) override {}
 };
 
 class NullObserver : public EveryplayObserver {

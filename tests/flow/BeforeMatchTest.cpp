@@ -165,8 +165,13 @@ TEST_F(BeforeMatchTest, ContinuingStartsTheMatchASecondLaterAndResetsOnlyANewOne
             runFrames(61);
             screen()->openShop(2);
             runFrames(20);
+            // The first closes the shop, as in every menu; the next leads on.
             pressBack();
             EXPECT_FALSE(shown(nodeAt(beforeMatchAt(BeforeMatch::kTagOverlay))));
+            EXPECT_FALSE(screen()->isLeaving());
+            runFrames(20);
+            EXPECT_FALSE(shown(shop()));
+            pressBack();
             break;
         }
         ASSERT_TRUE(screen()->isLeaving());

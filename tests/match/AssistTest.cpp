@@ -1,6 +1,7 @@
 #include "core/SceneId.h"
 #include "match/AssistMarks.h"
 #include "match/BaseGame.h"
+#include "match/Forward.h"
 #include "match/Goalie.h"
 #include "match/Puck.h"
 #include "stage/core/Director.h"
@@ -109,6 +110,30 @@ TEST_F(AssistTest, TheRingClosesInOnThePassAndTurnsGreenInTheMomentToShoot)
     EXPECT_EQ(marks->getMarkedSide(), 0);  // no marker in attack
 }
 
+TEST_F(AssistTest, TheRingIsGreenWhileThePuckIsAFewFramesFromTheBladeNotFromTheStick)
+{
+    BaseGame* game = startPlaying(true);
+    AssistMarks* marks = game->getAssistMarks();
+    Puck* puck = game->getPuck();
+    puck->assistFwdHorizontal();
+    stage::Vec2 last = puck->getSprite()->getPosition();
+    int checked = 0;
+    while (puck->getState() == kPuckPassing) {
+        runFrames(1);
+        const stage::Vec2 now = puck->getSprite()->getPosition();
+        const float step = std::fabs(now.x - last.x);
+        last = now;
+        if (marks->isRingGreen() && step > 0.5f) {
+            // A tap meets the puck kTapLead after it is made: green from a few frames before
+            // the puck is that far from the blade's middle to a few after.
+            const float frames = std::fabs(game->getForward()->bladeCentre().x - now.x) / step;
+            EXPECT_NEAR(frames, AssistMarks::kTapLead * 60, AssistMarks::kTapWindow * 60 + 1.5f);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
+
 TEST_F(AssistTest, InDefenceTheMarkerShowsTheSideOfTheComingShotHalfASecondBefore)
 {
     BaseGame* game = startPlaying(true);
@@ -139,3 +164,4 @@ TEST_F(AssistTest, InDefenceTheMarkerShowsTheSideOfTheComingShotHalfASecondBefor
 }
 
 } // namespace
+

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, 3));
+        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, std::size(kNetworkNatives)));
         Network::setDelegate(&engine());
         useLanguage(1);
         hostjournal::take();
@@ -122,7 +122,7 @@ protected:
 TEST_F(LeaderboardTest, WithoutAUserIdItLogsInThenDownloadsAndShowsTheLists)
 {
     Leaderboard* board = open();
-    EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n");
+    EXPECT_EQ(hostjournal::take(), "Network.requestChallenge()\nNetwork.requestLogin()\n");
     EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 255);
     frames(2 * kPollFrames);
     EXPECT_EQ(board->getStatusText(), nullptr) << "the log-in is still out";
@@ -158,7 +158,9 @@ TEST_F(LeaderboardTest, ALogInWithoutAnIdShowsTheLogInErrorAlone)
         EXPECT_EQ(board->getScoresView(), nullptr);
         EXPECT_EQ(board->getUserScoresRow(), nullptr);
         EXPECT_EQ(board->getPeriodText(), nullptr);
-        EXPECT_EQ(hostjournal::take(), "Network.requestLogin()\n");
+        // The day's challenge is asked for once; its answer never came.
+        EXPECT_EQ(hostjournal::take(), std::string(answer[0] == 'x' ? "Network.requestChallenge()\n" : "") +
+                                           "Network.requestLogin()\n");
     }
 }
 
@@ -170,7 +172,7 @@ TEST_F(LeaderboardTest, TablesDownloadedWithinAMinuteShowAtOnceWithoutIndicatorO
     EXPECT_NE(board->getScoresView(), nullptr);
     EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 0);
     frames(kPollFrames);
-    EXPECT_EQ(hostjournal::take(), "");
+    EXPECT_EQ(hostjournal::take(), "Network.requestChallenge()\n");
 }
 
 TEST_F(LeaderboardTest, StaleTablesShowTheIndicatorAndAreDownloadedAgain)
@@ -179,7 +181,7 @@ TEST_F(LeaderboardTest, StaleTablesShowTheIndicatorAndAreDownloadedAgain)
     advanceTime(61);
     Leaderboard* board = open();
     EXPECT_EQ(board->getScoresView(), nullptr);
-    EXPECT_EQ(hostjournal::take(), "Network.requestLeaderboard(u7)\n");
+    EXPECT_EQ(hostjournal::take(), "Network.requestChallenge()\nNetwork.requestLeaderboard(u7)\n");
     frames(20);
     EXPECT_FLOAT_EQ(board->getActivityIndicator()->getScale(), 1);
     EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 255);
@@ -197,7 +199,7 @@ TEST_F(LeaderboardTest, AFreshCacheFileIsReadWithoutARequest)
     saveData("leaderboard_cache.txt", kAnswer);
     prefs().cachesync = kStartTime - 30;
     Leaderboard* board = open();
-    EXPECT_EQ(hostjournal::take(), "");
+    EXPECT_EQ(hostjournal::take(), "Network.requestChallenge()\n");
     EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 255);
     frames(kPollFrames);
     ASSERT_NE(board->getScoresView(), nullptr);

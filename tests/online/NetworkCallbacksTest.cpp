@@ -20,6 +20,8 @@ class RecordingDelegate : public Network::Delegate {
 public:
     void onLeaderboardLogin(int errorCode, const char* data) override { note("login", errorCode, data); }
     void onGetLeaderboard(int errorCode, const char* data) override { note("leaderboard", errorCode, data); }
+    void onGetChallenge(int errorCode, const char* data) override { note("challenge", errorCode, data); }
+    void onPostChallenge(int errorCode, const char* data) override { note("challenge post", errorCode, data); }
 
     std::string mLog;
 
@@ -40,7 +42,7 @@ protected:
     {
         GameTest::SetUp();
         ASSERT_NE(stage::test::jvmEnv(), nullptr);
-        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, 3));
+        ASSERT_TRUE(stage::test::registerNatives(kNetwork, kNetworkNatives, std::size(kNetworkNatives)));
         hostjournal::take();
         mLog.clear();
     }

@@ -23,6 +23,8 @@ protected:
 class NullDelegate : public Network::Delegate {
     void onLeaderboardLogin(int, const char*) override {}
     void onGetLeaderboard(int, const char*) override {}
+    void onGetChallenge(int, const char*) override {}
+    void onPostChallenge(int, const char*) override {}
 };
 
 } // namespace

@@ -153,9 +153,11 @@ protected:
 
     /// Touches the centre of the node at `tagPath` and lifts the finger a frame later, then runs
     /// one more frame. False when there is no such node.
-    bool tap(const std::string& tagPath)
+    bool tap(const std::string& tagPath) { return tapNode(nodeAt(tagPath)); }
+
+    /// The same for a node found otherwise; false for null.
+    bool tapNode(stage::Node* node)
     {
-        stage::Node* node = nodeAt(tagPath);
         if (!node) {
             return false;
         }
@@ -235,6 +237,8 @@ private:
         setAchievementAnnouncer(nullptr);
         stage::UserDefault::destroyInstance();
         stage::FileUtils::getInstance()->setWritablePath(writable);
+        // A match apart (the day's challenge) ends with the test that played it.
+        Preferences::setMatchApart(false);
         Preferences::sharedPreferences()->resetToInitialValues();
         if (writable.empty()) {
             Timestamp::setClock(nullptr);

@@ -19,6 +19,10 @@ JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLogin(JNIEnv
 JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestLeaderboard(JNIEnv* env, jclass cls,
                                                                                jint errorCode, jstring sData);
 JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostLeaderboard(JNIEnv* env, jclass cls, jint errorCode);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativeRequestChallenge(JNIEnv* env, jclass cls, jint errorCode,
+                                                                             jstring sData);
+JNIEXPORT void JNICALL Java_com_vantor_network_Network_nativePostChallenge(JNIEnv* env, jclass cls, jint errorCode,
+                                                                          jstring sData);
 }
 
 /// The host classes the game's bridges call.
@@ -28,11 +32,15 @@ inline constexpr const char* kNetwork = "com/vantor/network/Network";
 
 /// The leaderboard service's call-backs as native methods of "com/vantor/network/Network", for
 /// stage::test::registerNatives.
-inline const JNINativeMethod kNetworkNatives[3] = {
+inline const JNINativeMethod kNetworkNatives[5] = {
     {const_cast<char*>("nativeRequestLogin"), const_cast<char*>("(ILjava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLogin)},
     {const_cast<char*>("nativeRequestLeaderboard"), const_cast<char*>("(ILjava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLeaderboard)},
     {const_cast<char*>("nativePostLeaderboard"), const_cast<char*>("(I)V"),
      reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)},
+    {const_cast<char*>("nativeRequestChallenge"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestChallenge)},
+    {const_cast<char*>("nativePostChallenge"), const_cast<char*>("(ILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostChallenge)},
 };

@@ -15,6 +15,23 @@ using namespace stage;
 
 namespace {
 
+/// Opens and closes a modal dialog over the scene (its buttons' call-backs).
+class DialogOwner : public Node {
+public:
+    DialogOwner()
+    {
+        mDialog = Layer::create();
+        mDialog->setTouchMode(kTouchesOneByOne);
+        mDialog->setTouchPriority(kMenuHandlerPriority);
+        mDialog->setTouchEnabled(true);
+    }
+    void open() { mScene->addChild(mDialog.get(), 5); }
+    void close() { mDialog->removeFromParent(); }
+
+    RefPtr<Layer> mDialog;
+    Scene* mScene = nullptr;
+};
+
 /// A screen of buttons that records which was pressed.
 class FocusNavigatorTest : public GameTest {
 protected:
@@ -134,6 +151,65 @@ TEST_F(FocusNavigatorTest, ATouchHidesTheFocusAndTheNextKeyShowsItWhereItWas)
     EXPECT_EQ(focused(), "none");
     key(KeyCode::kRight);
     EXPECT_EQ(focused(), "b");
+}
+
+TEST_F(FocusNavigatorTest, ADialogClosedGivesTheFocusBackToTheButtonThatOpenedIt)
+{
+    addButton("a", 100, 300);
+    ButtonItem* opener = addButton("opener", 300, 300);
+    addButton("c", 500, 300);
+    // The opener's press opens a dialog over the screen, with two buttons; its close button
+    // takes it away.
+    auto* owner = stage::test::makeNode<DialogOwner>();
+    owner->mScene = mScene;
+    mLayer->addChild(owner);
+    Layer* modal = owner->mDialog.get();
+    ButtonItem* close = addButton("close", 300, 100, modal);
+    addButton("other", 500, 100, modal);
+    close->setCallback(owner, callfunc_selector(DialogOwner::close));
+    opener->setCallback(owner, callfunc_selector(DialogOwner::open));
+    runFrames(1);
+    key(KeyCode::kRight);
+    key(KeyCode::kRight);
+    ASSERT_EQ(focused(), "opener");
+    key(KeyCode::kReturn);
+    runFrames(1);
+    EXPECT_EQ(order(), "close other ");
+    EXPECT_EQ(focused(), "close");
+    key(KeyCode::kRight);
+    key(KeyCode::kLeft);
+    key(KeyCode::kReturn);
+    runFrames(1);
+    EXPECT_EQ(focused(), "opener");
+    // Covered by a dialog that comes by itself, and uncovered: back where it was.
+    key(KeyCode::kRight);
+    mScene->addChild(modal, 5);
+    runFrames(1);
+    EXPECT_EQ(focused(), "close");
+    modal->removeFromParent();
+    runFrames(1);
+    EXPECT_EQ(focused(), "c");
+}
+
+TEST_F(FocusNavigatorTest, TheFocusFollowsAMainButtonThatComesLaterUntilThePlayerMoves)
+{
+    addButton("a", 100, 300);
+    ButtonItem* later = addButton("continue", 400, 100);
+    later->setFocusRole(ButtonBase::FocusRole::kMain);
+    later->setVisible(false);
+    runFrames(1);
+    key(KeyCode::kDown);
+    EXPECT_EQ(focused(), "a");
+    later->setVisible(true);
+    runFrames(1);
+    EXPECT_EQ(focused(), "continue");
+    key(KeyCode::kLeft);
+    EXPECT_EQ(focused(), "a");
+    later->setVisible(false);
+    runFrames(1);
+    later->setVisible(true);
+    runFrames(1);
+    EXPECT_EQ(focused(), "a");
 }
 
 TEST_F(FocusNavigatorTest, TheFrameIsDrawnRoundTheFocusedButton)

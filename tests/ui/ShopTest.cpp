@@ -209,6 +209,18 @@ TEST_F(ShopTest, StickAndPadsSellAtTheirPriceAndSayWhenTheCoinsAreShort)
     EXPECT_EQ(prefs().coins, 80);
 }
 
+TEST_F(ShopTest, ClosingTheShopTakesAPagesFailureAwayWithIt)
+{
+    prefs().coins = 0;
+    open(kShopPagePads);
+    buy(kShopPagePads);
+    ASSERT_TRUE(HintBox::isAnimating());
+    mShop->animateClose();
+    EXPECT_FALSE(HintBox::isAnimating());
+    frames(40);
+    EXPECT_EQ(mHint->getPosition(), mHint->getHiddenPosition());
+}
+
 TEST_F(ShopTest, APriceOutOfReachIsGreyedYetStillSaysWhatIsMissing)
 {
     // Green for a price the player can pay, grey for one out of reach, on the drawn button.

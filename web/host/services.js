@@ -101,6 +101,14 @@ function createServices(settings, jni, ui) {
         send("post", "/v1/results", userid || "", data || "",
           (code) => game("Java_com_vantor_network_Network_nativePostLeaderboard", code));
       },
+      requestChallenge() {
+        send("challenge", "/v1/challenge", null, null,
+          (code, body) => game("Java_com_vantor_network_Network_nativeRequestChallenge", code, body));
+      },
+      postChallenge(userid, data) {
+        send("challenge post", "/v1/challenge/results", userid || "", data || "",
+          (code, body) => game("Java_com_vantor_network_Network_nativePostChallenge", code, body));
+      },
     },
     "com/vantor/gamecenter/GameCenter": {
       authenticatePlayer() {},

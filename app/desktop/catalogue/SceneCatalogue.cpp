@@ -1,5 +1,6 @@
 #include "app/desktop/catalogue/SceneCatalogue.h"
 
+#include "app/desktop/catalogue/ChallengeScenes.h"
 #include "app/desktop/catalogue/ChampionshipScenes.h"
 #include "app/desktop/catalogue/GalleryScene.h"
 #include "app/desktop/catalogue/LeaderboardScenes.h"
@@ -298,6 +299,10 @@ const std::vector<SceneEntry>& sceneCatalogue()
         {"leaderboard", leaderboardScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"leaderboard-empty", leaderboardEmptyScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
         {"leaderboard-offline", leaderboardOfflineScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n"},
+        {"leaderboard-challenge", leaderboardChallengeScene,
+         momentWith(ChampionshipMoment::kBeforeSemifinal, "userid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n")},
+        {"challenge-result", challengeResultScene,
+         momentWith(ChampionshipMoment::kBeforeSemifinal, "userid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 1\n")},
         {"username", usernameScene, "lang = 1\nuserid = \"u-51f3\"\nusername = \"Puck\"\nflagusername = 0\n"},
         {"before", beforeNewMatch, momentWith(ChampionshipMoment::kBeforeQuarterfinal, "sceneID = 2048\n")},
         {"before-resumed", beforeResumedMatch,

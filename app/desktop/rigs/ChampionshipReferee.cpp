@@ -101,6 +101,15 @@ bool ChampionshipReferee::observe()
         return false;
     }
     const Preferences& p = record();
+    if (p.coins < 0 || p.stick < 0 || p.pads < 0) {
+        return fail("coins " + std::to_string(p.coins) + ", stick " + std::to_string(p.stick) + ", pads " +
+                    std::to_string(p.pads) + ": below zero");
+    }
+    // A match apart from the championship (the day's challenge) plays on the record's match
+    // fields: the championship is judged once it is back, as if nothing had happened between.
+    if (Preferences::isMatchApart()) {
+        return true;
+    }
     if (!mStarted) {
         mStarted = true;
         mTotals = totalsNow();
@@ -114,10 +123,6 @@ bool ChampionshipReferee::observe()
         for (auto& played : mPlayed) {
             played[0] = played[1] = -1;
         }
-    }
-    if (p.coins < 0 || p.stick < 0 || p.pads < 0) {
-        return fail("coins " + std::to_string(p.coins) + ", stick " + std::to_string(p.stick) + ", pads " +
-                    std::to_string(p.pads) + ": below zero");
     }
     const Totals before = mTotals;
     const int matchRoundBefore = mMatchRound;

@@ -49,7 +49,8 @@ int parseMatchOption(const std::vector<std::string>& arguments, std::size_t& i, 
         options.autoplay = true;
         return 1;
     }
-    if (option != "--teams" && option != "--round" && option != "--skill" && option != "--matches") {
+    if (option != "--teams" && option != "--round" && option != "--skill" && option != "--matches" &&
+        option != "--challenge") {
         return 0;
     }
     if (i + 1 >= arguments.size()) {
@@ -70,6 +71,13 @@ int parseMatchOption(const std::vector<std::string>& arguments, std::size_t& i, 
             error = "--round takes a championship round from 1 (qualification) to 5 (bronze game), not '" + text + "'";
             return -1;
         }
+    } else if (option == "--challenge") {
+        int seed = 0;
+        if (!parseInt(text, 0, 0x7fffffff, seed)) {
+            error = "--challenge takes a seed from 0 to 2147483647, not '" + text + "'";
+            return -1;
+        }
+        options.challengeSeed = seed;
     } else if (option == "--matches") {
         if (!parseInt(text, 1, kMostMatches, options.matches)) {
             error = "--matches takes a number of matches from 1 up, not '" + text + "'";
@@ -96,7 +104,9 @@ const char* matchUsageText()
            "  --matches N             how many matches (default 1)\n"
            "  --autoplay              the autoplayer plays the user's side\n"
            "  --skill S               its skill: weak, average, good or 0..1; repeatable\n"
-           "                          (default: the three in turn, with their rates at the end)\n";
+           "                          (default: the three in turn, with their rates at the end)\n"
+           "  --challenge SEED        play them as the day's challenge of this seed, printing each\n"
+           "                          pass, shot and rebound of the puck with its frame\n";
 }
 
 } // namespace desktop

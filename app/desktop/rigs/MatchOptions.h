@@ -20,6 +20,10 @@ struct MatchOptions {
     /// three in turn.
     std::vector<float> skills;
     int matches = 1;
+    /// The matches are played as a day's challenge drawing from this seed (--challenge SEED),
+    /// apart from the championship, and each change of the puck's movement is printed with its
+    /// frame; -1: no challenge.
+    long long challengeSeed = -1;
 };
 
 /// The autoplayer's named skill levels, weakest first.

@@ -15,6 +15,7 @@
 #include "stage/core/Application.h"
 #include "stage/core/Director.h"
 #include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
 
 #include <cstdio>
 #include <iostream>
@@ -138,11 +139,24 @@ void MatchSession::beginMatch()
         team1 = int(draw() % kTeamCount);
         team2 = int((unsigned(team1) + 1 + draw() % (kTeamCount - 1)) % kTeamCount);
     }
-    p.team1 = team1;
-    p.team2 = team2;
-    p.champRound = mOptions.round > 0 ? mOptions.round : kChampRoundQualification + mMatch % 5;
-    p.matchRound = 0;
-    Statistics::sharedStatistics()->initGameStatistics();
+    if (mOptions.challengeSeed >= 0) {
+        // The day's challenge as the service would draw it, at the settings' period length.
+        ChallengeData challenge;
+        challenge.day = 0;
+        challenge.team = team1;
+        challenge.opponent = team2;
+        challenge.duration = p.duration;
+        challenge.seed = static_cast<unsigned>(mOptions.challengeSeed);
+        GameEngine::getInstance()->endChallengeMatch();
+        GameEngine::getInstance()->startChallengeMatch(challenge);
+        mPuckState = -1;
+    } else {
+        p.team1 = team1;
+        p.team2 = team2;
+        p.champRound = mOptions.round > 0 ? mOptions.round : kChampRoundQualification + mMatch % 5;
+        p.matchRound = 0;
+        Statistics::sharedStatistics()->initGameStatistics();
+    }
     p.assist = mAutoplayer && currentRates().assisted;
     mCoinsAtStart = p.coins;
     mFramesInMatch = 0;
@@ -158,8 +172,25 @@ void MatchSession::beforeFrame(stage::InputReceiver& input)
     }
 }
 
+void MatchSession::tracePuck()
+{
+    BaseGame* game = mOptions.challengeSeed >= 0 ? runningMatch() : nullptr;
+    const Puck* puck = game ? game->getPuck() : nullptr;
+    if (!puck || puck->getState() == mPuckState) {
+        return;
+    }
+    mPuckState = puck->getState();
+    const stage::Vec2 at = puck->getSprite()->getPosition();
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %d: puck %d direction %d at %.1f %.1f aim %.1f level %.1f\n",
+                  mFramesInMatch, mPuckState, puck->getDirection(), double(at.x), double(at.y),
+                  double(puck->getAnnouncedShotX()), double(puck->getHitLevel()));
+    std::cout << line;
+}
+
 bool MatchSession::afterFrame()
 {
+    tracePuck();
     if (++mFramesInMatch > kMostFramesPerMatch) {
         const Preferences& p = *Preferences::sharedPreferences();
         BaseGame* game = runningMatch();

@@ -49,6 +49,8 @@ private:
         int saves = 0;
     };
     void endMatch();
+    /// In a challenge, prints the puck's movement whenever it changes.
+    void tracePuck();
     float currentSkill() const;
     /// The tally the current match counts into: its skill, with or without the assist.
     Rates& currentRates();
@@ -58,6 +60,8 @@ private:
     std::vector<Rates> mRates;
     int mMatch = 0;
     int mFramesInMatch = 0;
+    /// The puck's last movement (state) in a challenge, to print each change once.
+    int mPuckState = -1;
     int mCoinsAtStart = 0;
     bool mFailed = false;
     /// The scene whose period was over when its successor was asked for, held so that a later

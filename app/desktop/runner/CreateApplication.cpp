@@ -6,6 +6,7 @@
 #include "stage/core/Director.h"
 #include "stage/jni/JniHelper.h"
 #include "ui/AchievementToast.h"
+#include "ui/FocusNavigator.h"
 
 #include <dlfcn.h>
 #include <jni.h>
@@ -43,6 +44,8 @@ std::unique_ptr<stage::Application> startApplication(const SceneEntry* scene, co
     }
     if (scene) {
         AchievementToasts::install();
+        // As the surface's start does: every screen can be played by keys.
+        FocusNavigator::shared().attach();
         // A screen opened directly has not passed the main menu, which loads the texts.
         auto application = std::make_unique<GameApplication>([build = scene->build] {
             Localizer::instance()->setup();

@@ -61,7 +61,7 @@ void ServerTest::SetUp()
     startService(looseSettings());
     ASSERT_EQ(mDatabase->open(), leaderboard::DbStatus::kOk);
     pqxx::connection connection(databaseUrl());
-    pqxx::nontransaction(connection).exec("TRUNCATE daily_totals, post_keys, players RESTART IDENTITY");
+    pqxx::nontransaction(connection).exec("TRUNCATE challenge_results, daily_totals, post_keys, players RESTART IDENTITY");
 }
 
 void ServerTest::TearDown()

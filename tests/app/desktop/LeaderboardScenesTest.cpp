@@ -60,7 +60,7 @@ TEST_F(LeaderboardScenesTest, TheOverlayOpensOnAFreshCacheOfSeveralCountries)
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getScoresView(), nullptr) << "the cached tables show at once";
     EXPECT_EQ(board->getActivityIndicator()->getOpacity(), 0);
-    EXPECT_EQ(hostjournal::take(), "");
+    EXPECT_EQ(hostjournal::take(), "Network.requestChallenge()\n");
     EXPECT_NE(readData("leaderboard_cache.txt"), "");
     // Flags of the atlas differ by the part of its picture they show.
     std::set<std::pair<float, float>> flags;

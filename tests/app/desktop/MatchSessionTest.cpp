@@ -68,3 +68,33 @@ TEST(MatchSessionTest, OneMatchOfTheGivenTeamsAndRound)
 }
 
 } // namespace
+
+namespace {
+
+// The puck's movements of one autoplayed challenge match, frame by frame, and its result line.
+std::string challengeRun(const std::string& seed)
+{
+    std::string output;
+    EXPECT_EQ(runMatches("--match --autoplay --skill good --teams SWE-CZE --challenge " + seed, output), 0) << output;
+    std::istringstream lines(output);
+    std::string run;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("frame ", 0) == 0 || line.rfind("match 1 ", 0) == 0) {
+            run += line + "\n";
+        }
+    }
+    return run;
+}
+
+TEST(MatchSessionTest, TwoPlayersOfTheSameChallengeSeeTheSamePassesAndShots)
+{
+    const std::string first = challengeRun("424242");
+    // Passes (1) and the user's shots (2) with their directions, start points and aims.
+    EXPECT_NE(first.find(": puck 1 direction "), std::string::npos) << first;
+    EXPECT_NE(first.find(": puck 2 direction "), std::string::npos) << first;
+    EXPECT_NE(first.find("match 1 round 0: SWE "), std::string::npos) << first;
+    EXPECT_EQ(challengeRun("424242"), first);
+    EXPECT_NE(challengeRun("7"), first);
+}
+
+} // namespace

@@ -30,7 +30,8 @@ TEST_F(SceneCatalogueTest, EveryScreenIsOneLayerTaggedWithItsSceneId)
     const std::set<int> sceneIds = {kSceneIdAbout,      kSceneIdChampionship,  kSceneIdMainMenu,
                                     kSceneIdHowToPlay,  kSceneIdOptions,       kSceneIdMatch,
                                     kSceneIdSplash,     kSceneIdQualification, kSceneIdPreMatchGrid,
-                                    kSceneIdBeforeMatch, kSceneIdAfterMatch,   kSceneIdAfterPeriod};
+                                    kSceneIdBeforeMatch, kSceneIdAfterMatch,   kSceneIdAfterPeriod,
+                                    kSceneIdChallengeResult};
     std::set<int> seen;
     for (const SceneEntry& entry : sceneCatalogue()) {
         // The gallery shows widgets side by side for review; it is no screen of the game.
@@ -55,6 +56,8 @@ TEST_F(SceneCatalogueTest, EveryScreenIsOneLayerTaggedWithItsSceneId)
         stage::Director::getInstance()->runWithScene(scene);
         runFrames(1);
         stage::Director::getInstance()->reset();
+        // A screen of the day's challenge leaves the championship's record to the next one.
+        GameEngine::getInstance()->endChallengeMatch();
     }
     EXPECT_EQ(seen, sceneIds);
 }

@@ -153,6 +153,24 @@ TEST_F(TouchDispatcherTest, AClaimThatDoesNotSwallowIsSharedWithLaterReceivers)
     EXPECT_EQ(mLog, "watcher.began(3) below.began(3) watcher.ended(3) below.ended(3) ");
 }
 
+TEST_F(TouchDispatcherTest, WhatLiesOnTopIsTheFirstReceiverThatSwallows)
+{
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(dispatcher->firstTargetedAt(Vec2(10, 10)), nullptr);
+    TouchLayer* below = addLayer("below", kTouchesOneByOne, 5);
+    EXPECT_EQ(dispatcher->firstTargetedAt(Vec2(10, 10)), below);
+    // A list that watches every touch but passes it on covers nothing.
+    TouchLayer* watcher = addLayer("watcher", kTouchesOneByOne, -5, 9);
+    watcher->setSwallowsTouches(false);
+    EXPECT_EQ(dispatcher->firstTargetedAt(Vec2(10, 10)), below);
+    TouchLayer* modal = addLayer("modal", kTouchesOneByOne, 0);
+    EXPECT_EQ(dispatcher->firstTargetedAt(Vec2(10, 10)), modal);
+    // Standard receivers are never what lies on top.
+    addLayer("field", kTouchesAllAtOnce, -9);
+    EXPECT_EQ(dispatcher->firstTargetedAt(Vec2(10, 10)), modal);
+    EXPECT_EQ(mLog, "");
+}
+
 TEST_F(TouchDispatcherTest, TouchesKeepTheirStartAndPreviousLocations)
 {
     TouchLayer* layer = addLayer("layer", kTouchesOneByOne);

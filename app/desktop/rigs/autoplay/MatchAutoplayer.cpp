@@ -2,6 +2,7 @@
 
 #include "app/desktop/rigs/autoplay/NodeCentre.h"
 #include "core/SceneId.h"
+#include "match/AssistMarks.h"
 #include "match/BaseGame.h"
 #include "match/Puck.h"
 #include "stage/scene/Sprite.h"
@@ -34,6 +35,16 @@ constexpr float kCentreBand = 18;
 // The goalie's range in front of the goal, in layout units.
 constexpr float kGoalieLeft = 310;
 constexpr float kGoalieRight = 410;
+// A ring that closes in to a green moment is easier to time than a puck's own path: the
+// player's timing error shrinks to this share of it.
+constexpr float kRingTimingShare = 0.3f;
+
+// The assist's marks on screen, or null while the assist is off.
+const AssistMarks* assistMarks(stage::Node* layer)
+{
+    auto* game = dynamic_cast<BaseGame*>(layer);
+    return game ? game->getAssistMarks() : nullptr;
+}
 
 // The puck as the player sees it: its picture, which is what moves (the match layer's space).
 const stage::Node* puckPicture(stage::Node* layer)
@@ -127,6 +138,7 @@ void MatchAutoplayer::play(stage::InputReceiver& input)
             mAimError = gaussian(mSkill.aimSpread());
             mTimingError = gaussian(mSkill.timingSpread());
             mBlunder = chance(mSkill.blunderChance());
+            mGreenFrames = 0;
         }
         ++mMovingFrames;
     } else {
@@ -170,7 +182,16 @@ void MatchAutoplayer::attack(stage::Node* layer, stage::InputReceiver& input)
     const float targetX = meetX - kBladeX * mS + mAimError * mS;
     const float gap = targetX - forward->getPositionX();
     steer(layer, std::fabs(gap) < kDeadBand * mSx ? 0 : (gap < 0 ? -1 : 1), input);
-    if (framesToBlade <= kTapLeadFrames + mTimingError) {
+    const AssistMarks* marks = assistMarks(layer);
+    bool now = framesToBlade <= kTapLeadFrames + mTimingError;
+    if (marks && (marks->isRingShown() || mGreenFrames > 0)) {
+        // The ring tells the moment: the player taps as it turns green, late by a share of its
+        // timing error.
+        const int wanted = 1 + int(std::lround(std::fabs(mTimingError) * kRingTimingShare));
+        mGreenFrames += marks->isRingGreen() ? 1 : 0;
+        now = mGreenFrames >= wanted || (mGreenFrames > 0 && !marks->isRingGreen());
+    }
+    if (now) {
         mAnswered = true;
         if (!mBlunder) {
             tap(stage::Vec2(360 * mSx, 240 * mSy), input);
@@ -184,6 +205,11 @@ void MatchAutoplayer::defend(stage::Node* layer, stage::InputReceiver& input)
     const stage::Vec2 puck = puckPicture(layer)->getPosition();
     const stage::Vec2 velocity = puck - mLastPuck;
     const bool shotComing = mMovingFrames >= mSkill.reactionFrames() && velocity.y >= 1;
+    if (const AssistMarks* marks = assistMarks(layer); marks && marks->getMarkedSide() != 0) {
+        mMarkedSide = marks->getMarkedSide();
+    } else if (!shotComing) {
+        mMarkedSide = 0;
+    }
     if (shotComing && !mAnswered) {
         // Where the shot will cross the goal mouth: the puck flies straight.
         const float toGoal = (kGoalY * mSy - puck.y) / velocity.y;
@@ -200,6 +226,10 @@ void MatchAutoplayer::defend(stage::Node* layer, stage::InputReceiver& input)
     float side = mShotX - aim;
     if (mBlunder) {
         side = -side;
+    }
+    // The assist's marker has shown the side: the dive goes there, whatever the eye judged.
+    if (mMarkedSide != 0 && std::fabs(side) >= kCentreBand * mS) {
+        side = float(mMarkedSide) * std::fabs(side);
     }
     auto* pads = static_cast<Indicator*>(layer->getChildByTag(kMatchTagPads));
     const bool centreSave = pads && pads->getString() != "0";

@@ -30,8 +30,10 @@ struct Skill {
 /// Plays the match as a player would: it looks only at what is on screen (where the puck, the
 /// skater, the goalie and the buttons are drawn) and answers only with a player's input, taps
 /// and held arrows (or tilt when the arrows are off). In attack it skates the stick into the
-/// pass and taps as the puck arrives; in defence it dives to the side the shot is going. It
-/// taps continue after the change of sides. Later screens' players build on it.
+/// pass and taps as the puck arrives; in defence it dives to the side the shot is going. With
+/// the assist on it uses what the assist shows, as a player would: it taps once the ring round
+/// the pass is green (late by a share of its timing error) and dives to the side the marker
+/// pointed to. It taps continue after the change of sides. Later screens' players build on it.
 class MatchAutoplayer {
 public:
     MatchAutoplayer(Skill skill, unsigned seed);
@@ -72,6 +74,10 @@ private:
     bool mBlunder = false;
     /// Where the coming shot crosses the goal mouth, across.
     float mShotX = 0;
+    /// Frames the assist's ring has been green in this movement.
+    int mGreenFrames = 0;
+    /// The side the assist's marker showed for the coming shot (-1, 1), 0 none.
+    int mMarkedSide = 0;
     int mHeldDirection = 0;
     bool mTapDown = false;
     stage::Vec2 mTapAt;

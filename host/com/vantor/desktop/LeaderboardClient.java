@@ -22,7 +22,7 @@ import javax.net.ssl.SSLContext;
 import javax.net.ssl.TrustManagerFactory;
 
 /**
- * The leaderboard service's three requests over HTTP. Every request is answered exactly once
+ * The leaderboard service's requests over HTTP. Every request is answered exactly once
  * through its Answer, from a worker thread: error code 0 with the service's body, or a non-zero
  * code on any failure (the HTTP status of a refusal, kNetworkFailure when no answer came).
  * The player's secret id travels only in the Authorization header, and in the clear only to a
@@ -131,6 +131,15 @@ public final class LeaderboardClient {
             CompletableFuture.delayedExecutor(RETRY_PAUSE.toMillis(), TimeUnit.MILLISECONDS)
                 .execute(() -> dispatch("post", request, answer));
         });
+    }
+
+    /** The day's challenge; it needs no player. */
+    public void challenge(Answer answer) {
+        send("challenge", "/v1/challenge", null, null, answer);
+    }
+
+    public void postChallenge(String userid, String result, Answer answer) {
+        send("challenge post", "/v1/challenge/results", userid, result == null ? "" : result, answer);
     }
 
     /** `userid` null: no player; `body` null: a GET. */

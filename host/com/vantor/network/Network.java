@@ -36,9 +36,21 @@ public final class Network {
         client().post(userid == null ? "" : userid, data, (errorCode, body) -> nativePostLeaderboard(errorCode));
     }
 
+    public static void requestChallenge() {
+        client().challenge(Network::nativeRequestChallenge);
+    }
+
+    public static void postChallenge(String userid, String data) {
+        client().postChallenge(userid == null ? "" : userid, data, Network::nativePostChallenge);
+    }
+
     public static native void nativeRequestLogin(int errorCode, String sData);
 
     public static native void nativeRequestLeaderboard(int errorCode, String sData);
 
     public static native void nativePostLeaderboard(int errorCode);
+
+    public static native void nativeRequestChallenge(int errorCode, String sData);
+
+    public static native void nativePostChallenge(int errorCode, String sData);
 }

@@ -16,6 +16,22 @@ public final class Network {
         Journal.add("Network.postLeaderboard(" + userid + ", " + data + ")");
     }
 
+    public static void requestChallenge() {
+        Journal.add("Network.requestChallenge()");
+    }
+
+    public static void postChallenge(String userid, String data) {
+        Journal.add("Network.postChallenge(" + userid + ", " + data + ")");
+    }
+
+    public static void reportChallenge(int errorCode, String data) throws InterruptedException {
+        Journal.onOtherThread(() -> nativeRequestChallenge(errorCode, data));
+    }
+
+    public static void reportChallengePost(int errorCode, String data) throws InterruptedException {
+        Journal.onOtherThread(() -> nativePostChallenge(errorCode, data));
+    }
+
     public static void reportLogin(int errorCode, String data) throws InterruptedException {
         Journal.onOtherThread(() -> nativeRequestLogin(errorCode, data));
     }
@@ -33,4 +49,8 @@ public final class Network {
     public static native void nativeRequestLeaderboard(int errorCode, String sData);
 
     public static native void nativePostLeaderboard(int errorCode);
+
+    public static native void nativeRequestChallenge(int errorCode, String sData);
+
+    public static native void nativePostChallenge(int errorCode, String sData);
 }

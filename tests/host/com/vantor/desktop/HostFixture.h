@@ -52,7 +52,11 @@ inline bool startHost()
                reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLogin)),
         native("nativeRequestLeaderboard", "(ILjava/lang/String;)V",
                reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestLeaderboard)),
-        native("nativePostLeaderboard", "(I)V", reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard))};
+        native("nativePostLeaderboard", "(I)V", reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostLeaderboard)),
+        native("nativeRequestChallenge", "(ILjava/lang/String;)V",
+               reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativeRequestChallenge)),
+        native("nativePostChallenge", "(ILjava/lang/String;)V",
+               reinterpret_cast<void*>(&Java_com_vantor_network_Network_nativePostChallenge))};
     const JNINativeMethod renderer[] = {
         native("nativeInit", "(II)V", reinterpret_cast<void*>(&Java_stage_StageRenderer_nativeInit))};
     const JNINativeMethod folder[] = {native("nativeWritablePath", "()Ljava/lang/String;",
@@ -60,7 +64,7 @@ inline bool startHost()
     bool ok = stage::test::registerNatives("com/vantor/Brimfrost/BrimAdView", consent, 1) &&
               stage::test::registerNatives("com/vantor/iap/Iap", store, 2) &&
               stage::test::registerNatives("com/vantor/ads/Everyplay", video, 1) &&
-              stage::test::registerNatives("com/vantor/network/Network", network, 3) &&
+              stage::test::registerNatives("com/vantor/network/Network", network, std::size(network)) &&
               stage::test::registerNatives("stage/StageRenderer", renderer, 1) &&
               stage::test::registerNatives("com/vantor/desktop/DataFolder", folder, 1);
     EXPECT_TRUE(ok) << "a class of the host is missing from " << BRIMFROST_HOST_CLASSPATH;
