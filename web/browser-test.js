@@ -19,10 +19,10 @@ const [site, desktop, serviceBinary, out] = process.argv.slice(2);
 const kWidth = 1200, kHeight = 800;
 // The difference measure: the mean absolute difference per channel, 0 (same) to 1. The screens'
 // own motion (snow, spotlights, particles) makes two runs differ by about 0.004, the random
-// draws (other teams, other scores, another moment of the match) by up to about 0.04; a wrong
-// screen differs by 0.1 and more (each test of a moment below also shows the measure against a
-// wrong screen).
-const kMaxMeanDifference = 0.06;
+// draws (other teams, other scores, another moment of the match) by up to about 0.06 (the group
+// tables after a played match, every cell another team's); a wrong screen differs by 0.1 and more
+// (each test of a moment below also shows the measure against a wrong screen).
+const kMaxMeanDifference = 0.08;
 // The first download's budget, compressed.
 const kMaxFirstDownload = 8 * 1048576;
 const kMatchBand = `${kWidth}x${kHeight * 0.15}+0+0`;
