@@ -10,6 +10,7 @@
 #include "core/Statistics.h"
 #include "core/Teams.h"
 #include "economy/RewardedVideoMgr.h"
+#include "flow/PanelRules.h"
 #include "flow/DoubleRewards.h"
 #include "flow/ShotMap.h"
 #include "flow/TitleCelebration.h"
@@ -111,12 +112,6 @@ bool replayOffered()
 std::string number(int value)
 {
     return std::to_string(value);
-}
-
-/// Half the height a node takes at its current scale.
-float halfHeight(const Node* node)
-{
-    return node->getContentSize().height * node->getScaleY() * 0.5f;
 }
 
 float scaledWidth(const Node* node)
@@ -296,22 +291,9 @@ Node* AfterMatch::buildGameStats()
     panel->addChild(title, 1, kTagStatsTitle);
     const float titleLeft = title->getPositionX() - scaledWidth(title) / 2;
 
-    float upperBottom = titleY - halfHeight(title) - 7;
-    float lowerTop = 20;
-    for (const float y : {upperBottom, 20.0f}) {
-        Sprite* rule = Sprite::create("line.png");
-        if (!rule) {
-            continue;
-        }
-        rule->setScale(0.9f * size.width / rule->getContentSize().width, 0.4f);
-        rule->setPosition(Vec2(size.width / 2, y));
-        panel->addChild(rule, 1);
-        if (y == 20.0f) {
-            lowerTop = y + halfHeight(rule);
-        } else {
-            upperBottom = y - halfHeight(rule);
-        }
-    }
+    const RuledRoom room = addPanelRules(panel, titleY - halfHeight(title) - 7);
+    const float upperBottom = room.top;
+    const float lowerTop = room.bottom;
 
     Label* opponentCode = statsLabel(isValidTeam(p.team2) ? kTeamCodes[p.team2] : "", palette::kInk, 0.6f);
     opponentCode->setPosition(Vec2(0.85f * size.width, titleY));

@@ -6,6 +6,7 @@
 #include "core/Statistics.h"
 #include "core/Teams.h"
 #include "core/text/Localizer.h"
+#include "flow/PanelRules.h"
 #include "flow/AfterMatch.h"
 #include "flow/FlowHud.h"
 #include "flow/FlowShop.h"
@@ -82,11 +83,6 @@ const char* noStandingKey(GameEngine::ChallengePost post)
     default:
         return "LOC_CHALLENGE_OFFLINE";
     }
-}
-
-float halfHeight(const Node* node)
-{
-    return node->getContentSize().height * node->getScaleY() * 0.5f;
 }
 
 } // namespace
@@ -172,22 +168,9 @@ Node* ChallengeResult::buildStandingPanel()
     title->setPosition(Vec2(size.width / 2, titleY));
     panel->addChild(title, 1, kTagTitle);
 
-    float upperBottom = titleY - halfHeight(title) - 7;
-    float lowerTop = 20;
-    for (const float y : {upperBottom, 20.0f}) {
-        Sprite* rule = Sprite::create("line.png");
-        if (!rule) {
-            continue;
-        }
-        rule->setScale(0.9f * size.width / rule->getContentSize().width, 0.4f);
-        rule->setPosition(Vec2(size.width / 2, y));
-        panel->addChild(rule, 1);
-        if (y == 20.0f) {
-            lowerTop = y + halfHeight(rule);
-        } else {
-            upperBottom = y - halfHeight(rule);
-        }
-    }
+    const RuledRoom room = addPanelRules(panel, titleY - halfHeight(title) - 7);
+    const float upperBottom = room.top;
+    const float lowerTop = room.bottom;
     // The lines share the room between the rules evenly.
     const float pitch = (upperBottom - lowerTop) / kLineCount;
     for (int index = 0; index < kLineCount; ++index) {

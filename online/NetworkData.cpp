@@ -155,18 +155,29 @@ bool NetworkData::parseLeaderboards(const char* json, LeaderboardUserData& me, L
     return true;
 }
 
-std::string NetworkData::createPostScore(std::string id, std::string name, std::string country, int score, int gold,
-                                         int silver, int bronze)
+namespace {
+
+/// Who posts: the fields every posted result begins with.
+void writePoster(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& id, const std::string& name,
+                 const std::string& country)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
     writer.Key("id");
     writer.String(id.c_str());
     writer.Key("name");
     writer.String(name.c_str());
     writer.Key("country");
     writer.String(country.c_str());
+}
+
+} // namespace
+
+std::string NetworkData::createPostScore(std::string id, std::string name, std::string country, int score, int gold,
+                                         int silver, int bronze)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writePoster(writer, id, name, country);
     writer.Key("score");
     writer.Int(score);
     writer.Key("gold");
@@ -232,12 +243,7 @@ std::string NetworkData::createPostChallenge(std::string id, std::string name, s
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    writer.Key("id");
-    writer.String(id.c_str());
-    writer.Key("name");
-    writer.String(name.c_str());
-    writer.Key("country");
-    writer.String(country.c_str());
+    writePoster(writer, id, name, country);
     writer.Key("day");
     writer.Int(day);
     writer.Key("goals");
