@@ -141,8 +141,9 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
     EXPECT_EQ(prefs().team1, engine().getChallenge().team);
     EXPECT_EQ(prefs().team2, engine().getChallenge().opponent);
 
-    // The player lets the match run (the opponent scores now and then), going on wherever a
-    // screen asks: at the change of sides and between the periods.
+    // The player taps the ice now and then (a tap shoots as the pass arrives and dives in
+    // defence), so that an overtime, which the passive side cannot decide, comes to a goal; and
+    // goes on wherever a screen asks: at the change of sides and between the periods.
     constexpr int kMostFrames = 60 * 60 * 12;
     for (int frames = 0; runningSceneId() != kSceneIdChallengeResult && frames < kMostFrames; frames += 10) {
         runFrames(10);
@@ -158,6 +159,8 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
             tapNode(next);
             runFrames(60);
             frames += 60;
+        } else if (runningSceneId() == kSceneIdMatch && frames % 40 == 0) {
+            tapNode(layer);
         }
     }
     ASSERT_EQ(runningSceneId(), kSceneIdChallengeResult)
@@ -214,6 +217,8 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
     // The leaderboard's own answers (the country, the cache's time) came in meanwhile.
     expected.country = prefs().country;
     expected.cachesync = prefs().cachesync;
+    // The challenge's goals pay a coin each, as any match's do; the coins are the player's.
+    expected.coins = prefs().coins;
     EXPECT_EQ(prefs(), expected);
     EXPECT_EQ(engine().chooseSceneToContinue(), GameEngine::kContinueMatch);
 }
