@@ -20,6 +20,7 @@
 #include "ui/ContinueButton.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -180,11 +181,17 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
     EXPECT_TRUE(standing->counted);
     EXPECT_EQ(standing->goals, goals);
     EXPECT_EQ(standing->players, 4);
-    // Without a shot of its own the player loses, better only than the 0-30.
-    EXPECT_EQ(standing->better, 33);
+    // Ranked by goal margin, then goals, an earlier result first on a tie: of the 6-1, the 2-2
+    // and the 0-30, the share the player's result beat.
+    const auto worse = [&](int otherGoals, int otherAgainst) {
+        return std::pair(otherGoals - otherAgainst, otherGoals) < std::pair(goals - against, goals);
+    };
+    const int share = 100 * (int(worse(6, 1)) + int(worse(2, 2)) + int(worse(0, 30))) / 3;
+    EXPECT_EQ(standing->better, share);
     stage::Node* panel = nodeAt(std::to_string(kSceneIdChallengeResult) + "/" + std::to_string(ChallengeResult::kTagStanding));
     ASSERT_NE(panel, nullptr);
-    const std::string shown[] = {"Better than 33 % of today's players", "4 players have played it today",
+    const std::string shown[] = {"Better than " + std::to_string(share) + " % of today's players",
+                                 "4 players have played it today",
                                  "Today's best: Leader 6 - 1", ""};
     for (int line = 0; line < ChallengeResult::kLineCount; ++line) {
         auto* label = dynamic_cast<stage::Label*>(panel->getChildByTag(ChallengeResult::kTagLines + line));
