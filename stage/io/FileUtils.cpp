@@ -116,11 +116,21 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const
     if (full.empty()) {
         return {};
     }
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) {
         return {};
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file of known size is read in one go; one that tells none (a pipe) a character at a time.
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || !in.seekg(0)) {
+        in.clear();
+        in.seekg(0);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<uint8_t> data(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const

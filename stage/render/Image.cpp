@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace stage {
 
@@ -60,6 +61,37 @@ bool Image::initWithPngData(const uint8_t* data, std::size_t size)
     mHeight = int(image.height);
     mData = std::move(pixels);
     return true;
+}
+
+bool Image::readPngSize(const std::string& path, int& width, int& height)
+{
+    // The signature, then the header chunk: its length (13), "IHDR", the width and the height.
+    constexpr std::size_t kHeaderBytes = 24;
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    uint8_t header[kHeaderBytes];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || std::memcmp(header, kStart, sizeof kStart) != 0) {
+        return false;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        return png_uint_32(header[at]) << 24 | png_uint_32(header[at + 1]) << 16 | png_uint_32(header[at + 2]) << 8 |
+               png_uint_32(header[at + 3]);
+    };
+    const png_uint_32 w = bigEndian(16), h = bigEndian(20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+        return false;
+    }
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+std::vector<uint8_t> Image::takeData()
+{
+    mWidth = mHeight = 0;
+    std::vector<uint8_t> data;
+    data.swap(mData);
+    return data;
 }
 
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height)

@@ -4,6 +4,7 @@
 #include "stage/base/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace stage {
 
 class BackendTexture;
 class Image;
+class PictureJob;
 class RenderBackend;
 
 /// A picture that can be drawn: premultiplied RGBA pixels and how many pixels make one point
@@ -18,6 +20,8 @@ class RenderBackend;
 /// draw, so a texture can be built before any backend exists, and made again after a backend is
 /// gone or its context was lost. A texture read from a file lets its pixels go once the backend
 /// has its copy and reads the file again if it needs another; one made in code keeps them.
+/// A file's pixels are read by the picture loader (on a helper thread where there is one) and
+/// are there by the first draw at the latest; sizes are known from the start.
 class Texture2D : public Ref {
 public:
     Texture2D();
@@ -27,6 +31,11 @@ public:
 
     /// Takes the image's pixels; false when the image is empty or the scale not above 0.
     bool initWithImage(const Image& image, float scale);
+    /// The picture file at `path` (absolute), `width` × `height` pixels as its header says, made at
+    /// `scale` pixels per point and drawn at `drawScale` (see shrinkToScale): its pixels are read
+    /// from now on, by the first draw at the latest. A file that proves damaged then logs one line
+    /// (tag "TextureCache") and the texture holds the stand-in's grey checker, at its size.
+    bool initWithPictureFile(const std::string& path, int width, int height, float scale, float drawScale);
     /// Takes a copy of premultiplied pixels; labels upload rasterised text this way.
     bool initWithData(const uint8_t* rgba, int width, int height, float scale);
 
@@ -43,8 +52,9 @@ public:
     /// the picture at, so that sprites at that scale map one texel to one pixel. The size in
     /// points stays. Nothing changes when that scale is not below the picture's own.
     void shrinkToScale(float pixelsPerPoint);
-    /// The pixels; empty while a file's texture has let them go to its backend.
-    const std::vector<uint8_t>& getPixels() const { return mPixels; }
+    /// The pixels (waiting for a file's to be read); empty while a file's texture has let them go
+    /// to its backend.
+    const std::vector<uint8_t>& getPixels();
 
     /// The file the texture was read from (empty for textures made in code).
     const std::string& getPath() const { return mPath; }
@@ -56,6 +66,9 @@ public:
     void releaseBackendTexture();
     bool hasBackendTexture() const { return mBackendTexture != nullptr; }
 
+    /// `width` × `height` pixels of the grey checker drawn where a picture could not be read.
+    static std::vector<uint8_t> standInPixels(int width, int height);
+
     /// Forgets the copies made by a backend that is being destroyed (called by the backend).
     static void forgetBackend(RenderBackend* backend);
     /// Drops the backend copies of every live texture (cached or made in code), so that each
@@ -66,7 +79,17 @@ protected:
     ~Texture2D() override;
 
 private:
+    /// The pixel size of the picture drawn at `pixelsPerPoint`: its own when that is not below
+    /// the picture's scale.
+    void drawnSize(float pixelsPerPoint, int& width, int& height) const;
+    /// Reads the file's pixels (`job`, or a new reading when null) into the texture.
+    bool readPixels(std::shared_ptr<PictureJob> job);
+    /// Waits for the file's pixels queued by initWithPictureFile, if they are not in yet.
+    void finishReading();
+    void cancelReading();
+
     std::vector<uint8_t> mPixels;
+    std::shared_ptr<PictureJob> mReading;
     int mWidth = 0;
     int mHeight = 0;
     float mScale = 1;

@@ -64,16 +64,15 @@ Texture2D* TextureCache::addImage(const std::string& name)
         mTextures[name] = getStandIn();
         return mTextures[name].get();
     }
-    Image image;
-    if (!image.initWithFile(path)) {
+    // Only the header is read here; the pixels follow on the picture loader (see Texture2D).
+    int width = 0, height = 0;
+    if (!Image::readPngSize(path, width, height)) {
         logInfo(kTag, "picture %s is not a readable PNG; its stand-in is drawn", path.c_str());
         mTextures[path] = getStandIn();
         return mTextures[path].get();
     }
     auto* texture = new Texture2D();
-    texture->initWithImage(image, sDefaultImageScale);
-    texture->shrinkToScale(sDrawScale);
-    texture->setPath(path);
+    texture->initWithPictureFile(path, width, height, sDefaultImageScale, sDrawScale);
     mTextures[path] = texture;
     texture->release();
     return texture;
@@ -82,18 +81,8 @@ Texture2D* TextureCache::addImage(const std::string& name)
 Texture2D* TextureCache::getStandIn()
 {
     if (!mStandIn) {
-        // Two greys in 4 × 4 squares: plainly a placeholder, calm on any screen.
         constexpr int kSize = 8;
-        uint8_t pixels[kSize * kSize * 4];
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const uint8_t grey = ((x / 4) + (y / 4)) % 2 ? 0x8a : 0xc4;
-                uint8_t* pixel = pixels + (y * kSize + x) * 4;
-                pixel[0] = pixel[1] = pixel[2] = grey;
-                pixel[3] = 0xff;
-            }
-        }
-        mStandIn = Texture2D::createWithData(pixels, kSize, kSize, 1);
+        mStandIn = Texture2D::createWithData(Texture2D::standInPixels(kSize, kSize).data(), kSize, kSize, 1);
     }
     return mStandIn.get();
 }

@@ -1,6 +1,7 @@
 #include "tools/assetgen/OutputFolder.h"
 
 #include "stage/base/Log.h"
+#include "tools/assetgen/QuickPng.h"
 
 #include <fstream>
 
@@ -91,12 +92,12 @@ bool OutputFolder::writeText(const std::string& name, const std::string& content
 
 bool OutputFolder::writePng(const std::string& name, cairo_surface_t* surface)
 {
-    const fs::path path = prepare(name);
-    bool written = !path.empty() && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    if (!written) {
+    const std::vector<uint8_t> png = quickPngOf(surface);
+    if (png.empty()) {
         stage::logInfo(kTag, "cannot write the picture %s", name.c_str());
+        return record(name, false);
     }
-    return record(name, written);
+    return writeBytes(name, png.data(), png.size());
 }
 
 bool OutputFolder::copyFile(const fs::path& from, const std::string& name)

@@ -1,0 +1,109 @@
+#include "stage/render/PictureLoader.h"
+
+#include "stage/render/BandWorkers.h"
+#include "stage/render/Image.h"
+#include "stage/render/Resample.h"
+
+#include <algorithm>
+
+namespace stage {
+
+namespace {
+
+// More helpers than this only wait on one another for the few big pictures of a screen.
+constexpr int kMaxHelpers = 3;
+
+} // namespace
+
+PictureJob::PictureJob(std::string path, int width, int height, int drawnWidth, int drawnHeight)
+    : mPath(std::move(path)), mWidth(width), mHeight(height), mDrawnWidth(drawnWidth), mDrawnHeight(drawnHeight)
+{
+}
+
+bool PictureJob::run()
+{
+    Image image;
+    if (!image.initWithFile(mPath) || image.getWidth() != mWidth || image.getHeight() != mHeight) {
+        return false;
+    }
+    if (mDrawnWidth == mWidth && mDrawnHeight == mHeight) {
+        mPixels = image.takeData();
+    } else {
+        mPixels = shrinkPremultiplied(image.getData().data(), mWidth, mHeight, mDrawnWidth, mDrawnHeight);
+    }
+    return !mPixels.empty();
+}
+
+PictureLoader& PictureLoader::instance()
+{
+    static auto* loader = new PictureLoader();
+    return *loader;
+}
+
+PictureLoader::PictureLoader()
+{
+    const int helpers = std::min(BandWorkers::availableCpus() - 1, kMaxHelpers);
+    for (int i = 0; i < helpers; ++i) {
+        mHelpers.emplace_back([this] { helperLoop(); });
+    }
+}
+
+std::shared_ptr<PictureJob> PictureLoader::queue(const std::string& path, int width, int height, int drawnWidth,
+                                                 int drawnHeight)
+{
+    auto job = std::make_shared<PictureJob>(path, width, height, drawnWidth, drawnHeight);
+    if (!mHelpers.empty()) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mQueue.push_back(job);
+        mWake.notify_one();
+    }
+    return job;
+}
+
+bool PictureLoader::take(PictureJob& job, std::vector<uint8_t>& pixels)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    if (job.mState == PictureJob::State::kQueued) {
+        // Not begun: read here rather than wait for a helper to come to it. The helper that
+        // finds it in the queue later skips it.
+        job.mState = PictureJob::State::kRunning;
+        lock.unlock();
+        const bool read = job.run();
+        lock.lock();
+        job.mRead = read;
+        job.mState = PictureJob::State::kDone;
+    }
+    job.mFinished.wait(lock, [&] { return job.mState == PictureJob::State::kDone; });
+    pixels = std::move(job.mPixels);
+    return job.mRead;
+}
+
+void PictureLoader::cancel(PictureJob& job)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (job.mState == PictureJob::State::kQueued) {
+        job.mState = PictureJob::State::kCancelled;
+    }
+}
+
+void PictureLoader::helperLoop()
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+        mWake.wait(lock, [this] { return !mQueue.empty(); });
+        std::shared_ptr<PictureJob> job = std::move(mQueue.front());
+        mQueue.pop_front();
+        if (job->mState != PictureJob::State::kQueued) {
+            continue; // taken by the main thread, or cancelled
+        }
+        job->mState = PictureJob::State::kRunning;
+        lock.unlock();
+        const bool read = job->run();
+        lock.lock();
+        job->mRead = read;
+        job->mState = PictureJob::State::kDone;
+        job->mFinished.notify_all();
+    }
+}
+
+} // namespace stage
