@@ -51,7 +51,31 @@ Footprints footprintsOf(int size, int newSize)
     return out;
 }
 
-// New rows rowBegin to rowEnd − 1 of the shrunk picture, into `out`.
+// One source row filtered across into `row` (four sums a new pixel). `kTaps` fixes the number
+// of taps at compile time so the loops unroll; 0 takes it from the footprints.
+template <int kTaps>
+void filterRowAcross(const uint8_t* source, const Footprints& across, int newWidth, uint32_t* row)
+{
+    const int taps = kTaps > 0 ? kTaps : across.taps;
+    for (int x = 0; x < newWidth; ++x) {
+        const uint8_t* texel = source + std::size_t(across.first[std::size_t(x)]) * 4;
+        const uint32_t* weights = across.weights.data() + std::size_t(x) * taps;
+        uint32_t sum[4] = {};
+        for (int t = 0; t < taps; ++t, texel += 4) {
+            for (int c = 0; c < 4; ++c) {
+                sum[c] += weights[t] * texel[c];
+            }
+        }
+        std::copy(sum, sum + 4, row + std::size_t(x) * 4);
+    }
+}
+
+// New rows rowBegin to rowEnd − 1 of the shrunk picture, into `out`. Every sum is exact, so the
+// result does not depend on the instructions the loops are compiled to; where the CPU has AVX2
+// the wider clone runs.
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void shrinkRows(const uint8_t* rgba, int width, const Footprints& across, const Footprints& down, std::size_t rowValues,
                 int rowBegin, int rowEnd, uint8_t* out)
 {
@@ -61,16 +85,10 @@ void shrinkRows(const uint8_t* rgba, int width, const Footprints& across, const 
     auto filterAcross = [&](int y) {
         const uint8_t* source = rgba + std::size_t(y) * width * 4;
         uint32_t* row = ring.data() + rowValues * std::size_t(y % down.taps);
-        for (int x = 0; x < newWidth; ++x) {
-            const uint8_t* texel = source + std::size_t(across.first[std::size_t(x)]) * 4;
-            const uint32_t* weights = across.weights.data() + std::size_t(x) * across.taps;
-            uint32_t sum[4] = {};
-            for (int t = 0; t < across.taps; ++t, texel += 4) {
-                for (int c = 0; c < 4; ++c) {
-                    sum[c] += weights[t] * texel[c];
-                }
-            }
-            std::copy(sum, sum + 4, row + std::size_t(x) * 4);
+        switch (across.taps) {
+        case 2: filterRowAcross<2>(source, across, newWidth, row); break;
+        case 3: filterRowAcross<3>(source, across, newWidth, row); break;
+        default: filterRowAcross<0>(source, across, newWidth, row); break;
         }
     };
     std::vector<uint32_t> sums(rowValues);

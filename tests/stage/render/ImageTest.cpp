@@ -1,8 +1,11 @@
 #include "stage/render/Image.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,4 +83,38 @@ TEST(Image, ATruncatedPictureIsRefused)
     Image image;
     EXPECT_FALSE(image.initWithPngData(png.data(), png.size()));
     EXPECT_EQ(image.getWidth(), 0);
+}
+
+// The size is read from the header alone; what does not begin as a PNG gives none.
+TEST(Image, TheSizeComesFromTheHeaderAlone)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes; // empty: no file
+        bool read;
+        int width, height;
+    };
+    const std::vector<uint8_t> sound = truncatedPng(3, 5);
+    const std::vector<uint8_t> cut(sound.begin(), sound.begin() + 20);
+    std::vector<uint8_t> notPng = sound;
+    notPng[12] = 'X'; // the first chunk is no header
+    const Case cases[] = {
+        {"damaged past the header", sound, true, 3, 5},
+        {"missing", {}, false, 0, 0},
+        {"cut inside the header", cut, false, 0, 0},
+        {"first chunk not a header", notPng, false, 0, 0},
+        {"no pixels", truncatedPng(0, 5), false, 0, 0},
+        {"too large", truncatedPng(30000, 5), false, 0, 0},
+    };
+    stage::test::TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.path() + c.name + ".png";
+        if (!c.bytes.empty()) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+        }
+        int width = 0, height = 0;
+        EXPECT_EQ(Image::readPngSize(path, width, height), c.read) << c.name;
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+    }
 }

@@ -2,11 +2,18 @@
 
 #include "stage/render/SoftwareRasterizer.h"
 #include "stage/io/FileUtils.h"
+#include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/Resample.h"
 #include "stage/render/Texture2D.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace stage {
 namespace {
@@ -83,6 +90,67 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesLogOnceAndGiveTheStandIn)
     test::LogLines log;
     EXPECT_EQ(cache->addImage(""), nullptr);
     EXPECT_EQ(log.countTagged("TextureCache"), 1);
+}
+
+// A file whose header is sound but whose pixels are not is found out when its pixels are read:
+// the picture keeps its size (the screen lays out as it should), logs one line and shows the
+// stand-in's checker over its whole size, drawn like any other texture.
+TEST_F(TextureCacheTest, APictureDamagedPastItsHeaderKeepsItsSizeAndDrawsTheChecker)
+{
+    test::TempDir dir;
+    std::ifstream whole(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/quadrants.png", std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 60u);
+    const std::string damaged = dir.path() + "damaged.png";
+    std::ofstream(damaged, std::ios::binary).write(bytes.data(), 60);
+
+    test::LogLines log;
+    Texture2D* texture = TextureCache::getInstance()->addImage(damaged);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(TextureCache::getInstance()->isStandIn(texture));
+    EXPECT_EQ(texture->getContentSize(), Size(8, 8));
+    EXPECT_EQ(texture->getPixels(), Texture2D::standInPixels(16, 16));
+    EXPECT_EQ(log.countTagged("TextureCache"), 1);
+
+    SoftwareRasterizer backend(8, 8);
+    backend.beginFrame(Color4B{0, 0, 0, 255});
+    {
+        Renderer renderer(backend);
+        renderer.drawTexturedQuad(texture, AffineTransform::identity(), Rect(0, 0, 8, 8), Rect(0, 0, 1, 1), Color4B{});
+    }
+    backend.endFrame();
+    EXPECT_EQ(backend.getPixel(1, 1).a, 255);
+    EXPECT_EQ(log.countTagged("TextureCache"), 1) << "one line, however often it is drawn";
+}
+
+// Pictures are read while the screen is built and drawn, on helper threads where there are
+// some: however the reading was shared out, each texture gets the pixels of its own file, read
+// and shrunk as if on the spot; a texture let go before it was read leaves nothing behind.
+TEST_F(TextureCacheTest, PicturesReadAlongsideGiveThePixelsOfTheirFiles)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    TextureCache::setDrawScale(1);
+    Image image;
+    ASSERT_TRUE(image.initWithFile(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/quadrants.png"));
+    const std::vector<uint8_t> expected = shrinkPremultiplied(image.getData().data(), 16, 16, 8, 8);
+    test::TempDir dir;
+    std::vector<std::string> copies;
+    for (int i = 0; i < 12; ++i) {
+        copies.push_back(dir.path() + "copy" + std::to_string(i) + ".png");
+        std::filesystem::copy_file(BRIMFROST_TEST_FIXTURE_DIR "/stage/render/quadrants.png", copies.back());
+    }
+    std::vector<Texture2D*> textures;
+    for (const std::string& copy : copies) {
+        textures.push_back(cache->addImage(copy));
+        ASSERT_NE(textures.back(), nullptr);
+    }
+    cache->addImage("atlas.png");
+    cache->removeTextureForKey("atlas.png"); // let go, perhaps before any helper came to it
+    // Taken last first: the latest queued are those least likely to have been begun.
+    for (auto texture = textures.rbegin(); texture != textures.rend(); ++texture) {
+        EXPECT_EQ((*texture)->getPixelWidth(), 8);
+        EXPECT_EQ((*texture)->getPixels(), expected);
+    }
 }
 
 TEST_F(TextureCacheTest, PurgingDropsOnlyTexturesNobodyElseHolds)
