@@ -23,10 +23,10 @@
 #include "ui/Shop.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +156,31 @@ stage::Scene* momentShotInDefence()
 }
 
 
+bool allDigits(const std::string& text, std::size_t from)
+{
+    return std::all_of(text.begin() + std::ptrdiff_t(from), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isWord(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// A saved key naming a team: "team1", "team2", "championshipTeam1" or a round's "…TeamN".
+bool isTeamKey(const std::string& key)
+{
+    if (key == "team1" || key == "team2" || key == "championshipTeam1") {
+        return true;
+    }
+    for (const std::string round : {"roundRobin", "quarter", "semi", "final", "bronze"}) {
+        const std::string prefix = round + "Team";
+        if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) {
+            return allDigits(key, prefix.size());
+        }
+    }
+    return false;
+}
+
 // The shot record a match with the counts of `state` could have left (a later line for a key
 // wins): each side's goals, goalie saves, frame hits and wide shots as its counters have them, at
 // places drawn from a fixed sequence, so a screen that draws the shots shows the match its
@@ -163,12 +188,15 @@ stage::Scene* momentShotInDefence()
 std::string shotRecordLines(const std::string& state)
 {
     std::map<std::string, int> counts;
-    const std::regex line("^(\\w+) = (-?[0-9]+)$");
     std::istringstream in(state);
     for (std::string text; std::getline(in, text);) {
-        std::smatch match;
-        if (std::regex_match(text, match, line)) {
-            counts[match[1]] = std::stoi(match[2]);
+        // "key = whole number" lines only (the catalogue is built at every start: no regex).
+        const std::size_t equals = text.find(" = ");
+        const std::string key = text.substr(0, equals);
+        const std::string number = equals == std::string::npos ? std::string() : text.substr(equals + 3);
+        const std::size_t digitsFrom = !number.empty() && number[0] == '-' ? 1 : 0;
+        if (!key.empty() && isWord(key) && number.size() > digitsFrom && allDigits(number, digitsFrom)) {
+            counts[key] = std::stoi(number);
         }
     }
     unsigned seed = 20240611;
@@ -254,13 +282,12 @@ const char* momentWith(ChampionshipMoment moment, const char* lines)
 const char* momentsFinal(const char* lines)
 {
     static std::deque<std::string> states;
-    const std::regex teamKey("(team[12]|championshipTeam1|(roundRobin|quarter|semi|final|bronze)Team[0-9]+)");
     const std::map<int, int> swapped = {{2, 6}, {6, 2}, {11, 14}, {14, 11}};
     std::istringstream in(championshipState(ChampionshipMoment::kBeforeFinal));
     std::string state;
     for (std::string line; std::getline(in, line);) {
         const std::size_t equals = line.find(" = ");
-        if (equals != std::string::npos && std::regex_match(line.substr(0, equals), teamKey)) {
+        if (equals != std::string::npos && isTeamKey(line.substr(0, equals))) {
             const int team = std::stoi(line.substr(equals + 3));
             const auto other = swapped.find(team);
             line = line.substr(0, equals + 3) + std::to_string(other == swapped.end() ? team : other->second);
