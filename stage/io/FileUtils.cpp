@@ -116,7 +116,12 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const
     if (full.empty()) {
         return {};
     }
-    std::ifstream in(full, std::ios::binary | std::ios::ate);
+    return readWholeFile(full);
+}
+
+std::vector<uint8_t> FileUtils::readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return {};
     }

@@ -33,6 +33,9 @@ public:
     /// Reads a whole file (a relative name through fullPathForFilename); empty on failure.
     std::string getStringFromFile(const std::string& path) const;
     std::vector<uint8_t> getDataFromFile(const std::string& path) const;
+    /// Reads a whole file by its path as given, touching no state: safe on any thread, also
+    /// while the process ends; empty on failure.
+    static std::vector<uint8_t> readWholeFile(const std::string& path);
     /// Replaces a whole file at once (the previous one stays whole when the write fails);
     /// false, with a log line, when it cannot be written.
     bool writeStringToFile(const std::string& text, const std::string& path) const;

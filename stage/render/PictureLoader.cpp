@@ -1,5 +1,6 @@
 #include "stage/render/PictureLoader.h"
 
+#include "stage/io/FileUtils.h"
 #include "stage/render/BandWorkers.h"
 #include "stage/render/Image.h"
 #include "stage/render/Resample.h"
@@ -22,8 +23,11 @@ PictureJob::PictureJob(std::string path, int width, int height, int drawnWidth, 
 
 bool PictureJob::run()
 {
+    // The file is read without FileUtils' instance: a helper may still be at it while the
+    // process ends and its statics go.
+    const std::vector<uint8_t> bytes = FileUtils::readWholeFile(mPath);
     Image image;
-    if (!image.initWithFile(mPath) || image.getWidth() != mWidth || image.getHeight() != mHeight) {
+    if (!image.initWithPngData(bytes.data(), bytes.size()) || image.getWidth() != mWidth || image.getHeight() != mHeight) {
         return false;
     }
     if (mDrawnWidth == mWidth && mDrawnHeight == mHeight) {
