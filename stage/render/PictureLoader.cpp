@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace stage {
 
 namespace {
@@ -90,6 +94,20 @@ void PictureLoader::cancel(PictureJob& job)
     }
 }
 
+void PictureLoader::releaseFreedMemory(std::unique_lock<std::mutex>& lock)
+{
+#ifdef __GLIBC__
+    // A helper's buffers come from its own heap, and the pixels it hands over are freed on the
+    // main thread: left alone, those heaps keep their freed megabytes, a screen's worth per
+    // helper. Once the queue is done they go back to the system.
+    lock.unlock();
+    malloc_trim(0);
+    lock.lock();
+#else
+    (void)lock;
+#endif
+}
+
 void PictureLoader::helperLoop()
 {
     std::unique_lock<std::mutex> lock(mMutex);
@@ -107,6 +125,10 @@ void PictureLoader::helperLoop()
         job->mRead = read;
         job->mState = PictureJob::State::kDone;
         job->mFinished.notify_all();
+        job.reset();
+        if (mQueue.empty()) {
+            releaseFreedMemory(lock);
+        }
     }
 }
 
