@@ -360,6 +360,14 @@ inline bool allClear(Words words, uint32_t mask)
     return (halves[0] | halves[1]) == 0;
 }
 
+// Asks the cache for `count` texels from `texels` on, ahead of their use.
+inline void prefetchTexels(const uint32_t* texels, int count)
+{
+    for (int k = 0; k < count; k += 16) {
+        __builtin_prefetch(texels + k);
+    }
+}
+
 // How a span's pixels meet the target: source over, added, or (for an opaque source, where
 // source over gives the source itself) written without reading the target.
 enum class Blend { kOver, kAdd, kReplace };
@@ -989,6 +997,11 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
         const bool wholeTexels = ((u | w) & 0xFFFF) == 0 && stepV == 0 && onPicture(w, texH);
         const uint32_t* row = texels + std::ptrdiff_t(w >> 16) * stride + (u >> 16);
         if (wholeTexels && stepU == 0x10000 && onPicture(u, texW) && (u >> 16) + count <= texW + 1) {
+            // The next row's texels lie a whole texture row away, where the cache's own fetching
+            // ahead does not look: they are asked for while this row is drawn.
+            if (j < rowLast) {
+                prefetchTexels(row + stride, count);
+            }
             if (mode == Blend::kReplace && color.kind == SpanColor::kWhite) {
                 std::memcpy(out, row, std::size_t(count) * 4);
                 continue;
