@@ -674,9 +674,14 @@ const RasterTexture* SoftwareRasterizer::restingLevelOf(const RasterTexture* tex
     });
     if (found == levels.end()) {
         if (levels.size() == kMaxRestingLevels) {
-            levels.erase(std::min_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+            auto oldest = std::min_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
                 return a.lastFrame < b.lastFrame;
-            }));
+            });
+            // Triangles of this frame may read every copy kept: none can make room yet.
+            if (oldest->lastFrame == mFrameSerial) {
+                return texture;
+            }
+            levels.erase(oldest);
         }
         levels.push_back({width, height, mFrameSerial, nullptr});
         return texture;

@@ -171,7 +171,7 @@ TEST(SoftwareRasterizerTest, APictureRestingAtAnotherSizeCopiesATextureShrunkToI
         }
     }
     const std::vector<uint8_t> shrunk = shrinkPremultiplied(texels.data(), 50, 30, 30, 18);
-    SoftwareRasterizer backend(40, 24);
+    SoftwareRasterizer backend(80, 24);
     BackendTexture* texture = backend.createTexture(50, 30, texels.data());
     // Pixels of the sprite that differ from the shrunk texture's texels.
     auto offShrunk = [&] {
@@ -195,6 +195,16 @@ TEST(SoftwareRasterizerTest, APictureRestingAtAnotherSizeCopiesATextureShrunkToI
     for (int k = 0; k < 2; ++k) {
         frame(30);
         EXPECT_EQ(offShrunk(), 0) << "frame " << k + 2;
+    }
+    // More resting sizes in one frame than copies are kept: the copies this frame reads stay.
+    for (int k = 0; k < 2; ++k) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, 5, 3, 35, 21, Color4B{});
+        for (float width : {20.0f, 25.0f, 28.0f}) {
+            drawQuad(backend, texture, 40, 0, 40 + width, 10, Color4B{});
+        }
+        backend.endFrame();
+        EXPECT_EQ(offShrunk(), 0) << "with more sizes, frame " << k + 1;
     }
     // Another picture, its size changing every frame: never at rest, never copied.
     backend.destroyTexture(texture);
