@@ -93,9 +93,11 @@ constexpr int kCachedBandPixels = 48 * 1024;
 // a copy shrunk as many times.
 constexpr int kMaxLevelFactor = 8;
 constexpr double kLevelTolerance = 0.05;
-// Resting sizes kept for one texture, and the texels of the biggest texture copied so.
+// Resting sizes kept for one texture, the texels of the biggest texture copied so, and the
+// texels a frame shrinks for them (a few milliseconds' work).
 constexpr std::size_t kMaxRestingLevels = 3;
 constexpr int64_t kMaxRestingLevelTexels = 1024 * 1024;
+constexpr int64_t kRestingTexelsPerFrame = 512 * 1024;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
@@ -686,8 +688,13 @@ const RasterTexture* SoftwareRasterizer::restingLevelOf(const RasterTexture* tex
         levels.push_back({width, height, mFrameSerial, nullptr});
         return texture;
     }
-    // Asked for in the frame before (not only earlier in this one): the size is resting.
-    if (!found->texture && found->lastFrame + 1 == mFrameSerial) {
+    // Asked for in the frame before (not only earlier in this one): the size is resting. A screen
+    // opening brings many at once: a frame shrinks at most its share of texels (and at least one
+    // picture), the rest wait for the next frames.
+    const int64_t texels = int64_t(texture->getPixelWidth()) * texture->getPixelHeight();
+    const bool inBudget = mRestingTexelsShrunk == 0 || mRestingTexelsShrunk + texels <= kRestingTexelsPerFrame;
+    if (!found->texture && found->lastFrame + 1 == mFrameSerial && inBudget) {
+        mRestingTexelsShrunk += texels;
         std::vector<uint8_t> shrunk = shrinkPremultiplied(texture->packedTexels().data(), texture->getPixelWidth(),
                                                           texture->getPixelHeight(), width, height);
         if (!shrunk.empty()) {
@@ -1129,6 +1136,7 @@ bool SoftwareRasterizer::findOpaqueCover(std::size_t& first) const
 void SoftwareRasterizer::finishFrame()
 {
     ++mFrameSerial;
+    mRestingTexelsShrunk = 0;
     mTriangles.clear();
     mTriangleRows.clear();
     mClearPending = false;

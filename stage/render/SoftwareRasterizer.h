@@ -81,7 +81,8 @@ private:
     /// `texture` shrunk `factor` times, made on first use (RasterTexture keeps it).
     const RasterTexture* levelOf(const RasterTexture* texture, int factor);
     /// `texture` shrunk to width × height when it was drawn at that size in the frame before as
-    /// well (RasterTexture keeps a few such); until then `texture` itself.
+    /// well (RasterTexture keeps a few such) and this frame's share of shrinking allows; until
+    /// then `texture` itself.
     const RasterTexture* restingLevelOf(const RasterTexture* texture, int width, int height);
     /// Whether an opaque rectangle over the whole frame is drawn, and the first of its two
     /// triangles (the last such one): nothing recorded before it shows.
@@ -120,6 +121,8 @@ private:
     uint64_t mTextureSerials = 0;
     /// Frames finished so far: tells a size drawn in the frame before from one drawn earlier.
     uint64_t mFrameSerial = 0;
+    /// Texels of the textures shrunk to a resting size while this frame was recorded.
+    int64_t mRestingTexelsShrunk = 0;
     /// The triangles of the frame last drawn into mFinished, and whether it started from a clear
     /// (of which colour): a frame recorded the same is not drawn again.
     std::vector<Triangle> mLastDrawn;
