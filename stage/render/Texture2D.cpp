@@ -179,6 +179,20 @@ void Texture2D::shrinkToScale(float pixelsPerPoint)
     mHeight = height;
 }
 
+void Texture2D::shrinkFromFileToScale(float pixelsPerPoint)
+{
+    const float shrunkTo = pixelsPerPoint > 0 && pixelsPerPoint < mScale ? pixelsPerPoint : 0;
+    if (mPath.empty() || shrunkTo == mShrunkTo) {
+        return;
+    }
+    // A reading still under way is for the old size; the file is read again at the next draw.
+    cancelReading();
+    releaseBackendTexture();
+    std::vector<uint8_t>().swap(mPixels);
+    mShrunkTo = shrunkTo;
+    drawnSize(shrunkTo, mWidth, mHeight);
+}
+
 BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)
 {
     if (mBackendTexture && mBackend == &backend) {

@@ -52,6 +52,10 @@ public:
     /// the picture at, so that sprites at that scale map one texel to one pixel. The size in
     /// points stays. Nothing changes when that scale is not below the picture's own.
     void shrinkToScale(float pixelsPerPoint);
+    /// A picture read from a file is shrunk to `pixelsPerPoint` afresh, from its file, as if it
+    /// were read now (its backend copy goes, and it reads the file again at its next draw); a
+    /// texture made in code keeps its pixels.
+    void shrinkFromFileToScale(float pixelsPerPoint);
     /// The pixels (waiting for a file's to be read); empty while a file's texture has let them go
     /// to its backend.
     const std::vector<uint8_t>& getPixels();
