@@ -17,6 +17,8 @@ namespace {
 
 // More helpers than this only wait on one another for the few big pictures of a screen.
 constexpr int kMaxHelpers = 3;
+// Buffers from this size up are mapped from the system and given back when freed.
+constexpr int kMappedBytes = 256 * 1024;
 
 } // namespace
 
@@ -51,6 +53,15 @@ PictureLoader& PictureLoader::instance()
 PictureLoader::PictureLoader()
 {
     const int helpers = std::min(BandWorkers::availableCpus() - 1, kMaxHelpers);
+#ifdef __GLIBC__
+    if (helpers > 0) {
+        // A picture's buffers are made on a helper, in that thread's own heap, and freed on the
+        // main thread once drawn; glibc would then keep them in that heap (and raise its bar for
+        // mapping big blocks as they come back), and over many screens the heaps hold megabytes
+        // nobody uses. A fixed bar sends every big buffer back to the system when it is freed.
+        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+    }
+#endif
     for (int i = 0; i < helpers; ++i) {
         mHelpers.emplace_back([this] { helperLoop(); });
     }
@@ -94,20 +105,6 @@ void PictureLoader::cancel(PictureJob& job)
     }
 }
 
-void PictureLoader::releaseFreedMemory(std::unique_lock<std::mutex>& lock)
-{
-#ifdef __GLIBC__
-    // A helper's buffers come from its own heap, and the pixels it hands over are freed on the
-    // main thread: left alone, those heaps keep their freed megabytes, a screen's worth per
-    // helper. Once the queue is done they go back to the system.
-    lock.unlock();
-    malloc_trim(0);
-    lock.lock();
-#else
-    (void)lock;
-#endif
-}
-
 void PictureLoader::helperLoop()
 {
     std::unique_lock<std::mutex> lock(mMutex);
@@ -125,10 +122,6 @@ void PictureLoader::helperLoop()
         job->mRead = read;
         job->mState = PictureJob::State::kDone;
         job->mFinished.notify_all();
-        job.reset();
-        if (mQueue.empty()) {
-            releaseFreedMemory(lock);
-        }
     }
 }
 

@@ -61,8 +61,6 @@ private:
     PictureLoader();
     ~PictureLoader() = delete; // lives to the end of the process, where its helpers stop with it
     void helperLoop();
-    /// Gives the memory freed by the jobs back to the system (called with the lock held).
-    void releaseFreedMemory(std::unique_lock<std::mutex>& lock);
 
     std::vector<std::thread> mHelpers;
     std::mutex mMutex;
