@@ -28,12 +28,12 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv* env, jclass cls, jint width, jint height);
 }
 
-// The page's part: the window's size in CSS pixels, the page settings, and copying the data
-// folder into IndexedDB (one transaction: the stored copy is the last complete flush).
+// The page's part: the window's size in CSS pixels, the page settings, and keeping each write of
+// the store (a quick copy at once, the data folder in IndexedDB after it; see page.js).
 EM_JS(int, webWindowWidth, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, webWindowHeight, (), { return Math.max(1, Math.round(window.innerHeight)); });
 EM_JS(int, webAutoplaysMatches, (), { return Module.webHost.settings.autoplay ? 1 : 0; });
-EM_JS(void, webStoreFlushed, (), { Module.webHost.saveData(); });
+EM_JS(void, webStoreFlushed, (), { Module.webHost.storeWritten(); });
 EM_JS(void, webStarted, (), { Module.webHost.started(); });
 // The saved record as a file: offered as a download, chosen by the player (its text comes back
 // through webSaveFileChosen), and the player's answers.

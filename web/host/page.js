@@ -39,6 +39,55 @@
     });
   }
 
+  // The IndexedDB copy completes only after the write's task: a reload, a closed or a crashed tab
+  // in between would lose the write. So each write of the store also goes at once into a quick
+  // copy in localStorage, in one setItem (all or nothing). Both copies carry the write's
+  // generation (the data folder in a file beside the store, stored in the same transaction), and
+  // at start the newer of the two is used.
+  const kStoreFile = kDataDir + "/UserDefault.sqlite";
+  const kGenerationFile = kDataDir + "/store-generation";
+  const kQuickCopy = "brimfrost-store";
+  let generation = 0;
+  const toBase64 = (bytes) => {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 32768) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+    return btoa(text);
+  };
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (char) => char.charCodeAt(0));
+  function storeWritten() {
+    generation += 1;
+    Module.FS.writeFile(kGenerationFile, String(generation));
+    try {
+      const store = toBase64(Module.FS.readFile(kStoreFile));
+      localStorage.setItem(kQuickCopy, JSON.stringify({ generation, store }));
+    } catch (error) {
+      console.warn("Store: no quick copy of write " + generation + " (" + error + "); the IndexedDB copy follows");
+    }
+    saveData();
+  }
+  // Before the game opens the store: the quick copy replaces the folder's store when it is newer.
+  function useNewerCopy() {
+    let folder = 0;
+    try { folder = Number(Module.FS.readFile(kGenerationFile, { encoding: "utf8" })) || 0; } catch (error) { folder = 0; }
+    let quick = null;
+    try {
+      const text = localStorage.getItem(kQuickCopy);
+      if (text !== null) {
+        const copy = JSON.parse(text);
+        if (!Number.isSafeInteger(copy.generation) || typeof copy.store !== "string") throw new Error("not a copy of the store");
+        quick = { generation: copy.generation, store: fromBase64(copy.store) };
+      }
+    } catch (error) {
+      console.warn("Store: the quick copy is unreadable (" + error + "); the IndexedDB copy is used");
+    }
+    generation = Math.max(folder, quick ? quick.generation : 0);
+    if (!quick || quick.generation <= folder) return;
+    Module.FS.writeFile(kStoreFile, quick.store);
+    Module.FS.writeFile(kGenerationFile, String(quick.generation));
+    console.info("Store: write " + quick.generation + " from the quick copy (the IndexedDB copy held " + folder + ")");
+    saveData();
+  }
+
   // The assets that come after the menus' (web/asset-groups.txt): their list arrives before the
   // game starts, the files while the menus show. One the game asks for before it arrived is
   // fetched at once, synchronously, since the game reads its files so; the background ones (the
@@ -107,6 +156,7 @@
       Module.addRunDependency("saved-game");
       Module.FS.syncfs(true, (error) => {
         if (error) console.warn("the saved game could not be read", error);
+        useNewerCopy();
         Module.removeRunDependency("saved-game");
       });
     }],
@@ -122,7 +172,7 @@
   const jni = createJni(Module, classes);
   Object.assign(classes, createServices(settings, jni, ui));
   Module.webHost = {
-    settings, jni, saveData, fetchAsset,
+    settings, jni, storeWritten, fetchAsset,
     started() {
       $("loading").style.display = "none";
       window.brimfrostStarted = performance.now();
