@@ -9,6 +9,8 @@
     // The leaderboard service's address; the page's own origin unless set.
     leaderboard: query.get("leaderboard") || location.origin,
     autoplay: on("autoplay"),
+    // The match autoplayer's input told to window.brimfrostAdvice, for a script to perform.
+    advise: on("advise"),
     videoSandbox: on("videoSandbox"),
     projectUrl: query.get("projectUrl") || "",
   };
@@ -179,6 +181,14 @@
       fetchLater();
     },
     sceneShown(id) { window.brimfrostScene = id; },
+    // The autoplayer's touch or tilt, its position turned into the page's (CSS pixels from the
+    // top left) for whoever performs it.
+    advise(what, id, x, y) {
+      if (!window.brimfrostAdvice) return;
+      const across = canvas.clientWidth / canvas.width, down = canvas.clientHeight / canvas.height;
+      if (what === "tilt") window.brimfrostAdvice(what, id, x, 0);
+      else window.brimfrostAdvice(what, id, x * across, (canvas.height - y) * down);
+    },
     // The saved record as a download; the last one offered stays readable for the test.
     offerSaveFile(text) {
       window.brimfrostOfferedSave = text;
