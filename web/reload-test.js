@@ -118,10 +118,13 @@ async function main() {
   };
 
   {
-    const said = new Promise((resolve) => page.on("console", (message) => {
-      const words = /^written (\S+) (\S+)$/.exec(message.text());
-      if (words) resolve(words.slice(1));
-    }));
+    const said = new Promise((resolve, reject) => {
+      page.on("console", (message) => {
+        const words = /^written (\S+) (\S+)$/.exec(message.text());
+        if (words) resolve(words.slice(1));
+      });
+      setTimeout(() => reject(new Error("the page did not say it wrote")), 30000);
+    });
     await tap(playAt);
     await scene(kSceneBeforeMatch);
     await sleep(500);
