@@ -16,6 +16,20 @@
   };
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas");
+  const kSceneMatch = 128;
+
+  // The page's own few words, in the browser's language where the game has it.
+  const kPageWords = {
+    en: { turn: "Turn your phone to landscape to play", fullscreen: "Full screen" },
+    ru: { turn: "Поверните телефон горизонтально, чтобы играть", fullscreen: "Во весь экран" },
+    fi: { turn: "Käännä puhelin vaakasuuntaan pelataksesi", fullscreen: "Koko näyttö" },
+  };
+  const language = (navigator.language || "").slice(0, 2).toLowerCase();
+  const words = kPageWords[language] || kPageWords.en;
+  document.documentElement.lang = kPageWords[language] ? language : "en";
+  $("turn").textContent = words.turn;
+  $("fullscreen").title = words.fullscreen;
+  $("fullscreen").setAttribute("aria-label", words.fullscreen);
 
   const ui = {
     showVideo(seconds) {
@@ -180,7 +194,11 @@
       window.brimfrostStarted = performance.now();
       fetchLater();
     },
-    sceneShown(id) { window.brimfrostScene = id; },
+    sceneShown(id) {
+      window.brimfrostScene = id;
+      // The match's scoreboard fills the top edge: the fullscreen button keeps out of its way.
+      document.body.classList.toggle("in-match", id === kSceneMatch);
+    },
     // The autoplayer's touch or tilt, its position turned into the page's (CSS pixels from the
     // top left) for whoever performs it.
     advise(what, id, x, y) {
