@@ -457,10 +457,18 @@ TEST_F(ServerTest, AFrozenDatabaseLeavesHealthAndCachedBoardsAnsweringAndTheRest
         }
     }
     EXPECT_EQ(status, 200);
-    advance(2000);
     // The post answered 503 may still have been stored: it reached the database before the
-    // freeze held it, and the database went on with it when it woke.
-    int64_t score = readBoard(onBoard.id).me.score;
+    // freeze held it, and the database went on with it when it woke. A reader waits only
+    // briefly for a board read under way and meanwhile gets the previous board, so on a busy
+    // machine the new totals may take a few reads to show.
+    int64_t score = 0;
+    for (int i = 0; i < 50 && score != 40 && score != 50; ++i) {
+        advance(2000);
+        score = readBoard(onBoard.id).me.score;
+        if (score != 40 && score != 50) {
+            usleep(100000);
+        }
+    }
     EXPECT_TRUE(score == 40 || score == 50) << score;
     EXPECT_EQ(httpRequest(port(), "GET", "/healthz").status, 200);
     EXPECT_EQ(httpRequest(port(), "POST", "/v1/register").status, 200);

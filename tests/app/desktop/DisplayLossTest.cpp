@@ -48,6 +48,11 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 mDisplay = XOpenDisplay(mName.c_str());
             }
+            // A window the game drops between the listing and the question about it (SDL
+            // replaces its window as it picks a renderer) answers with an error: that window is
+            // simply not the one looked for, where Xlib's own handler would end the test program
+            // and leave the game running.
+            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         }
     }
     ~VirtualDisplay()
@@ -118,6 +123,10 @@ TEST_P(DisplayLossTest, WritesTheStateAndEndsCleanly)
                                          {"DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11"});
     ASSERT_GT(pid, 0);
     const Window window = screen.gameWindow(30);
+    if (window == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     ASSERT_NE(window, 0u) << "the game's window did not appear";
     // A few frames on screen first, so the game is past its start.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
