@@ -1,5 +1,6 @@
 #include "core/GameApplication.h"
 
+#include "core/ArtScale.h"
 #include "core/ChampionshipDamage.h"
 #include "core/ForegroundListener.h"
 #include "core/GameEngine.h"
@@ -13,11 +14,9 @@
 #include "platform/Analytics.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
-#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "platform/sound/Soundmanager.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -60,10 +59,7 @@ bool GameApplication::applicationDidFinishLaunching()
     // The window is the runner's and already attached; screens scale from 720 × 480 themselves.
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(kFrameSeconds);
-    // Screens draw their art at the layout's uniform scale: pictures are shrunk to it once, as
-    // they are read, so that sprites at rest map a texel to a pixel.
-    const stage::Size window = director->getWinSize();
-    stage::TextureCache::setDrawScale(std::min(window.width / 720, window.height / 480));
+    fitArtToWindow();
     Preferences::read();
     endDamagedChampionship();
     Soundmanager::sharedSoundmanager()->init();

@@ -1,6 +1,7 @@
 #include "menus/ScreenRebuild.h"
 
 #include "championship/MenuChampionship.h"
+#include "core/ArtScale.h"
 #include "core/SceneId.h"
 #include "menus/MenuAbout.h"
 #include "menus/MenuHead.h"
@@ -35,7 +36,12 @@ const Rebuildable* find(int sceneId)
 stage::Scene* rebuildScreen(int sceneId)
 {
     const Rebuildable* screen = find(sceneId);
-    return screen ? screen->build() : nullptr;
+    if (!screen) {
+        return nullptr;
+    }
+    // Built for a new window: the pictures follow it.
+    fitArtToWindow();
+    return screen->build();
 }
 
 bool isRebuildableScreen(int sceneId)

@@ -232,12 +232,15 @@ async function main() {
   await scene(kSceneBeforeMatch);
   await sleep(1500);
   await shot("before");
+  const fullscreenShown = () => page.evaluate(() => getComputedStyle(document.getElementById("fullscreen")).display !== "none");
+  check(await fullscreenShown(), "before-match: the fullscreen button is offered");
   await tap(playAt);
   await scene(kSceneMatch);
   await sleep(2000);
   // The players move all the time: the match is compared by its top band (the scoreboard, the
   // indicators, the crowd), on the desktop's match of the same team.
   await shot("match", kMatchBand);
+  check(!(await fullscreenShown()), "match: the fullscreen button keeps off the scoreboard");
   console.log(`frame time in the match at ${kWidth} x ${kHeight}: ${await frameTimes(page, 600)}`);
 
   // A hidden page is the background: the state reaches IndexedDB; visible again, the match

@@ -1,6 +1,7 @@
 // The game in the browser: one canvas as big as the page, the frames on the browser's animation
 // frame, the store in IndexedDB, the host's services in the page's JavaScript (web/host/).
 #include "app/desktop/rigs/autoplay/MatchAutoplayer.h"
+#include "app/web/PageAdvice.h"
 #include "menus/SaveFileTransfer.h"
 #include "menus/ScreenRebuild.h"
 #include "platform/sound/Soundmanager.h"
@@ -28,12 +29,13 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL Java_stage_StageRenderer_nativeInit(JNIEnv* env, jclass cls, jint width, jint height);
 }
 
-// The page's part: the window's size in CSS pixels, the page settings, and copying the data
-// folder into IndexedDB (one transaction: the stored copy is the last complete flush).
+// The page's part: the window's size in CSS pixels, the page settings, and keeping each write of
+// the store (a quick copy at once, the data folder in IndexedDB after it; see page.js).
 EM_JS(int, webWindowWidth, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, webWindowHeight, (), { return Math.max(1, Math.round(window.innerHeight)); });
 EM_JS(int, webAutoplaysMatches, (), { return Module.webHost.settings.autoplay ? 1 : 0; });
-EM_JS(void, webStoreFlushed, (), { Module.webHost.saveData(); });
+EM_JS(int, webAdvisesMatches, (), { return Module.webHost.settings.advise ? 1 : 0; });
+EM_JS(void, webStoreFlushed, (), { Module.webHost.storeWritten(); });
 EM_JS(void, webStarted, (), { Module.webHost.started(); });
 // The saved record as a file: offered as a download, chosen by the player (its text comes back
 // through webSaveFileChosen), and the player's answers.
@@ -56,6 +58,9 @@ struct WebGame {
     std::unique_ptr<stage::SdlInput> input;
     stage::DirectorInput receiver;
     std::optional<autoplay::MatchAutoplayer> autoplayer;
+    /// Where the autoplayer's input goes: the game, or the page as advice.
+    stage::InputReceiver* autoplayed = &receiver;
+    PageAdvice advice;
     double lastFrame = 0;
     double clock = 0;
     int shownScene = -1;
@@ -112,7 +117,7 @@ void frame()
     }
     game.input->sendFrameTilt(game.clock);
     if (game.autoplayer) {
-        game.autoplayer->play(game.receiver);
+        game.autoplayer->play(*game.autoplayed);
     }
     stage::Director* director = stage::Director::getInstance();
     director->mainLoop(float(dt));
@@ -194,6 +199,10 @@ int main()
                      [](const std::string& message) { webTell(message.c_str()); }});
     if (webAutoplaysMatches()) {
         game.autoplayer.emplace(autoplay::Skill{0.5f}, 1u);
+    } else if (webAdvisesMatches()) {
+        // Advice is for a script that plays a championship through: the autoplayer's best.
+        game.autoplayer.emplace(autoplay::Skill{1.0f}, 1u);
+        game.autoplayed = &game.advice;
     }
 
     // As the phone's host starts the library: the VM first, then the drawing surface.

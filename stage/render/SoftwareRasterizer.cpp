@@ -9,11 +9,13 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace stage {
 
@@ -56,6 +58,14 @@ public:
     /// The texture shrunk by whole factors, made when a draw first needs one (on the thread that
     /// records) and kept while the texture lives.
     std::map<int, std::unique_ptr<RasterTexture>> mLevels;
+    /// Sizes the texture was drawn at, resting, with the copy shrunk to each once it was asked
+    /// for in two frames running (before that, null); the least recently asked for makes room.
+    struct RestingLevel {
+        int width, height;
+        uint64_t lastFrame;
+        std::unique_ptr<RasterTexture> texture;
+    };
+    std::vector<RestingLevel> mRestingLevels;
 
     /// The texels without the border, rows packed, as straight bytes of premultiplied RGBA.
     std::vector<uint8_t> packedTexels() const
@@ -76,11 +86,18 @@ namespace {
 constexpr int kSplitArea = 64 * 64 * 4;
 constexpr int kBandRows = 8;
 constexpr int kMaxHelpers = 7;
+// Pixels of a band drawn on one thread: a few hundred kilobytes, within the core's own cache.
+constexpr int kCachedBandPixels = 48 * 1024;
 
 // Textures drawn 2 to kMaxLevelFactor times smaller than they are, give or take this share, read
 // a copy shrunk as many times.
 constexpr int kMaxLevelFactor = 8;
 constexpr double kLevelTolerance = 0.05;
+// Resting sizes kept for one texture, the texels of the biggest texture copied so, and the
+// texels a frame shrinks for them (a few milliseconds' work).
+constexpr std::size_t kMaxRestingLevels = 3;
+constexpr int64_t kMaxRestingLevelTexels = 1024 * 1024;
+constexpr int64_t kRestingTexelsPerFrame = 512 * 1024;
 
 // Positions are snapped to 1/256 pixel so that coverage is decided in exact integers.
 constexpr int kSubpixelBits = 8;
@@ -318,15 +335,53 @@ struct Unshaded {
     Pixel operator()(Pixel sources, int, int) const { return sources; }
 };
 
-// Blends `count` premultiplied source pixels onto `out`, two at a time (the arithmetic costs
-// the same for two as for one): sourcesAt(i, j) gives pixels i and j as a pair, shade(pair, i,
-// j) their final colour. An odd last pixel is paired with itself and only its half is written.
+// Four packed pixels, for testing their alphas at once.
+using Words = uint32_t __attribute__((vector_size(16)));
+
+inline Words loadWords(const uint32_t* source)
+{
+    Words words;
+    std::memcpy(&words, source, sizeof words);
+    return words;
+}
+
+// Whether every lane of `words` has all the bits of `mask` set.
+inline bool allSet(Words words, uint32_t mask)
+{
+    uint64_t halves[2];
+    words = (words & mask) ^ mask;
+    std::memcpy(halves, &words, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+inline bool allClear(Words words, uint32_t mask)
+{
+    uint64_t halves[2];
+    words &= mask;
+    std::memcpy(halves, &words, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+// Asks the cache for `count` texels from `texels` on, ahead of their use.
+inline void prefetchTexels(const uint32_t* texels, int count)
+{
+    for (int k = 0; k < count; k += 16) {
+        __builtin_prefetch(texels + k);
+    }
+}
+
 // How a span's pixels meet the target: source over, added, or (for an opaque source, where
 // source over gives the source itself) written without reading the target.
 enum class Blend { kOver, kAdd, kReplace };
 
+// Blends `count` premultiplied source pixels onto `out`, two at a time (the arithmetic costs
+// the same for two as for one): sourcesAt(i, j) gives pixels i and j as a pair, shade(pair, i,
+// j) their final colour. An odd last pixel is paired with itself and only its half is written.
+// `texels`, when the span copies texels one a pixel from left to right, are those texels: source
+// over then passes over four transparent ones at a time, and copies four opaque ones unshaded,
+// without the arithmetic (the trimmed art's rows are mostly runs of either).
 template <Blend kBlend, typename SourcesAt, typename Shade>
-void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
+void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade, const uint32_t* texels)
 {
     auto blend = [](Pixel src, const uint32_t* dst, std::size_t size) {
         if constexpr (kBlend == Blend::kReplace) {
@@ -337,23 +392,45 @@ void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
             return blendOver(src, widen(dst, size));
         }
     };
-    int k = 0;
-    for (; k + 2 <= count; k += 2) {
+    auto blendPair = [&] [[gnu::always_inline]] (int k) {
         const Pixel src = shade(sourcesAt(k, k + 1), k, k + 1);
         if constexpr (kBlend == Blend::kOver) {
             // Source over leaves the target as it is under two transparent pixels and gives the
             // source itself for two opaque ones: the blend is skipped for both.
             if ((src[3] | src[7]) == 0) {
-                continue;
+                return;
             }
             if ((src[3] & src[7]) == 255) {
                 Bytes bytes = __builtin_convertvector(src, Bytes);
                 std::memcpy(out + k, &bytes, 8);
-                continue;
+                return;
             }
         }
         Bytes bytes = __builtin_convertvector(blend(src, out + k, 8), Bytes);
         std::memcpy(out + k, &bytes, 8);
+    };
+    int k = 0;
+    if constexpr (kBlend == Blend::kOver) {
+        if (texels) {
+            constexpr uint32_t kAlpha = 0xFF000000u;
+            for (; k + 4 <= count; k += 4) {
+                const Words group = loadWords(texels + k);
+                if (allClear(group, kAlpha)) {
+                    continue;
+                }
+                if constexpr (std::is_same_v<Shade, Unshaded>) {
+                    if (allSet(group, kAlpha)) {
+                        std::memcpy(out + k, texels + k, sizeof group);
+                        continue;
+                    }
+                }
+                blendPair(k);
+                blendPair(k + 2);
+            }
+        }
+    }
+    for (; k + 2 <= count; k += 2) {
+        blendPair(k);
     }
     if (k < count) {
         out[k] = pack(blend(shade(sourcesAt(k, k), k, k), out + k, 4));
@@ -361,17 +438,18 @@ void blendPairs(uint32_t* out, int count, SourcesAt sourcesAt, Shade shade)
 }
 
 template <typename SourcesAt, typename Shade = Unshaded>
-void blendSpan(uint32_t* out, int count, Blend mode, SourcesAt sourcesAt, Shade shade = {})
+void blendSpan(uint32_t* out, int count, Blend mode, SourcesAt sourcesAt, Shade shade = {},
+               const uint32_t* texels = nullptr)
 {
     switch (mode) {
     case Blend::kOver:
-        blendPairs<Blend::kOver>(out, count, sourcesAt, shade);
+        blendPairs<Blend::kOver>(out, count, sourcesAt, shade, texels);
         break;
     case Blend::kAdd:
-        blendPairs<Blend::kAdd>(out, count, sourcesAt, shade);
+        blendPairs<Blend::kAdd>(out, count, sourcesAt, shade, texels);
         break;
     case Blend::kReplace:
-        blendPairs<Blend::kReplace>(out, count, sourcesAt, shade);
+        blendPairs<Blend::kReplace>(out, count, sourcesAt, shade, texels);
         break;
     }
 }
@@ -404,29 +482,37 @@ struct SpanColor {
 };
 
 // Shades texels texelsAt(i, j) by the span's colour and blends them; each kind of colour gets
-// its own loop so the common ones do no per-pixel work for it. The per-pixel lambdas here and
-// below capture by value: the target's words may alias what a reference points to, which would
-// make the compiler reload every captured value after each pixel written.
+// its own loop so the common ones do no per-pixel work for it (`copied` is blendPairs' texels).
+// The per-pixel lambdas here and below capture by value: the target's words may alias what a
+// reference points to, which would make the compiler reload every captured value after each
+// pixel written.
 template <typename TexelsAt>
-void blendTexels(uint32_t* out, int count, Blend mode, const SpanColor& color, TexelsAt texelsAt)
+void blendTexels(uint32_t* out, int count, Blend mode, const SpanColor& color, TexelsAt texelsAt,
+                 const uint32_t* copied = nullptr)
 {
     const Pixel flat = unpack(color.flat);
     switch (color.kind) {
     case SpanColor::kWhite:
-        blendSpan(out, count, mode, texelsAt);
+        blendSpan(out, count, mode, texelsAt, Unshaded{}, copied);
         break;
     case SpanColor::kOpacity:
         blendSpan(out, count, mode, texelsAt,
-                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, alpha); });
+                  [alpha = splat(flat[3])] [[gnu::always_inline]] (Pixel texels, int, int) {
+                      return scale255(texels, alpha);
+                  },
+                  copied);
         break;
     case SpanColor::kTint:
         blendSpan(out, count, mode, texelsAt,
-                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int, int) { return scale255(texels, tint); });
+                  [tint = pair(flat, flat)] [[gnu::always_inline]] (Pixel texels, int, int) {
+                      return scale255(texels, tint);
+                  },
+                  copied);
         break;
     case SpanColor::kRamp:
         blendSpan(out, count, mode, texelsAt, [=] [[gnu::always_inline]] (Pixel texels, int i, int j) {
             return scale255(texels, pair(color.at(i), color.at(j)));
-        });
+        }, copied);
         break;
     }
 }
@@ -503,9 +589,18 @@ struct SoftwareRasterizer::Triangle {
     bool operator==(const Triangle&) const = default;
 };
 
+/// A triangle moved onto whole texels: its texture, first corner, and texel planes before and
+/// after (serial 0: none yet this frame).
+struct SoftwareRasterizer::Snap {
+    uint64_t serial = 0;
+    double px0 = 0, py0 = 0;
+    Plane rawU{}, rawV{}, u{}, v{};
+};
+
 SoftwareRasterizer::SoftwareRasterizer(int width, int height, int maxThreads)
     : mWidth(std::clamp(width, 1, kMaxSize)), mHeight(std::clamp(height, 1, kMaxSize)),
-      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size()), mMaxThreads(maxThreads)
+      mTarget(std::size_t(mWidth) * mHeight), mFinished(mTarget.size()), mMaxThreads(maxThreads),
+      mLastSnap(std::make_unique<Snap>())
 {
     setClipRect(nullptr);
 }
@@ -572,8 +667,47 @@ const RasterTexture* SoftwareRasterizer::levelOf(const RasterTexture* texture, i
     return level.get();
 }
 
+const RasterTexture* SoftwareRasterizer::restingLevelOf(const RasterTexture* texture, int width, int height)
+{
+    auto* owner = const_cast<RasterTexture*>(texture);
+    auto& levels = owner->mRestingLevels;
+    auto found = std::find_if(levels.begin(), levels.end(), [&](const RasterTexture::RestingLevel& level) {
+        return level.width == width && level.height == height;
+    });
+    if (found == levels.end()) {
+        if (levels.size() == kMaxRestingLevels) {
+            auto oldest = std::min_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+                return a.lastFrame < b.lastFrame;
+            });
+            // Triangles of this frame may read every copy kept: none can make room yet.
+            if (oldest->lastFrame == mFrameSerial) {
+                return texture;
+            }
+            levels.erase(oldest);
+        }
+        levels.push_back({width, height, mFrameSerial, nullptr});
+        return texture;
+    }
+    // Asked for in the frame before (not only earlier in this one): the size is resting. A screen
+    // opening brings many at once: a frame shrinks at most its share of texels (and at least one
+    // picture), the rest wait for the next frames.
+    const int64_t texels = int64_t(texture->getPixelWidth()) * texture->getPixelHeight();
+    const bool inBudget = mRestingTexelsShrunk == 0 || mRestingTexelsShrunk + texels <= kRestingTexelsPerFrame;
+    if (!found->texture && found->lastFrame + 1 == mFrameSerial && inBudget) {
+        mRestingTexelsShrunk += texels;
+        std::vector<uint8_t> shrunk = shrinkPremultiplied(texture->packedTexels().data(), texture->getPixelWidth(),
+                                                          texture->getPixelHeight(), width, height);
+        if (!shrunk.empty()) {
+            found->texture = std::make_unique<RasterTexture>(width, height, shrunk.data(), ++mTextureSerials);
+        }
+    }
+    found->lastFrame = mFrameSerial;
+    return found->texture ? found->texture.get() : texture;
+}
+
 void SoftwareRasterizer::beginFrame(const Color4B& clearColor)
 {
+    *mLastSnap = {};
     mTriangles.clear();
     mTriangleRows.clear();
     mClear = premultiplied(clearColor);
@@ -708,11 +842,35 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
         t.tv = planeOf(px, py, v[0]->v * texH - 0.5, v[1]->v * texH - 0.5, v[2]->v * texH - 0.5, pixelArea);
     };
     texelPlanes();
-    // A picture drawn upright a whole number of times smaller than its texture (to within a
-    // twentieth) reads that texture shrunk as many times: one texel a pixel again, each the
-    // average of those it stands for, instead of filtering a few of them.
-    if (t.texture && std::abs(t.tu.ddy) * texH < 0.5 && std::abs(t.tv.ddx) * texW < 0.5 && t.tu.ddx > 0 &&
-        t.tv.ddy > 0) {
+    auto upright = [&] {
+        return t.texture && std::abs(t.tu.ddy) * texH < 0.5 && std::abs(t.tv.ddx) * texW < 0.5 && t.tv.ddy > 0;
+    };
+    auto drifts = [](double value, double target, int size) { return std::abs(value - target) * size > 0.5; };
+    // A picture resting upright at another size below its texture's (the goal at six tenths, a
+    // button at its layout's size) reads a copy shrunk to that size, made once it is drawn so in
+    // two frames running, and copies its texels as below; one whose size changes from frame to
+    // frame (popping, zooming) is filtered, and big atlases are never copied whole for one frame.
+    // A size half way between two is taken down, so that the copy drifts by under half a texel.
+    const double acrossScale = std::abs(t.tu.ddx);
+    bool resting = false;
+    if (upright() && acrossScale >= 1 && t.tv.ddy >= 1 && acrossScale <= kMaxLevelFactor &&
+        t.tv.ddy <= kMaxLevelFactor && int64_t(texW) * texH <= kMaxRestingLevelTexels &&
+        (drifts(acrossScale, 1, texW) || drifts(t.tv.ddy, 1, texH))) {
+        const int width = std::max(1, int(std::ceil(texW / acrossScale - 0.5)));
+        const int height = std::max(1, int(std::ceil(texH / t.tv.ddy - 0.5)));
+        const RasterTexture* level =
+            width == texW && height == texH ? t.texture : restingLevelOf(t.texture, width, height);
+        if (level != t.texture) {
+            t.texture = level;
+            t.textureSerial = level->mSerial;
+            texelPlanes();
+            resting = true;
+        }
+    }
+    // One drawn a whole number of times smaller (to within a twentieth) reads that texture shrunk
+    // as many times at once: one texel a pixel again, each the average of those it stands for,
+    // instead of filtering a few of them.
+    if (!resting && upright() && t.tu.ddx > 0) {
         const int factor = int(std::lround(t.tu.ddx));
         if (factor >= 2 && factor <= kMaxLevelFactor && std::abs(t.tu.ddx - factor) <= factor * kLevelTolerance &&
             std::abs(t.tv.ddy - factor) <= factor * kLevelTolerance) {
@@ -725,20 +883,34 @@ void SoftwareRasterizer::recordTriangle(const RasterTexture* texture, const Vert
     // half a texel across the whole texture) reads whole texels: its sampling is moved onto the
     // nearest texel centres, by less than half a pixel, and its spans copy texels instead of
     // filtering them.
-    auto drifts = [](double value, double target, int size) { return std::abs(value - target) * size > 0.5; };
     // Mirrored pictures (read right to left) count too.
     const double across = t.tu.ddx < 0 ? -1 : 1;
     if (t.texture && !drifts(t.tu.ddx, across, texW) && !drifts(t.tu.ddy, 0, texH) && !drifts(t.tv.ddx, 0, texW) &&
         !drifts(t.tv.ddy, 1, texH)) {
-        auto onTexels = [&](const Plane& plane, double along, double down) {
-            // The value at the centre of pixel (0, 0) made whole; one more for each pixel along.
-            // Halves round up with room for rounding, so that the two triangles of a quad, whose
-            // planes differ in the last bits, pick the same texels.
-            const double atFirst = std::floor(plane.at(0.5, 0.5, t.px0, t.py0) + 0.5 + 1e-6);
-            return Plane{atFirst + along * (t.px0 - 0.5) + down * (t.py0 - 0.5), along, down};
+        // The two triangles of a quad come one after the other with the same planes but for the
+        // last bits: the second takes the texels the first picked, so that no seam runs between.
+        const Snap& last = *mLastSnap;
+        auto same = [&](const Plane& plane, const Plane& before) {
+            return std::abs(plane.ddx - before.ddx) < 1e-9 && std::abs(plane.ddy - before.ddy) < 1e-9 &&
+                   std::abs(plane.at0 - before.at(t.px0, t.py0, last.px0, last.py0)) < 1e-6;
         };
-        t.tu = onTexels(t.tu, across, 0);
-        t.tv = onTexels(t.tv, 0, 1);
+        const Plane rawU = t.tu, rawV = t.tv;
+        if (last.serial == t.textureSerial && same(rawU, last.rawU) && same(rawV, last.rawV)) {
+            t.tu = Plane{last.u.at(t.px0, t.py0, last.px0, last.py0), across, 0};
+            t.tv = Plane{last.v.at(t.px0, t.py0, last.px0, last.py0), 0, 1};
+        } else {
+            // Snapped at the pixel centre nearest the picture's middle, where its texel is made
+            // whole: every texel moves by under half a pixel plus half the drift across it.
+            const double du = (texW - 1) / 2.0 - rawU.at0, dv = (texH - 1) / 2.0 - rawV.at0;
+            const double det = rawU.ddx * rawV.ddy - rawU.ddy * rawV.ddx;
+            const double ax = std::floor(t.px0 + (du * rawV.ddy - dv * rawU.ddy) / det) + 0.5;
+            const double ay = std::floor(t.py0 + (dv * rawU.ddx - du * rawV.ddx) / det) + 0.5;
+            const double atU = std::floor(rawU.at(ax, ay, t.px0, t.py0) + 0.5);
+            const double atV = std::floor(rawV.at(ax, ay, t.px0, t.py0) + 0.5);
+            t.tu = Plane{atU + across * (t.px0 - ax), across, 0};
+            t.tv = Plane{atV + (t.py0 - ay), 0, 1};
+        }
+        *mLastSnap = {t.textureSerial, t.px0, t.py0, rawU, rawV, t.tu, t.tv};
     }
     t.stepU = fixed(t.tu.ddx);
     t.stepV = fixed(t.tv.ddx);
@@ -831,21 +1003,28 @@ void SoftwareRasterizer::drawTriangle(const Triangle& t, int rowBegin, int rowEn
         const int stride = texture->mStride;
         // A sprite drawn at its own size on whole pixels reads every texel exactly: with no
         // fractions, filtering would give back the same texels, so they are copied as they are.
-        if (stepU == 0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && u >= 0 && w >= 0 &&
-            (u >> 16) + count <= texW && (w >> 16) < texH) {
-            const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
+        // Up to a texel beyond the picture (a sprite half a pixel wider than its texture) they
+        // come from the padding, which holds the edge texels as filtering would.
+        auto onPicture = [](int32_t value, int size) { return value >= -0x10000 && (value >> 16) <= size; };
+        const bool wholeTexels = ((u | w) & 0xFFFF) == 0 && stepV == 0 && onPicture(w, texH);
+        const uint32_t* row = texels + std::ptrdiff_t(w >> 16) * stride + (u >> 16);
+        if (wholeTexels && stepU == 0x10000 && onPicture(u, texW) && (u >> 16) + count <= texW + 1) {
+            // The next row's texels lie a whole texture row away, where the cache's own fetching
+            // ahead does not look: they are asked for while this row is drawn.
+            if (j < rowLast) {
+                prefetchTexels(row + stride, count);
+            }
             if (mode == Blend::kReplace && color.kind == SpanColor::kWhite) {
                 std::memcpy(out, row, std::size_t(count) * 4);
                 continue;
             }
-            blendTexels(out, count, mode, color,
-                        [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); });
+            blendTexels(
+                out, count, mode, color,
+                [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[a]), unpack(row[b])); }, row);
             continue;
         }
         // The same mirrored: the texels read from right to left.
-        if (stepU == -0x10000 && stepV == 0 && ((u | w) & 0xFFFF) == 0 && (u >> 16) - (count - 1) >= 0 && w >= 0 &&
-            (u >> 16) < texW && (w >> 16) < texH) {
-            const uint32_t* row = texels + std::size_t(w >> 16) * stride + (u >> 16);
+        if (wholeTexels && stepU == -0x10000 && onPicture(u, texW) && (u >> 16) - (count - 1) >= -1) {
             blendTexels(out, count, mode, color,
                         [row] [[gnu::always_inline]] (int a, int b) { return pair(unpack(row[-a]), unpack(row[-b])); });
             continue;
@@ -886,16 +1065,21 @@ void SoftwareRasterizer::endFrame()
         return;
     }
     // Each band starts from the clear colour (or, without beginFrame, from the last frame), then
-    // every recorded triangle that reaches it is drawn in order.
+    // every recorded triangle that reaches it is drawn in order. An opaque picture over the whole
+    // frame (the ice) hides the clear and everything drawn before it: drawing starts there.
+    std::size_t firstShown = 0;
+    const bool startHidden = findOpaqueCover(firstShown);
     forRows([&](int rowBegin, int rowEnd) {
         auto begin = mTarget.begin() + std::ptrdiff_t(rowBegin) * mWidth;
         auto end = mTarget.begin() + std::ptrdiff_t(rowEnd) * mWidth;
-        if (mClearPending) {
+        if (startHidden) {
+            // Every pixel is written before anything blends with it.
+        } else if (mClearPending) {
             std::fill(begin, end, mClear);
         } else {
             std::copy(mFinished.begin() + (begin - mTarget.begin()), mFinished.begin() + (end - mTarget.begin()), begin);
         }
-        for (std::size_t k = 0; k < mTriangleRows.size(); ++k) {
+        for (std::size_t k = firstShown; k < mTriangleRows.size(); ++k) {
             if (mTriangleRows[k].last >= rowBegin && mTriangleRows[k].first < rowEnd) {
                 drawTriangle(mTriangles[k], rowBegin, rowEnd);
             }
@@ -909,8 +1093,50 @@ void SoftwareRasterizer::endFrame()
     finishFrame();
 }
 
+bool SoftwareRasterizer::findOpaqueCover(std::size_t& first) const
+{
+    const int64_t right = int64_t(mWidth) * kSubpixel, bottom = int64_t(mHeight) * kSubpixel;
+    // Two triangles written without blending, their corners on the four corners of one rectangle
+    // reaching past every side of the frame, each leaving out the corner opposite the other's:
+    // together they write every pixel.
+    auto covers = [&](const Triangle& a, const Triangle& b) {
+        if (a.blend != Blend::kReplace || b.blend != Blend::kReplace || a.colFirst != 0 || a.rowFirst != 0 ||
+            a.colLast != mWidth - 1 || a.rowLast != mHeight - 1) {
+            return false;
+        }
+        const int64_t x0 = std::min({a.fx[0], a.fx[1], a.fx[2]}), x1 = std::max({a.fx[0], a.fx[1], a.fx[2]});
+        const int64_t y0 = std::min({a.fy[0], a.fy[1], a.fy[2]}), y1 = std::max({a.fy[0], a.fy[1], a.fy[2]});
+        if (x0 > 0 || y0 > 0 || x1 < right || y1 < bottom) {
+            return false;
+        }
+        // The rectangle's corners a triangle holds, one bit each (0 when a corner lies elsewhere).
+        auto corners = [&](const Triangle& t) {
+            unsigned held = 0;
+            for (int k = 0; k < 3; ++k) {
+                if ((t.fx[k] != x0 && t.fx[k] != x1) || (t.fy[k] != y0 && t.fy[k] != y1)) {
+                    return 0u;
+                }
+                held |= 1u << ((t.fx[k] == x1 ? 1 : 0) | (t.fy[k] == y1 ? 2 : 0));
+            }
+            return held;
+        };
+        const unsigned heldA = corners(a), heldB = corners(b);
+        auto missing = [](unsigned held) { return std::countr_zero(~held & 0xFu); };
+        return std::popcount(heldA) == 3 && std::popcount(heldB) == 3 && (missing(heldA) ^ missing(heldB)) == 3;
+    };
+    for (std::size_t k = mTriangles.size(); k >= 2; --k) {
+        if (covers(mTriangles[k - 2], mTriangles[k - 1])) {
+            first = k - 2;
+            return true;
+        }
+    }
+    return false;
+}
+
 void SoftwareRasterizer::finishFrame()
 {
+    ++mFrameSerial;
+    mRestingTexelsShrunk = 0;
     mTriangles.clear();
     mTriangleRows.clear();
     mClearPending = false;
@@ -924,7 +1150,12 @@ void SoftwareRasterizer::forRows(const std::function<void(int, int)>& rows)
 {
     const bool share = mWidth * mHeight >= kSplitArea && mHeight >= 2 * kBandRows;
     if (!share || !workers()) {
-        rows(0, mHeight);
+        // Alone, the frame is still drawn band by band, each small enough to stay in cache
+        // while every triangle reaching it is drawn.
+        const int bandRows = std::max(kBandRows, kCachedBandPixels / mWidth);
+        for (int first = 0; first < mHeight; first += bandRows) {
+            rows(first, std::min(mHeight, first + bandRows));
+        }
         return;
     }
     // More bands than threads even out sprites that bunch up in a few rows.

@@ -72,6 +72,7 @@ public:
 
 private:
     struct Triangle;
+    struct Snap;
 
     /// Sets up a triangle whose corners lie within the guard band and records it.
     void recordTriangle(const RasterTexture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
@@ -79,6 +80,13 @@ private:
     void drawTriangle(const Triangle& triangle, int rowBegin, int rowEnd);
     /// `texture` shrunk `factor` times, made on first use (RasterTexture keeps it).
     const RasterTexture* levelOf(const RasterTexture* texture, int factor);
+    /// `texture` shrunk to width × height when it was drawn at that size in the frame before as
+    /// well (RasterTexture keeps a few such) and this frame's share of shrinking allows; until
+    /// then `texture` itself.
+    const RasterTexture* restingLevelOf(const RasterTexture* texture, int width, int height);
+    /// Whether an opaque rectangle over the whole frame is drawn, and the first of its two
+    /// triangles (the last such one): nothing recorded before it shows.
+    bool findOpaqueCover(std::size_t& first) const;
     /// Empties the recorded frame and frees the textures retired while it was recorded.
     void finishFrame();
     /// Calls rows(first, end) over [0, mHeight): at once, or in bands on the helper threads when
@@ -111,12 +119,18 @@ private:
     int mMaxThreads = 0;
     std::unique_ptr<BandWorkers> mWorkers;
     uint64_t mTextureSerials = 0;
+    /// Frames finished so far: tells a size drawn in the frame before from one drawn earlier.
+    uint64_t mFrameSerial = 0;
+    /// Texels of the textures shrunk to a resting size while this frame was recorded.
+    int64_t mRestingTexelsShrunk = 0;
     /// The triangles of the frame last drawn into mFinished, and whether it started from a clear
     /// (of which colour): a frame recorded the same is not drawn again.
     std::vector<Triangle> mLastDrawn;
     bool mLastDrawnCleared = false;
     uint32_t mLastDrawnClear = 0;
     bool mRepeated = false;
+    /// The last triangle moved onto whole texels in the frame being recorded.
+    std::unique_ptr<Snap> mLastSnap;
 };
 
 } // namespace stage

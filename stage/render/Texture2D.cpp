@@ -73,16 +73,37 @@ void Texture2D::shrinkToScale(float pixelsPerPoint)
         return;
     }
     mShrunkTo = pixelsPerPoint;
-    const int width = std::max(1, int(std::lround(mContentSize.width * pixelsPerPoint)));
-    const int height = std::max(1, int(std::lround(mContentSize.height * pixelsPerPoint)));
+    const int width = shrunkSide(mContentSize.width, pixelsPerPoint, mWidth);
+    const int height = shrunkSide(mContentSize.height, pixelsPerPoint, mHeight);
     std::vector<uint8_t> shrunk = shrinkPremultiplied(mPixels.data(), mWidth, mHeight, width, height);
     if (shrunk.empty()) {
         return;
     }
     releaseBackendTexture();
     mPixels = std::move(shrunk);
-    mWidth = std::min(width, mWidth);
-    mHeight = std::min(height, mHeight);
+    mWidth = width;
+    mHeight = height;
+}
+
+int Texture2D::shrunkSide(float side, float pixelsPerPoint, int own) const
+{
+    return std::min(own, std::max(1, int(std::lround(side * pixelsPerPoint))));
+}
+
+void Texture2D::shrinkFromFileToScale(float pixelsPerPoint)
+{
+    const float shrunkTo = pixelsPerPoint > 0 && pixelsPerPoint < mScale ? pixelsPerPoint : 0;
+    if (mPath.empty() || shrunkTo == mShrunkTo) {
+        return;
+    }
+    releaseBackendTexture();
+    std::vector<uint8_t>().swap(mPixels);
+    mShrunkTo = shrunkTo;
+    // The size it will have once read again.
+    const int fullWidth = int(std::lround(mContentSize.width * mScale));
+    const int fullHeight = int(std::lround(mContentSize.height * mScale));
+    mWidth = shrunkTo > 0 ? shrunkSide(mContentSize.width, shrunkTo, fullWidth) : fullWidth;
+    mHeight = shrunkTo > 0 ? shrunkSide(mContentSize.height, shrunkTo, fullHeight) : fullHeight;
 }
 
 BackendTexture* Texture2D::getBackendTexture(RenderBackend& backend)

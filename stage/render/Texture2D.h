@@ -43,6 +43,10 @@ public:
     /// the picture at, so that sprites at that scale map one texel to one pixel. The size in
     /// points stays. Nothing changes when that scale is not below the picture's own.
     void shrinkToScale(float pixelsPerPoint);
+    /// A picture read from a file is shrunk to `pixelsPerPoint` afresh, from its file, as if it
+    /// were read now (its backend copy goes, and it reads the file again at its next draw); a
+    /// texture made in code keeps its pixels.
+    void shrinkFromFileToScale(float pixelsPerPoint);
     /// The pixels; empty while a file's texture has let them go to its backend.
     const std::vector<uint8_t>& getPixels() const { return mPixels; }
 
@@ -64,6 +68,10 @@ public:
 
 protected:
     ~Texture2D() override;
+
+private:
+    /// The size in pixels the picture has at `pixelsPerPoint` (never above its own).
+    int shrunkSide(float side, float pixelsPerPoint, int own) const;
 
 private:
     std::vector<uint8_t> mPixels;

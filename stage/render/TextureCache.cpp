@@ -35,7 +35,14 @@ float TextureCache::getDefaultImageScale()
 
 void TextureCache::setDrawScale(float pixelsPerPoint)
 {
-    sDrawScale = pixelsPerPoint > 0 ? pixelsPerPoint : 0;
+    const float scale = pixelsPerPoint > 0 ? pixelsPerPoint : 0;
+    if (scale == sDrawScale) {
+        return;
+    }
+    sDrawScale = scale;
+    for (auto& [key, texture] : getInstance()->mTextures) {
+        texture->shrinkFromFileToScale(scale);
+    }
 }
 
 float TextureCache::getDrawScale()

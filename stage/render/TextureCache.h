@@ -19,7 +19,9 @@ public:
     static void setDefaultImageScale(float scale);
     static float getDefaultImageScale();
     /// Pixels per point the screens draw pictures at; pictures read from now on are shrunk to it
-    /// once (Texture2D::shrinkToScale) when it is below their own. 0, the default, keeps them.
+    /// once (Texture2D::shrinkToScale) when it is below their own, and those already read are
+    /// shrunk to a new one afresh from their files at their next draw (a resized window). 0, the
+    /// default, keeps them.
     static void setDrawScale(float pixelsPerPoint);
     static float getDrawScale();
 

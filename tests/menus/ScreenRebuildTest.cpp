@@ -2,8 +2,15 @@
 
 #include "menus/MenuHead.h"
 #include "stage/core/Director.h"
+#include "stage/render/Texture2D.h"
 #include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
 #include "tests/menus/MenuScreenTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 using menutest::MenuScreenTest;
 
@@ -33,5 +40,48 @@ TEST_F(ScreenRebuildTest, TheMenusRebuildForANewWindowAndNothingElseDoes)
                    kSceneIdAfterMatch, kSceneIdPreMatchGrid, kSceneIdSplash}) {
         EXPECT_EQ(rebuildScreen(id), nullptr) << id;
         EXPECT_FALSE(isRebuildableScreen(id)) << id;
+    }
+}
+
+namespace {
+
+// Each sprite drawn from a picture file under `node`, with its texture.
+void forEachPictureSprite(stage::Node* node, const std::function<void(stage::Texture2D&)>& visit)
+{
+    auto* sprite = dynamic_cast<stage::Sprite*>(node);
+    if (sprite && sprite->getTexture() && !sprite->getTexture()->getPath().empty()) {
+        visit(*sprite->getTexture());
+    }
+    for (stage::Node* child : node->getChildren()) {
+        forEachPictureSprite(child, visit);
+    }
+}
+
+} // namespace
+
+// A screen rebuilt for another window draws its pictures from textures shrunk afresh, from
+// their files, to that window's layout scale (a texel a pixel at rest), bigger or smaller than
+// the one before, not from the textures made for the window before.
+TEST_F(ScreenRebuildTest, APictureIsShrunkAfreshToTheWindowItsScreenIsRebuiltFor)
+{
+    for (auto [width, height] : {std::pair{720, 480}, {1200, 800}, {960, 480}}) {
+        SCOPED_TRACE(width);
+        backend().resize(width, height);
+        show(rebuildScreen(kSceneIdMainMenu), 30);
+        const float scale = std::min(width / 720.0f, height / 480.0f);
+        int drawn = 0;
+        forEachPictureSprite(stage::Director::getInstance()->getRunningScene(), [&](stage::Texture2D& texture) {
+            if (!texture.hasBackendTexture()) {
+                return;
+            }
+            ++drawn;
+            const stage::Size points = texture.getContentSize();
+            auto side = [&](float length) {
+                return std::min(std::lround(length * texture.getScale()), std::lround(length * scale));
+            };
+            EXPECT_EQ(texture.getPixelWidth(), side(points.width)) << texture.getPath();
+            EXPECT_EQ(texture.getPixelHeight(), side(points.height)) << texture.getPath();
+        });
+        EXPECT_GT(drawn, 5);
     }
 }

@@ -213,10 +213,12 @@ private:
         stage::AudioEngine::getInstance()->clearJournal();
     }
 
+    /// The caches emptied, and pictures read from now on kept at the size they were made.
     static void dropCaches()
     {
         stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
         stage::TextureCache::getInstance()->removeAllTextures();
+        stage::TextureCache::setDrawScale(0);
     }
 
     /// Every singleton, cache and slot of the game as at a fresh start, with the store in

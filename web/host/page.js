@@ -9,11 +9,27 @@
     // The leaderboard service's address; the page's own origin unless set.
     leaderboard: query.get("leaderboard") || location.origin,
     autoplay: on("autoplay"),
+    // The match autoplayer's input told to window.brimfrostAdvice, for a script to perform.
+    advise: on("advise"),
     videoSandbox: on("videoSandbox"),
     projectUrl: query.get("projectUrl") || "",
   };
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas");
+  const kSceneMatch = 128;
+
+  // The page's own few words, in the browser's language where the game has it.
+  const kPageWords = {
+    en: { turn: "Turn your phone to landscape to play", fullscreen: "Full screen" },
+    ru: { turn: "Поверните телефон горизонтально, чтобы играть", fullscreen: "Во весь экран" },
+    fi: { turn: "Käännä puhelin vaakasuuntaan pelataksesi", fullscreen: "Koko näyttö" },
+  };
+  const language = (navigator.language || "").slice(0, 2).toLowerCase();
+  const words = kPageWords[language] || kPageWords.en;
+  document.documentElement.lang = kPageWords[language] ? language : "en";
+  $("turn").textContent = words.turn;
+  $("fullscreen").title = words.fullscreen;
+  $("fullscreen").setAttribute("aria-label", words.fullscreen);
 
   const ui = {
     showVideo(seconds) {
@@ -37,6 +53,55 @@
       window.brimfrostSaves = (window.brimfrostSaves || 0) + 1;
       if (saveAgain) { saveAgain = false; saveData(); }
     });
+  }
+
+  // The IndexedDB copy completes only after the write's task: a reload, a closed or a crashed tab
+  // in between would lose the write. So each write of the store also goes at once into a quick
+  // copy in localStorage, in one setItem (all or nothing). Both copies carry the write's
+  // generation (the data folder in a file beside the store, stored in the same transaction), and
+  // at start the newer of the two is used.
+  const kStoreFile = kDataDir + "/UserDefault.sqlite";
+  const kGenerationFile = kDataDir + "/store-generation";
+  const kQuickCopy = "brimfrost-store";
+  let generation = 0;
+  const toBase64 = (bytes) => {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 32768) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+    return btoa(text);
+  };
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (char) => char.charCodeAt(0));
+  function storeWritten() {
+    generation += 1;
+    Module.FS.writeFile(kGenerationFile, String(generation));
+    try {
+      const store = toBase64(Module.FS.readFile(kStoreFile));
+      localStorage.setItem(kQuickCopy, JSON.stringify({ generation, store }));
+    } catch (error) {
+      console.warn("Store: no quick copy of write " + generation + " (" + error + "); the IndexedDB copy follows");
+    }
+    saveData();
+  }
+  // Before the game opens the store: the quick copy replaces the folder's store when it is newer.
+  function useNewerCopy() {
+    let folder = 0;
+    try { folder = Number(Module.FS.readFile(kGenerationFile, { encoding: "utf8" })) || 0; } catch (error) { folder = 0; }
+    let quick = null;
+    try {
+      const text = localStorage.getItem(kQuickCopy);
+      if (text !== null) {
+        const copy = JSON.parse(text);
+        if (!Number.isSafeInteger(copy.generation) || typeof copy.store !== "string") throw new Error("not a copy of the store");
+        quick = { generation: copy.generation, store: fromBase64(copy.store) };
+      }
+    } catch (error) {
+      console.warn("Store: the quick copy is unreadable (" + error + "); the IndexedDB copy is used");
+    }
+    generation = Math.max(folder, quick ? quick.generation : 0);
+    if (!quick || quick.generation <= folder) return;
+    Module.FS.writeFile(kStoreFile, quick.store);
+    Module.FS.writeFile(kGenerationFile, String(quick.generation));
+    console.info("Store: write " + quick.generation + " from the quick copy (the IndexedDB copy held " + folder + ")");
+    saveData();
   }
 
   // The assets that come after the menus' (web/asset-groups.txt): their list arrives before the
@@ -107,6 +172,7 @@
       Module.addRunDependency("saved-game");
       Module.FS.syncfs(true, (error) => {
         if (error) console.warn("the saved game could not be read", error);
+        useNewerCopy();
         Module.removeRunDependency("saved-game");
       });
     }],
@@ -122,13 +188,25 @@
   const jni = createJni(Module, classes);
   Object.assign(classes, createServices(settings, jni, ui));
   Module.webHost = {
-    settings, jni, saveData, fetchAsset,
+    settings, jni, storeWritten, fetchAsset,
     started() {
       $("loading").style.display = "none";
       window.brimfrostStarted = performance.now();
       fetchLater();
     },
-    sceneShown(id) { window.brimfrostScene = id; },
+    sceneShown(id) {
+      window.brimfrostScene = id;
+      // The match's scoreboard fills the top edge: the fullscreen button keeps out of its way.
+      document.body.classList.toggle("in-match", id === kSceneMatch);
+    },
+    // The autoplayer's touch or tilt, its position turned into the page's (CSS pixels from the
+    // top left) for whoever performs it.
+    advise(what, id, x, y) {
+      if (!window.brimfrostAdvice) return;
+      const across = canvas.clientWidth / canvas.width, down = canvas.clientHeight / canvas.height;
+      if (what === "tilt") window.brimfrostAdvice(what, id, x, 0);
+      else window.brimfrostAdvice(what, id, x * across, (canvas.height - y) * down);
+    },
     // The saved record as a download; the last one offered stays readable for the test.
     offerSaveFile(text) {
       window.brimfrostOfferedSave = text;

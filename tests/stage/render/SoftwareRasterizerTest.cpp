@@ -2,6 +2,7 @@
 
 #include "stage/render/Image.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/Resample.h"
 #include "stage/render/Texture2D.h"
 #include "tests/support/TempDir.h"
 
@@ -152,6 +153,146 @@ TEST(SoftwareRasterizerTest, TexturesDrawnWholeTimesSmallerAverageTheTexelsEachP
         }
     }
     backend.destroyTexture(texture);
+}
+
+// A picture resting at a size below its texture's that is no whole factor (the goal at six
+// tenths) is filtered in the first frame and, from the second drawn so, copies a texture shrunk
+// once to that size: every pixel is that copy's texel. One whose size changes every frame stays
+// filtered.
+TEST(SoftwareRasterizerTest, APictureRestingAtAnotherSizeCopiesATextureShrunkToIt)
+{
+    // Vertical stripes of three colours, 50 × 30, drawn 30 × 18 (six tenths).
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            const int band = (x / 3 + y / 4) % 3;
+            texels.insert(texels.end(), {uint8_t(band == 0 ? 255 : 0), uint8_t(band == 1 ? 255 : 0),
+                                         uint8_t(band == 2 ? 255 : 40), 255});
+        }
+    }
+    const std::vector<uint8_t> shrunk = shrinkPremultiplied(texels.data(), 50, 30, 30, 18);
+    SoftwareRasterizer backend(80, 24);
+    BackendTexture* texture = backend.createTexture(50, 30, texels.data());
+    // Pixels of the sprite that differ from the shrunk texture's texels.
+    auto offShrunk = [&] {
+        int off = 0;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const Color4B got = backend.getPixel(5 + x, 24 - 3 - 18 + (17 - y));
+                const uint8_t* want = &shrunk[(std::size_t(y) * 30 + x) * 4];
+                off += got != Color4B{want[0], want[1], want[2], want[3]};
+            }
+        }
+        return off;
+    };
+    auto frame = [&](float width) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, 5, 3, 5 + width, 21, Color4B{});
+        backend.endFrame();
+    };
+    frame(30);
+    EXPECT_GT(offShrunk(), 50) << "filtered while its size is new";
+    for (int k = 0; k < 2; ++k) {
+        frame(30);
+        EXPECT_EQ(offShrunk(), 0) << "frame " << k + 2;
+    }
+    // More resting sizes in one frame than copies are kept: the copies this frame reads stay.
+    for (int k = 0; k < 2; ++k) {
+        backend.beginFrame(kBlack);
+        drawQuad(backend, texture, 5, 3, 35, 21, Color4B{});
+        for (float width : {20.0f, 25.0f, 28.0f}) {
+            drawQuad(backend, texture, 40, 0, 40 + width, 10, Color4B{});
+        }
+        backend.endFrame();
+        EXPECT_EQ(offShrunk(), 0) << "with more sizes, frame " << k + 1;
+    }
+    // Another picture, its size changing every frame: never at rest, never copied.
+    backend.destroyTexture(texture);
+    texture = backend.createTexture(50, 30, texels.data());
+    for (int k = 0; k < 3; ++k) {
+        frame(32);
+        frame(30);
+        EXPECT_GT(offShrunk(), 50) << "frame " << 2 * k + 2;
+    }
+    backend.destroyTexture(texture);
+}
+
+// A picture at one texel a pixel but half a pixel wider than its texture, far from the frame's
+// origin, copies its texels where it stands (each moved by under a pixel), and both triangles
+// of its quad take the same ones.
+TEST(SoftwareRasterizerTest, APictureNearlyAtItsOwnSizeCopiesItsTexelsWhereItStands)
+{
+    // 100 texels: a red one every ten, the rest white; transparent at both ends.
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool edge = x == 0 || x == 99;
+            const bool red = x % 10 == 5;
+            texels.insert(texels.end(), {uint8_t(edge ? 0 : 255), uint8_t(edge || red ? 0 : 255),
+                                         uint8_t(edge || red ? 0 : 255), uint8_t(edge ? 0 : 255)});
+        }
+    }
+    SoftwareRasterizer backend(1000, 4);
+    BackendTexture* texture = backend.createTexture(100, 4, texels.data());
+    backend.beginFrame(kBlack);
+    drawQuad(backend, texture, 850, 0, 950.4f, 4, Color4B{});
+    backend.endFrame();
+    for (int y = 0; y < 4; ++y) {
+        for (int stripe = 5; stripe < 100; stripe += 10) {
+            const int at = 850 + stripe;
+            const bool red = backend.getPixel(at, y) == kRed || backend.getPixel(at + 1, y) == kRed;
+            EXPECT_TRUE(red) << "stripe " << stripe << " row " << y;
+        }
+        int white = 0;
+        for (int x = 840; x < 960; ++x) {
+            white += backend.getPixel(x, y) == (Color4B{255, 255, 255, 255});
+        }
+        EXPECT_EQ(white, 98 - 10) << "every texel once, row " << y;
+    }
+    backend.destroyTexture(texture);
+}
+
+// An opaque picture over the whole frame hides what was drawn before it; one that leaves any
+// pixel uncovered (a clip, half of it, a corner inside the frame) hides nothing.
+TEST(SoftwareRasterizerTest, OnlyAnOpaquePictureOverTheWholeFrameHidesWhatCameBefore)
+{
+    const uint8_t blue[4] = {0, 0, 255, 255};
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        bool clipped;
+        bool halfOnly;
+        int blueWanted;
+    };
+    const Case cases[] = {
+        {"whole frame", 0, 0, 20, 10, false, false, 200},
+        {"past every side", -3, -2, 25, 12, false, false, 200},
+        {"a column short", 0, 0, 19, 10, false, false, 190},
+        {"under a clip", 0, 0, 20, 10, true, false, 50},
+        {"one triangle", 0, 0, 20, 10, false, true, 100},
+    };
+    for (const Case& c : cases) {
+        SoftwareRasterizer backend(20, 10);
+        BackendTexture* texture = backend.createTexture(1, 1, blue);
+        backend.beginFrame(kRed);
+        drawQuad(backend, nullptr, 15, 0, 20, 10, Color4B{0, 255, 0, 255});
+        if (c.clipped) {
+            const Rect clip(0, 0, 5, 10);
+            backend.setClipRect(&clip);
+        }
+        const Vertex corners[4] = {{c.x0, c.y0, 0, 1, Color4B{}}, {c.x1, c.y0, 1, 1, Color4B{}},
+                                   {c.x1, c.y1, 1, 0, Color4B{}}, {c.x0, c.y1, 0, 0, Color4B{}}};
+        const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+        backend.drawTriangles(texture, corners, 4, indices, c.halfOnly ? 3 : 6);
+        backend.setClipRect(nullptr);
+        backend.endFrame();
+        EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}), c.blueWanted) << c.name;
+        EXPECT_EQ(countPixels(backend, Color4B{0, 0, 255, 255}) + countPixels(backend, kRed) +
+                      countPixels(backend, Color4B{0, 255, 0, 255}),
+                  200)
+            << c.name;
+        backend.destroyTexture(texture);
+    }
 }
 
 TEST(SoftwareRasterizerTest, MagnifiedTexturesAreFilteredBetweenTexels)
