@@ -85,12 +85,17 @@ async function startService() {
   const state = path.join(folder, "pg.state");
   const cluster = path.join(__dirname, "..", "server", "pg-cluster");
   execFileSync(cluster, ["temp", state], { stdio: ["ignore", "ignore", "inherit"] });
-  cleanups.push(() => execFileSync(cluster, ["remove", state], { stdio: "ignore" }));
+  // The cleanups run last first: the service stops before its cluster, whose state file is in
+  // the folder, so the folder goes after the cluster.
+  cleanups.push(() => {
+    execFileSync(cluster, ["remove", state], { stdio: "ignore" });
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
   const database = `host=${fs.readFileSync(state, "utf8").trim()} user=brimfrost dbname=brimfrost`;
   const log = path.join(folder, "service.log");
   const service = spawn(serviceBinary, ["--listen", "127.0.0.1", "--port", "0", "--data-dir", folder,
     "--database-url", database], { stdio: ["ignore", "ignore", fs.openSync(log, "w")] });
-  cleanups.push(() => { service.kill(); fs.rmSync(folder, { recursive: true, force: true }); });
+  cleanups.push(() => service.kill());
   const [, port] = await waitForLine(() => fs.readFileSync(log, "utf8"), /listening on 127\.0\.0\.1:(\d+)/, 20000,
     "the leaderboard service");
   return `http://127.0.0.1:${port}`;
