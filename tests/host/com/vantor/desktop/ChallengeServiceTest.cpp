@@ -142,8 +142,9 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
     EXPECT_EQ(prefs().team1, engine().getChallenge().team);
     EXPECT_EQ(prefs().team2, engine().getChallenge().opponent);
 
-    // The player taps the ice now and then (a tap shoots as the pass arrives and dives in
-    // defence), so that an overtime, which the passive side cannot decide, comes to a goal; and
+    // The player taps the ice now and then in attack (a tap shoots as the pass arrives) and
+    // never dives in defence, so that the match, overtime too, comes to a goal soon (tapping in
+    // defence as well, both goalies kept a tie through dozens of overtimes now and then); and it
     // goes on wherever a screen asks: at the change of sides and between the periods.
     constexpr int kMostFrames = 60 * 60 * 12;
     for (int frames = 0; runningSceneId() != kSceneIdChallengeResult && frames < kMostFrames; frames += 10) {
@@ -160,7 +161,8 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
             tapNode(next);
             runFrames(60);
             frames += 60;
-        } else if (runningSceneId() == kSceneIdMatch && frames % 40 == 0) {
+        } else if (auto* game = dynamic_cast<BaseGame*>(layer);
+                   game && !game->isKeeperMode() && frames % 40 == 0) {
             tapNode(layer);
         }
     }
