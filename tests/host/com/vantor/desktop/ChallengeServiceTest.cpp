@@ -192,9 +192,12 @@ TEST_F(ChallengeServiceTest, TheDaysDrawTheStandingsAndTheMatchPlayedFromTheOver
     EXPECT_EQ(standing->better, share);
     stage::Node* panel = nodeAt(std::to_string(kSceneIdChallengeResult) + "/" + std::to_string(ChallengeResult::kTagStanding));
     ASSERT_NE(panel, nullptr);
+    // The player's own result is the day's best once it beats the 6-1.
+    const std::string best = worse(6, 1)
+                                 ? "Today's best: Skater " + std::to_string(goals) + " - " + std::to_string(against)
+                                 : "Today's best: Leader 6 - 1";
     const std::string shown[] = {"Better than " + std::to_string(share) + " % of today's players",
-                                 "4 players have played it today",
-                                 "Today's best: Leader 6 - 1", ""};
+                                 "4 players have played it today", best, ""};
     for (int line = 0; line < ChallengeResult::kLineCount; ++line) {
         auto* label = dynamic_cast<stage::Label*>(panel->getChildByTag(ChallengeResult::kTagLines + line));
         ASSERT_NE(label, nullptr);
