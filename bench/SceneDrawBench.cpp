@@ -9,6 +9,7 @@
 //   rasteriser, with how far the pixels of the two lie apart;
 // - WindowFrame: the director drawing into an SDL window (run it under a virtual X server to
 //   measure the software fallback: scripts/bench does).
+#include "bench/BenchClock.h"
 #include "stage/render/SoftwareRasterizer.h"
 #include "stage/backend/sdl/SdlBackend.h"
 #include "stage/core/Director.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -162,13 +162,6 @@ private:
     RecordingBackend mRecorder{true};
 };
 
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 /// Wall and process CPU time summed over the frames it timed.
 class FrameTimer {
 public:
@@ -176,9 +169,9 @@ public:
     void time(Frame frame)
     {
         auto wallStart = std::chrono::steady_clock::now();
-        double cpuStart = processCpuSeconds();
+        double cpuStart = bench::processCpuSeconds();
         frame();
-        mCpu += processCpuSeconds() - cpuStart;
+        mCpu += bench::processCpuSeconds() - cpuStart;
         mWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         ++mFrames;
     }

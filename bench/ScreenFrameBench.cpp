@@ -5,11 +5,11 @@
 // side by side. Each screen is run on one thread ("/threads:1") and with the backend's helper
 // threads ("/threads:all") in the same process. Counters per frame: draw_cpu_ms (CPU time of the
 // whole process, helpers included), draw_wall_ms, and update_ms (the undrawn frame's wall time).
-#include "app/desktop/catalogue/SceneCatalogue.h"
 #include "app/desktop/runner/CreateApplication.h"
-#include "app/desktop/runner/SavedState.h"
 #include "app/desktop/runner/ScratchStore.h"
 #include "bench/BenchAssets.h"
+#include "bench/BenchClock.h"
+#include "bench/CatalogueScene.h"
 #include "core/Preferences.h"
 #include "core/SceneId.h"
 #include "flow/BeforeMatch.h"
@@ -21,8 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <string>
 
 using namespace stage;
@@ -50,18 +48,6 @@ const Screen kScreens[] = {
     {"match_pause", "match-pause", false, true},
 };
 
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // Keeps the match's clock in the first half of its period, so passes and shots go on and the
 // sides never change.
 void holdClock()
@@ -82,10 +68,9 @@ void openShop()
 
 void BM_Screen(benchmark::State& state, const Screen& screen, int threads)
 {
-    const desktop::SceneEntry* entry = desktop::findScene(screen.scene);
     std::vector<desktop::StateEntry> saved;
-    std::string error;
-    if (!entry || !desktop::parseSavedState(entry->state, saved, error)) {
+    const desktop::SceneEntry* entry = bench::catalogueScene(screen.scene, saved);
+    if (!entry) {
         state.SkipWithError("no such scene");
         return;
     }
@@ -114,10 +99,10 @@ void BM_Screen(benchmark::State& state, const Screen& screen, int threads)
             holdClock();
         }
         director->setDrawingEnabled(drawing);
-        const double cpu0 = processSeconds(), wall0 = wallSeconds();
+        const double cpu0 = bench::processCpuSeconds(), wall0 = bench::wallSeconds();
         director->mainLoop(kFrame);
-        cpu += processSeconds() - cpu0;
-        wall += wallSeconds() - wall0;
+        cpu += bench::processCpuSeconds() - cpu0;
+        wall += bench::wallSeconds() - wall0;
     };
     for (auto _ : state) {
         frame(false, undrawnCpu, undrawnWall);

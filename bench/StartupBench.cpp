@@ -4,11 +4,11 @@
 // start of the game). Counters: cpu_ms (the whole process, the picture loader's helpers
 // included) and wall_ms. Run it on one CPU and on several (`taskset -c 8` and `-c 8-11`): the
 // loader has a helper thread for every CPU but one, up to three.
-#include "app/desktop/catalogue/SceneCatalogue.h"
 #include "app/desktop/runner/CreateApplication.h"
-#include "app/desktop/runner/SavedState.h"
 #include "app/desktop/runner/ScratchStore.h"
 #include "bench/BenchAssets.h"
+#include "bench/BenchClock.h"
+#include "bench/CatalogueScene.h"
 #include "stage/core/Director.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
@@ -18,25 +18,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 
 using namespace stage;
 
 namespace {
 
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 void BM_MainMenuToFirstFrame(benchmark::State& state)
 {
-    const desktop::SceneEntry* entry = desktop::findScene("main");
     std::vector<desktop::StateEntry> saved;
-    std::string error;
-    if (!entry || !desktop::parseSavedState(entry->state, saved, error)) {
+    const desktop::SceneEntry* entry = bench::catalogueScene("main", saved);
+    if (!entry) {
         state.SkipWithError("no main menu in the catalogue");
         return;
     }
@@ -49,7 +40,7 @@ void BM_MainMenuToFirstFrame(benchmark::State& state)
         Director* director = Director::getInstance();
         director->reset();
         director->setBackend(&backend);
-        const double cpu0 = processSeconds();
+        const double cpu0 = bench::processCpuSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         auto application = desktop::startApplication(entry, backend.getWindowSizeInPixels());
         if (!application) {
@@ -57,7 +48,7 @@ void BM_MainMenuToFirstFrame(benchmark::State& state)
             return;
         }
         director->mainLoop(1.0f / 60);
-        cpu += processSeconds() - cpu0;
+        cpu += bench::processCpuSeconds() - cpu0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         director->reset();
         application.reset();
