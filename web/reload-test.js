@@ -59,13 +59,17 @@ async function main() {
   const started = () => page.waitForFunction("window.brimfrostStarted", { timeout: 30000 });
   const scene = (id) => page.waitForFunction((id) => window.brimfrostScene === id, { timeout: 15000 }, id);
   const tap = async ([x, y]) => { await page.mouse.click(x, y); };
-  // After a reload: the main menu's continue leads back into the championship.
-  const continues = async (into) => {
+  // From the page's start past the splash to the main menu.
+  const toMainMenu = async () => {
     await started();
     await sleep(2500);
     await tap(continueAt);
     await scene(kSceneMainMenu);
     await sleep(800);
+  };
+  // After a reload: the main menu's continue leads back into the championship.
+  const continues = async (into) => {
+    await toMainMenu();
     await tap(mainContinueAt);
     return scene(into).then(() => true, () => false);
   };
@@ -80,11 +84,7 @@ async function main() {
 
   // A leaderboard nobody answers: no log-in writes the store behind the test's back.
   await page.goto(address + "?noWorker=1&leaderboard=http://127.0.0.1:9");
-  await started();
-  await sleep(2500);
-  await tap(continueAt);
-  await scene(kSceneMainMenu);
-  await sleep(800);
+  await toMainMenu();
   await tap(championshipAt);
   await scene(kSceneChampionship);
   await sleep(800);
